@@ -1,0 +1,63 @@
+# Front door: make run, make test, make bench, make dist, make install, make fuzz.
+BUILD   ?= build
+CMAKE   ?= cmake
+GEN     := -G Ninja
+JOBS    ?= $(shell nproc)
+
+RELEASE := $(BUILD)/release
+TESTDIR := $(BUILD)/test
+ASANDIR := $(BUILD)/asan
+BENCHDIR:= $(BUILD)/bench
+FUZZDIR := $(BUILD)/fuzz
+PREFIX  ?= /usr/local
+
+.PHONY: all release run test test-asan bench fuzz dist install clean
+
+all: release
+
+release:
+	$(CMAKE) -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CMAKE) --build $(RELEASE) -j $(JOBS)
+
+# Starts the program in run/, which keeps the user's master data, print-outs and
+# exports between runs; it is filled from dist/ on first use.
+run: release
+	mkdir -p run
+	test -f run/Stamm.dat || cp dist/Stamm.dat run/
+	test -f run/BEDIENUNG.DOC || ! test -f dist/BEDIENUNG.DOC || cp dist/BEDIENUNG.DOC run/
+	cd run && ../$(RELEASE)/bin/kalvora
+
+test:
+	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=Debug
+	$(CMAKE) --build $(TESTDIR) -j $(JOBS)
+	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it too).
+test-asan:
+	$(CMAKE) -S . -B $(ASANDIR) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DKALVORA_SANITIZE=ON
+	$(CMAKE) --build $(ASANDIR) -j $(JOBS)
+	cd $(ASANDIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench:
+	$(CMAKE) -S . -B $(BENCHDIR) $(GEN) -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF -DKALVORA_BENCH=ON
+	$(CMAKE) --build $(BENCHDIR) -j $(JOBS)
+	bash bench/run.sh $(BENCHDIR)
+
+# libFuzzer targets (clang); FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 60
+fuzz:
+	CXX=clang++ $(CMAKE) -S . -B $(FUZZDIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKALVORA_TESTS=OFF -DKALVORA_FUZZ=ON
+	$(CMAKE) --build $(FUZZDIR) -j $(JOBS)
+	bash fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
+
+dist:
+	@echo "make dist: not built yet" >&2; exit 1
+
+install: release
+	$(CMAKE) --install $(RELEASE)
+
+clean:
+	rm -rf $(BUILD)

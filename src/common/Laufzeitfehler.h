@@ -1,0 +1,40 @@
+// Run-time errors carry the program's standard error codes; the one error
+// handler of the program decides from code and location how to go on.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kalvora {
+
+enum Fehlercode : int {
+  UngueltigesArgument = 5,
+  Ueberlauf = 6,
+  DivisionDurchNull = 11,
+  GeraetZeitueberschreitung = 24,
+  KeinPapier = 27,
+  DateiNichtGefunden = 53,
+  GeraeteFehler = 57,
+  PlatteVoll = 61,
+  DateiendeUeberschritten = 62,
+  Schreibschutz = 70,
+  LaufwerkNichtBereit = 71,
+  Datentraegerfehler = 72,
+  DateizugriffFehler = 75,  // any other failure of the file system
+};
+
+// A failed step: the code says what went wrong, the text is for logs and
+// the batch tool (the screens show the handler's fixed messages instead).
+class Laufzeitfehler : public std::runtime_error {
+ public:
+  Laufzeitfehler(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+  int Code() const noexcept { return code_; }
+
+ private:
+  int code_;
+};
+
+// Maps an operating-system error number (errno) to the program's error code.
+int FehlercodeAusErrno(int err) noexcept;
+
+}  // namespace kalvora
