@@ -1,0 +1,111 @@
+#include "masterdata/DateiErsetzen.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "common/Laufzeitfehler.h"
+
+namespace kalvora {
+namespace {
+
+[[noreturn]] void SystemFehler(const std::string& was, const std::string& pfad, int err) {
+  throw Laufzeitfehler(FehlercodeAusErrno(err), pfad + ": " + was + ": " + std::strerror(err));
+}
+
+// Closes the descriptor and removes the temporary file unless it was renamed.
+class TempDatei {
+ public:
+  explicit TempDatei(const std::string& ziel) {
+    std::random_device zufall;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      pfad_ = ziel + ".tmp" + std::to_string(zufall() % 1000000);
+      fd_ = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0 || errno != EEXIST) break;
+    }
+    if (fd_ < 0) SystemFehler("temporäre Datei anlegen", pfad_, errno);
+  }
+  TempDatei(const TempDatei&) = delete;
+  TempDatei& operator=(const TempDatei&) = delete;
+  ~TempDatei() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!umbenannt_) ::unlink(pfad_.c_str());
+  }
+
+  int fd() const { return fd_; }
+  const std::string& pfad() const { return pfad_; }
+
+  void Schliessen() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) SystemFehler("schliessen", pfad_, errno);
+  }
+  void Umbenannt() { umbenannt_ = true; }
+
+ private:
+  std::string pfad_;
+  int fd_ = -1;
+  bool umbenannt_ = false;
+};
+
+std::string Ordner(const std::string& pfad) {
+  const size_t schraeg = pfad.rfind('/');
+  if (schraeg == std::string::npos) return ".";
+  return schraeg == 0 ? "/" : pfad.substr(0, schraeg);
+}
+
+}  // namespace
+
+void DateiErsetzen(const std::string& pfad, std::string_view inhalt) {
+  TempDatei temp(pfad);
+  struct stat alt {};
+  if (::stat(pfad.c_str(), &alt) == 0 && ::fchmod(temp.fd(), alt.st_mode & 07777) != 0)
+    SystemFehler("Rechte setzen", temp.pfad(), errno);
+
+  while (!inhalt.empty()) {
+    const ssize_t n = ::write(temp.fd(), inhalt.data(), inhalt.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SystemFehler("schreiben", temp.pfad(), errno);
+    }
+    inhalt.remove_prefix(static_cast<size_t>(n));
+  }
+  if (::fsync(temp.fd()) != 0) SystemFehler("auf die Platte bringen", temp.pfad(), errno);
+  temp.Schliessen();
+  if (::rename(temp.pfad().c_str(), pfad.c_str()) != 0) SystemFehler("umbenennen", pfad, errno);
+  temp.Umbenannt();
+
+  // Make the rename itself durable; a failure here no longer endangers data.
+  const int ordner = ::open(Ordner(pfad).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (ordner >= 0) {
+    ::fsync(ordner);
+    ::close(ordner);
+  }
+}
+
+std::string DateiLesen(const std::string& pfad) {
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) SystemFehler("öffnen", pfad, errno);
+  std::string inhalt;
+  char puffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      SystemFehler("lesen", pfad, err);
+    }
+    inhalt.append(puffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return inhalt;
+}
+
+}  // namespace kalvora

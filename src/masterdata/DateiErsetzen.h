@@ -1,0 +1,21 @@
+// Replacing a file as one step: readers see the old file or the new one,
+// never a part of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvora {
+
+// Writes the content to a temporary file beside `pfad`, flushes it to the
+// disk and renames it over `pfad` (which need not exist). The new file
+// keeps the permissions of the old one. On failure the old file is left as
+// it was, the temporary file is removed and Laufzeitfehler is thrown with
+// the code of the failing system call.
+void DateiErsetzen(const std::string& pfad, std::string_view inhalt);
+
+// The whole content of a file; Laufzeitfehler with the mapped error code
+// (53 for a missing file) when it cannot be read.
+std::string DateiLesen(const std::string& pfad);
+
+}  // namespace kalvora

@@ -1,0 +1,139 @@
+#include "masterdata/StammText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/Laufzeitfehler.h"
+#include "common/ZahlText.h"
+#include "masterdata/StammFelder.h"
+
+namespace kalvora {
+namespace {
+
+bool IstZeilenende(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// A decimal number: optional sign, digits with an optional point (at least
+// one digit), optional exponent. Nothing else, not even "inf" or "nan".
+bool IstDezimalzahl(std::string_view s) {
+  size_t i = 0;
+  auto ziffern = [&] {
+    const size_t anfang = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i - anfang;
+  };
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t mantisse = ziffern();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    mantisse += ziffern();
+  }
+  if (mantisse == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (ziffern() == 0) return false;
+  }
+  return i == s.size();
+}
+
+class StammLeser {
+ public:
+  explicit StammLeser(std::string_view text) : text_(text) {}
+
+  std::string Text(const StammFeld& feld) {
+    AnfangSuchen(feld);
+    std::string wert;
+    if (text_[pos_] == '"') {
+      const size_t ende = text_.find('"', pos_ + 1);
+      if (ende == std::string_view::npos) Beschaedigt(feld, "endet im Namen");
+      wert = text_.substr(pos_ + 1, ende - pos_ - 1);
+      pos_ = ende + 1;
+    } else {
+      const size_t anfang = pos_;
+      while (pos_ < text_.size() && text_[pos_] != ',' && !IstZeilenende(text_[pos_])) ++pos_;
+      wert = text_.substr(anfang, pos_ - anfang);
+    }
+    TrennerUeberspringen();
+    return wert;
+  }
+
+  double Zahl(const StammFeld& feld) {
+    AnfangSuchen(feld);
+    const size_t anfang = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != ' ' &&
+           !IstZeilenende(text_[pos_]))
+      ++pos_;
+    std::string_view item = text_.substr(anfang, pos_ - anfang);
+    if (!IstDezimalzahl(item)) Beschaedigt(feld, "ist keine Zahl");
+    if (item.front() == '+') item.remove_prefix(1);
+    double wert = 0;
+    const auto ergebnis = std::from_chars(item.data(), item.data() + item.size(), wert);
+    if (ergebnis.ec != std::errc() || !std::isfinite(wert)) Beschaedigt(feld, "ist zu gross");
+    TrennerUeberspringen();
+    return wert;
+  }
+
+ private:
+  // Skips blanks, CR and LF in front of an item; the text must not end here.
+  void AnfangSuchen(const StammFeld& feld) {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || IstZeilenende(text_[pos_]))) ++pos_;
+    if (pos_ == text_.size()) Beschaedigt(feld, "fehlt, die Datei endet vorher");
+  }
+
+  // After an item: blanks, then one comma if there is one. A line end stays
+  // and is skipped in front of the next item.
+  void TrennerUeberspringen() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+  }
+
+  [[noreturn]] static void Beschaedigt(const StammFeld& feld, const char* was) {
+    throw Laufzeitfehler(DateiendeUeberschritten,
+                         std::string("Stamm.dat: ") + feld.name + " " + was);
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
+}  // namespace
+
+Stammdaten StammdatenAusText(std::string_view text) {
+  StammLeser leser(text);
+  Stammdaten stamm;
+  for (const StammFeld& feld : kStammFelder) {
+    if (feld.text)
+      stamm.*feld.text = leser.Text(feld);
+    else
+      stamm.*feld.zahl = leser.Zahl(feld);
+  }
+  return stamm;
+}
+
+std::string StammdatenText(const Stammdaten& stamm) {
+  std::string text;
+  for (size_t i = 0; i < kStammFelder.size(); ++i) {
+    const StammFeld& feld = kStammFelder[i];
+    if (feld.text) {
+      const std::string& name = stamm.*feld.text;
+      if (name.find('"') != std::string::npos)
+        throw Laufzeitfehler(UngueltigesArgument, std::string(feld.name) +
+                                                      ": ein Name mit Anführungszeichen kann "
+                                                      "nicht gespeichert werden");
+      text += '"' + name + '"';
+    } else {
+      const double wert = stamm.*feld.zahl;
+      if (!std::isfinite(wert))
+        throw Laufzeitfehler(UngueltigesArgument,
+                             std::string(feld.name) + ": kein endlicher Zahlenwert");
+      text += ZahlText(wert);
+    }
+    const bool zeilenende = i + 1 == kStammItemsZeile1 || i + 1 == kStammFelder.size();
+    text += zeilenende ? "\r\n" : ",";
+  }
+  return text;
+}
+
+}  // namespace kalvora

@@ -1,0 +1,25 @@
+// The text of Stamm.dat: two CR LF lines of 18 comma-separated items.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "masterdata/Stammdaten.h"
+
+namespace kalvora {
+
+// Reads the 18 items from the text of a Stamm.dat. Tolerant of hand-edited
+// files: items may be spread over any number of lines, blanks, CR and LF
+// before an item are skipped, names may stand without quotes, numbers may
+// carry a sign and an exponent, anything after the 18th item is ignored.
+// Throws Laufzeitfehler 62 when the text ends before the 18th item or a
+// numeric item is not a number.
+Stammdaten StammdatenAusText(std::string_view text);
+
+// The exact file text: names in double quotes with their bytes unchanged,
+// numbers as ZahlText writes them, 11 items on line 1 and 7 on line 2, each
+// line ended by CR LF. Throws Laufzeitfehler 5 for a record that could not
+// be read back (a name holding a double quote, a number that is not finite).
+std::string StammdatenText(const Stammdaten& stamm);
+
+}  // namespace kalvora

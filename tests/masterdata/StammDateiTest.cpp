@@ -1,0 +1,141 @@
+#include "masterdata/StammDatei.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/Laufzeitfehler.h"
+#include "masterdata/StammText.h"
+
+namespace kalvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StammDatei : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = fs::temp_directory_path() / "stammXXXXXX";
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    ordner_ = muster;
+    datei_ = ordner_ / "Stamm.dat";
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+
+  static std::string Inhalt(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> Dateien() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner_)) namen.push_back(e.path().filename());
+    return namen;
+  }
+
+  fs::path ordner_;
+  fs::path datei_;
+};
+
+Stammdaten Satz(const char* name1) {
+  Stammdaten s;
+  s.KassenName1 = name1;
+  s.KassenSatz1 = 13.125;
+  s.KassenName2 =
+      "IKK\xFF"
+      "Nord";
+  s.KassenSatz2 = 0.5;
+  s.AKHoechst = 100000;
+  s.Druckertyp = 3;
+  s.Monitortyp = 7;
+  return s;
+}
+
+TEST_F(StammDatei, SchreibenUndLesenGibtDenselbenSatz) {
+  StammdatenSchreiben(datei_, Satz("AOK"));
+  EXPECT_EQ(StammdatenLesen(datei_), Satz("AOK"));
+  EXPECT_EQ(Inhalt(datei_), StammdatenText(Satz("AOK")));
+  StammdatenSchreiben(datei_, Satz("DAK"));  // replaces the old file
+  EXPECT_EQ(StammdatenLesen(datei_), Satz("DAK"));
+  EXPECT_EQ(Dateien(), std::vector<std::string>{"Stamm.dat"});
+}
+
+TEST_F(StammDatei, FehlendeDateiGibtFehler53) {
+  try {
+    StammdatenLesen(datei_);
+    FAIL();
+  } catch (const Laufzeitfehler& f) {
+    EXPECT_EQ(f.Code(), DateiNichtGefunden);
+  }
+}
+
+TEST_F(StammDatei, AbgelehnterSatzLaesstDieAlteDateiStehen) {
+  StammdatenSchreiben(datei_, Satz("AOK"));
+  const std::string alt = Inhalt(datei_);
+  EXPECT_THROW(StammdatenSchreiben(datei_, Satz("A\"OK")), Laufzeitfehler);
+  EXPECT_EQ(Inhalt(datei_), alt);
+  EXPECT_EQ(Dateien(), std::vector<std::string>{"Stamm.dat"});
+}
+
+// The disk fills up in the middle of the save (a file size limit makes the
+// write fail): the old file must stay complete and no temporary file remain.
+TEST_F(StammDatei, MisslungenesSpeichernLaesstDieAlteDateiStehen) {
+  StammdatenSchreiben(datei_, Satz("AOK"));
+  const std::string alt = Inhalt(datei_);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit grenze{20, 20};
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    try {
+      StammdatenSchreiben(datei_, Satz("DAK"));
+    } catch (const Laufzeitfehler& f) {
+      ::_exit(f.Code());
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), DateizugriffFehler);  // EFBIG has no code of its own
+  EXPECT_EQ(Inhalt(datei_), alt);
+  EXPECT_EQ(Dateien(), std::vector<std::string>{"Stamm.dat"});
+}
+
+TEST_F(StammDatei, NeueDateiBehaeltDieRechteDerAlten) {
+  StammdatenSchreiben(datei_, Satz("AOK"));
+  fs::permissions(datei_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  StammdatenSchreiben(datei_, Satz("DAK"));
+  EXPECT_EQ(fs::status(datei_).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(StammDatei, LadenUndSpeichernArbeitenImAktuellenOrdner) {
+  const fs::path vorher = fs::current_path();
+  fs::current_path(ordner_);
+  StammdatenSpeichern(Satz("BEK"));
+  const Stammdaten geladen = StammdatenLaden();
+  fs::current_path(vorher);
+  EXPECT_EQ(geladen, Satz("BEK"));
+  EXPECT_TRUE(fs::exists(datei_));
+}
+
+// The shipped file is exactly what the writer makes of it.
+TEST_F(StammDatei, AusgelieferteDateiIstByteGenau) {
+  const std::string ausgeliefert = Inhalt(fs::path(KALVORA_DIST) / "Stamm.dat");
+  const Stammdaten s = StammdatenLesen(fs::path(KALVORA_DIST) / "Stamm.dat");
+  EXPECT_EQ(StammdatenText(s), ausgeliefert);
+  EXPECT_EQ(s.PVSatz, 0);
+  EXPECT_EQ(s.Monitortyp, 2);
+}
+
+}  // namespace
+}  // namespace kalvora

@@ -1,0 +1,110 @@
+#include "masterdata/StammText.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Laufzeitfehler.h"
+
+namespace kalvora {
+namespace {
+
+Stammdaten Beispiel() {
+  Stammdaten s;
+  s.KassenName1 = "AOK";
+  s.KassenSatz1 = 13.4;
+  s.KassenName2 =
+      "BKK\xFF"
+      "Post";  // a typed blank is held as FFh
+  s.KassenSatz2 = 12.123456;
+  s.KassenName3 = "";
+  s.KassenSatz3 = 0.5;
+  s.KassenName4 = "TK";
+  s.KassenSatz4 = -1.25;
+  s.KassenName5 = "";
+  s.KassenSatz5 = 0;
+  s.PVSatz = 1;
+  s.KiStSatz = 9;
+  s.KiStPauschSatz = 7;
+  s.AKSatz = 0.15;
+  s.AKAb = 560;
+  s.AKHoechst = 100000;
+  s.Druckertyp = 1;
+  s.Monitortyp = 2;
+  return s;
+}
+
+const char* const kBeispielText =
+    "\"AOK\",13.4,\"BKK\xFFPost\",12.123456,\"\",.5,\"TK\",-1.25,\"\",0,1\r\n"
+    "9,7,.15,560,100000,1,2\r\n";
+
+TEST(StammText, SchreibtZweiZeilenByteGenau) {
+  EXPECT_EQ(StammdatenText(Beispiel()), kBeispielText);
+}
+
+TEST(StammText, GelesenGibtDenselbenSatz) {
+  EXPECT_EQ(StammdatenAusText(kBeispielText), Beispiel());
+  Stammdaten krumm = Beispiel();
+  krumm.KassenSatz1 = 0.1 + 0.2;
+  krumm.AKHoechst = 1.0 / 3;
+  krumm.KassenName3 = "\xFF\xFF,\x01\x81";
+  EXPECT_EQ(StammdatenAusText(StammdatenText(krumm)), krumm);
+}
+
+TEST(StammText, LiestVonHandBearbeiteteDateien) {
+  const char* const faelle[] = {
+      // one item per line, LF only
+      "\"AOK\"\n13.4\n\"BKK\xFFPost\"\n12.123456\n\"\"\n0.5\n\"TK\"\n-1.25\n\"\"\n0\n1\n"
+      "9\n7\n0.15\n560\n100000\n1\n2",
+      // everything on one line, blanks in front of and behind items
+      "  \"AOK\" , 13.4,\"BKK\xFFPost\",  12.123456 ,\"\",+.5,\"TK\",-1.25,\"\",0,1,"
+      "9,7,.15,560,1e5,1,2",
+      // unquoted names, exponents, more lines, rubbish after the 18th item
+      "AOK,1.34E1\r\n\"BKK\xFFPost\",12123456e-6,\"\",5e-1\r\n\r\nTK,-125E-2,\"\",-0,1\r\n"
+      "9,7,.15,560,100000,1,2,noch,mehr\r\n\x1A",
+  };
+  for (const char* text : faelle) EXPECT_EQ(StammdatenAusText(text), Beispiel()) << text;
+}
+
+TEST(StammText, UngewohnteTypenBleibenUnveraendert) {
+  const Stammdaten s =
+      StammdatenAusText("\"\",0,\"\",0,\"\",0,\"\",0,\"\",0,0\r\n0,0,0,0,0,9,7\r\n");
+  EXPECT_EQ(s.Druckertyp, 9);
+  EXPECT_EQ(s.Monitortyp, 7);
+}
+
+TEST(StammText, BeschaedigteDateiGibtFehler62) {
+  const char* const faelle[] = {
+      "",
+      "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1\r\n",    // 17 items
+      "\"AOK\",13,4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",  // 13,4
+      "\"AOK\",1x,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",    // letters
+      "\"AOK\",,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",      // empty
+      "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,inf,1,2\r\n",
+      "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,1e999,1,2\r\n",
+      "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,1e,1,2\r\n",
+      "\"AOK\",13.4,\"BKK,12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",   // open quote
+      "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,\r\n",  // no 18th
+  };
+  for (const char* text : faelle) {
+    try {
+      StammdatenAusText(text);
+      ADD_FAILURE() << "gelesen: " << text;
+    } catch (const Laufzeitfehler& f) {
+      EXPECT_EQ(f.Code(), DateiendeUeberschritten) << text;
+    }
+  }
+}
+
+TEST(StammText, NameMitAnfuehrungszeichenWirdAbgelehnt) {
+  Stammdaten s = Beispiel();
+  s.KassenName4 = "T\"K";
+  try {
+    StammdatenText(s);
+    FAIL();
+  } catch (const Laufzeitfehler& f) {
+    EXPECT_EQ(f.Code(), UngueltigesArgument);
+    EXPECT_NE(std::string(f.what()).find("KassenName4"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kalvora
