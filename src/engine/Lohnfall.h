@@ -35,6 +35,10 @@ struct Lohnfall {
   double PVBeitrag = 0;
   double AKBeitrag = 0;
 
+  // Net wage of the last calculation, stored by whoever computes it
+  // (NettolohnBerechnen): the result screen, the search, the comparison.
+  double Nettolohn = 0;
+
   // Intermediate values kept beside the results.
   double KiStKinderKuerzung = 0;
   double BBGRente = 0;

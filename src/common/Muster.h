@@ -1,0 +1,28 @@
+// Display patterns: "#" is a digit position, "." the decimal point, for
+// example "#######.##". Every amount on screen, on paper and in Direkt.dat
+// goes through these functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvora {
+
+// The value rounded to `nachkommastellen` places (0 to 3), half away from zero
+// as decided on the exact binary value (0.125 -> "0.13", 1.005 -> "1.00"),
+// with a minus directly before the first digit, a digit before the point
+// always, and no "-0.00". Appends to `ziel`; allocates only when it grows.
+void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen);
+
+// The same text as a string: ZahlGerundet(-3.456, 2) is "-3.46".
+std::string ZahlGerundet(double wert, int nachkommastellen);
+
+// The value in a display pattern: rounded as above and right-aligned in the
+// pattern's width ("##.##" and 0.5 give " 0.50"). A value too wide for the
+// pattern is written as "%" followed by the rounded number ("%12345.00" for
+// 12345 in "###.##"). Throws std::invalid_argument for a pattern of other
+// characters, with two points or more than three places after the point.
+void MitMusterAnhaengen(std::string& ziel, double wert, std::string_view muster);
+std::string MitMuster(double wert, std::string_view muster);
+
+}  // namespace kalvora

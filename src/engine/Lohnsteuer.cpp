@@ -1,0 +1,150 @@
+#include "engine/Lohnsteuer.h"
+
+#include <cmath>
+
+#include "engine/Tarif.h"
+
+namespace kalvora {
+namespace {
+
+constexpr double kTagesanteil = 0.0027777778;  // a 360th of a year as the tables write it
+
+double NichtNegativ(double x) {
+  return x < 0 ? 0 : x;
+}
+
+// 40 % plus 0.9 pfennig, truncated to pfennigs.
+double VierzigProzent(double betrag) {
+  return std::floor(100 * (0.4 * betrag + 0.009)) / 100;
+}
+
+double Vorsorgepauschale(const Lohnfall& fall, double jl) {
+  const double klasse = fall.Steuerklasse;
+  const double art = fall.Tabellenart;
+  if (klasse == 5 || klasse == 6) return 0;
+  const bool drei = klasse == 3;
+  if ((art == 1 || art == 3) && klasse < 5) {
+    const double v = NichtNegativ((drei ? 12000 : 6000) - 0.16 * jl);
+    const double p = 0.18 * jl;
+    const double r = NichtNegativ(p - v);
+    double a = v;
+    if (a > p) a = p;
+    const double grenzeB = drei ? 5220 : 2610;
+    double b = grenzeB;
+    if (b > r) b = r;
+    double h = NichtNegativ(r - grenzeB);
+    h = h / 2;
+    h = std::floor(h + 0.991);
+    const double grenzeH = drei ? 2610 : 1305;
+    if (h > grenzeH) h = grenzeH;
+    const double vp = a + b + h;
+    return 54 * std::floor(vp / 54);
+  }
+  if (art == 2 || art == 4) {
+    const double c = 0.09 * jl;
+    double a = drei ? 2000 : 1000;
+    if (a > c) a = c;
+    const double vp = a + a;
+    return 54 * std::floor(vp / 54);
+  }
+  return 0;
+}
+
+// Classes V and VI: twice the difference of the tariff on 1.25 and 0.75 of
+// the step amount, at least 19 %, with 53 % above 60048.
+double KlasseFuenfSechs(double zvE, double klasse) {
+  double x = 54 * std::floor(zvE / 54);
+  double t53 = 0;
+  if (x > 60048) {
+    t53 = std::floor(0.53 * (x - 60048));
+    x = 60048;
+  }
+  const double t1 = Tarif(2.5 * x, klasse).ESt;
+  const double t2 = Tarif(1.5 * x, klasse).ESt;
+  const double d = t1 - t2;
+  const double m = std::floor(0.19 * x);
+  return t53 + (d > m ? d : m);
+}
+
+}  // namespace
+
+double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen) {
+  const double klasse = fall.Steuerklasse;
+  const double n = fall.TageWochen == 0 ? 1 : fall.TageWochen;
+
+  double jl = 0;
+  double jv = 0;
+  const double tabelle = fall.Steuertabelle;
+  if (tabelle == 1) {
+    jl = 12 * (fall.SteuerpflLohn + 0.01 - fall.Freibetrag);
+    jv = 12 * fall.Versorgungsbezuege;
+  } else if (tabelle == 2) {
+    jl = 360 * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag);
+    jv = fall.Versorgungsbezuege / n * 360;
+  } else if (tabelle == 3) {
+    jl = 360 * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag) / 7;
+    jv = fall.Versorgungsbezuege / n * 360 / 7;
+  } else if (tabelle == 4) {
+    jl = fall.SteuerpflLohn - fall.Freibetrag;
+    jv = fall.Versorgungsbezuege;
+  }
+
+  double vfb = VierzigProzent(jv);
+  if (vfb > jl) vfb = jl;
+  if (vfb > 6000) vfb = 6000;
+  vfb = NichtNegativ(vfb);
+
+  double aeb = 0;
+  if (fall.Altersentlastung == 1) {
+    const double b = NichtNegativ(jl - jv);
+    aeb = VierzigProzent(b);
+    if (aeb > 3720) aeb = 3720;
+  }
+
+  if (freibetraegeAbziehen) jl = jl - vfb - aeb;
+
+  // Raise the annual wage to the end of its 54-DM step.
+  const double q = std::floor(100000 * ((jl - 55.99) / 54)) / 100000;
+  const double k = std::floor(q);
+  jl = q == k ? 55.99 + 54 * k : 55.99 + 54 * (k + 1);
+
+  const double anp = klasse == 6 ? 0 : 2000;
+  const double sap = klasse == 3 ? 216 : (klasse == 5 || klasse == 6 ? 0 : 108);
+  const double vp = Vorsorgepauschale(fall, jl);
+  const double hfb = klasse == 2 ? 5616 : 0;
+  double kfb = 4104 * fall.Kinderfreibetraege;
+  if (klasse == 4) kfb = 2052 * fall.Kinderfreibetraege;
+  if (klasse == 5 || klasse == 6) kfb = 0;
+  const double z = klasse == 6 ? 2 : 0;
+
+  const double zvE = NichtNegativ(jl - anp - sap - vp - hfb - kfb - z);
+  if (klasse == 5 || klasse == 6) return KlasseFuenfSechs(zvE, klasse);
+  return Tarif(zvE, klasse).ESt;
+}
+
+double LohnsteuerZeitraum(const Lohnfall& fall) {
+  double j = JahresLohnsteuer(fall, true);
+
+  const double klasse = fall.Steuerklasse;
+  const bool entlastung = (fall.Tabellenart == 1 || fall.Tabellenart == 2) &&
+                          (klasse == 1 || klasse == 2 || klasse == 3 || klasse == 4);
+  if (entlastung) {
+    const double u = klasse == 3 ? 2076 : 1038;
+    const double o = klasse == 3 ? 3128 : 1564;
+    if (j < o) {
+      const double j2 = JahresLohnsteuer(fall, false);
+      double l = NichtNegativ(3 * (j2 - u));
+      if (l > j2) l = j2;
+      if (j > l) j = l;
+    }
+  }
+
+  const double tw = fall.TageWochen;
+  if (fall.Steuertabelle == 1) return std::floor(100 * j / 12) / 100;
+  if (fall.Steuertabelle == 2) return tw * (std::floor(100 * (kTagesanteil * j)) / 100);
+  if (fall.Steuertabelle == 3) return tw * (std::floor(100 * (7 * j * kTagesanteil)) / 100);
+  if (fall.Steuertabelle == 4) return j;
+  return 0;
+}
+
+}  // namespace kalvora

@@ -1,0 +1,16 @@
+// The income tax tariff 1994 (basic and splitting table).
+#pragma once
+
+namespace kalvora {
+
+struct TarifErgebnis {
+  double ESt = 0;       // annual income tax, whole DM, never negative
+  double ZvEStufe = 0;  // the amount the formula was applied to (not set for selector 0)
+};
+
+// Income tax on a taxable annual income `zvE`. Selector = tax class code:
+// 0 no tax; 3 splitting (halved, 54-DM step, doubled); 5 and 6 halved without
+// the step and doubled; any other value the basic table with the 54-DM step.
+TarifErgebnis Tarif(double zvE, double selektor);
+
+}  // namespace kalvora

@@ -1,0 +1,80 @@
+#include "common/Muster.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kalvora {
+namespace {
+
+struct MusterFall {
+  double wert;
+  const char* muster;
+  const char* text;
+};
+
+TEST(Muster, RoundsAlignsAndMarksOverflow) {
+  const MusterFall faelle[] = {
+      {441.5, "#######.##", "    441.50"},
+      {0, "#######.##", "      0.00"},
+      {0.5, "##.##", " 0.50"},
+      {-0.5, "##.##", "-0.50"},
+      {-12.345, "#######.##", "    -12.35"},  // -12.3450000000000006...
+      // Ties decided on the exact binary value, half away from zero.
+      {0.125, "##.##", " 0.13"},
+      {-0.125, "##.##", "-0.13"},
+      {2.5, "#", "3"},
+      {-2.5, "##", "-3"},
+      {1.005, "##.##", " 1.00"},  // 1.00499999999999989...
+      {2.675, "##.##", " 2.67"},  // 2.67499999999999982...
+      {0.15, "##.#", " 0.1"},     // 0.14999999999999999444...
+      {0.25, "##.#", " 0.3"},
+      // No minus sign for a value that rounds to zero.
+      {-0.004, "##.##", " 0.00"},
+      {-0.0, "#", "0"},
+      {-1e-300, "#######.##", "      0.00"},
+      // Widths: exactly full, then one character too many.
+      {9999999.99, "#######.##", "9999999.99"},
+      {-999999.99, "#######.##", "-999999.99"},
+      {9999999.995, "#######.##", "9999999.99"},  // 9999999.99499999918...
+      {9999999.996, "#######.##", "%10000000.00"},
+      {-1000000, "#######.##", "%-1000000.00"},
+      {12345, "###.##", "%12345.00"},
+      {10, "#", "%10"},
+      {1e20, "#############", "%100000000000000000000"},
+      {123456789012.4, "############", "123456789012"},
+      {22168, "############", "       22168"},
+      {20087, "#############", "        20087"},
+      {98.765, "####.##", "  98.77"},  // 98.7650000000000005...
+      {4200, "######.##", "  4200.00"},
+      {1234567.891, "#########.##", "  1234567.89"},
+      {-5.55, "##########.#", "        -5.5"},  // -5.54999999999999982...
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(MitMuster(f.wert, f.muster), f.text) << f.wert << " in " << f.muster;
+  }
+}
+
+TEST(Muster, AppendsAfterExistingText) {
+  std::string zeile = "AB";
+  MitMusterAnhaengen(zeile, 3.456, "###.##");
+  MitMusterAnhaengen(zeile, -7, "##");
+  EXPECT_EQ(zeile, "AB  3.46-7");
+}
+
+TEST(Muster, RoundedNumberWithoutPadding) {
+  EXPECT_EQ(ZahlGerundet(1912.77, 2), "1912.77");
+  EXPECT_EQ(ZahlGerundet(-0.001, 2), "0.00");
+  EXPECT_EQ(ZahlGerundet(0.0625, 3), "0.063");
+  EXPECT_EQ(ZahlGerundet(12.5, 0), "13");
+  EXPECT_EQ(ZahlGerundet(5e-5, 3), "0.000");
+}
+
+TEST(Muster, RefusesUnknownPatterns) {
+  for (const char* muster : {"", ".", "#,##", "##.#.#", "#.####", "X"}) {
+    EXPECT_THROW(MitMuster(1, muster), std::invalid_argument) << muster;
+  }
+}
+
+}  // namespace
+}  // namespace kalvora

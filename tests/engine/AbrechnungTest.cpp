@@ -1,0 +1,159 @@
+#include "engine/Abrechnung.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Muster.h"
+#include "engine/Beispielfall.h"
+#include "engine/Nettolohn.h"
+
+namespace kalvora {
+namespace {
+
+std::string Dm(double x) {
+  return ZahlGerundet(x, 2);
+}
+
+TEST(Abrechnung, DeductionsAndNetWage) {
+  struct Zeile {
+    const char* name;
+    Lohnfall fall;
+    double lst, kist, kv, rv, av, pv;
+    const char* ak;
+    const char* netto;
+  };
+  const Zeile zeilen[] = {
+      {"3000", MonatsFall(3000), 441.50, 39.73, 201.00, 288.00, 97.50, 15.00, "4.50", "1912.77"},
+      {"1 child allowance", MonatsFall(3000, [](Lohnfall& f) { f.Kinderfreibetraege = 1; }), 356.16,
+       29.80, 201.00, 288.00, 97.50, 15.00, "4.50", "2008.04"},
+      {"class IV, 1 child allowance",
+       MonatsFall(3000, [](Lohnfall& f) { f.Steuerklasse = 4, f.Kinderfreibetraege = 1; }), 398.33,
+       34.72, 201.00, 288.00, 97.50, 15.00, "4.50", "1960.95"},
+      {"both ceilings", MonatsFall(8000), 2184.00, 196.56, 381.90, 729.60, 247.00, 28.50, "12.00",
+       "4220.44"},
+      {"day table, 5 days, 2 child allowances",
+       MonatsFall(
+           500,
+           [](Lohnfall& f) { f.Steuertabelle = 2, f.TageWochen = 5, f.Kinderfreibetraege = 2; }),
+       45.80, 3.37, 33.50, 48.00, 16.25, 2.50, "0.00", "350.58"},
+      {"year table", MonatsFall(36000, [](Lohnfall& f) { f.Steuertabelle = 4; }), 5298.00, 476.82,
+       2412.00, 3456.00, 1170.00, 180.00, "0.00", "23007.18"},
+      {"insurable wage apart", MonatsFall(3000, [](Lohnfall& f) { f.SVpflLohn = 900; }), 441.50,
+       39.73, 60.30, 86.40, 29.25, 4.50, "0.00", "2338.32"},
+      {"no wage tax, church tax not negative",
+       MonatsFall(1200, [](Lohnfall& f) { f.Kinderfreibetraege = 1; }), 0.00, 0.00, 80.40, 115.20,
+       39.00, 6.00, "1.80", "957.60"},
+  };
+  const Stammdaten stamm = Beispielstamm();
+  for (auto z : zeilen) {
+    Abrechnung(z.fall, stamm);
+    EXPECT_EQ(z.fall.Lohnsteuer, z.lst) << z.name;
+    EXPECT_EQ(z.fall.Kirchensteuer, z.kist) << z.name;
+    EXPECT_EQ(z.fall.KVBeitrag, z.kv) << z.name;
+    EXPECT_EQ(z.fall.RVBeitrag, z.rv) << z.name;
+    EXPECT_EQ(z.fall.AVBeitrag, z.av) << z.name;
+    EXPECT_EQ(z.fall.PVBeitrag, z.pv) << z.name;
+    EXPECT_EQ(Dm(z.fall.AKBeitrag), z.ak) << z.name;
+    EXPECT_EQ(Dm(NettolohnBerechnen(z.fall)), z.netto) << z.name;
+  }
+}
+
+TEST(Abrechnung, DayTableChildReductionTruncatesBelowItsDecimalValue) {
+  Lohnfall f = MonatsFall(
+      500, [](Lohnfall& f) { f.Steuertabelle = 2, f.TageWochen = 5, f.Kinderfreibetraege = 2; });
+  Abrechnung(f, Beispielstamm());
+  EXPECT_EQ(f.KiStKinderKuerzung, 8.29);  // 0.83 * 2 * 5 lies just below 8.30
+  EXPECT_EQ(f.Kirchensteuer, 3.37);       // 9 % of 37.51, truncated
+}
+
+TEST(Abrechnung, NothingInsuredPayoutWithDeduction) {
+  Lohnfall f = MonatsFall(3000, [](Lohnfall& f) {
+    f.Krankenkasse = 0, f.RVPflicht = 0, f.AVPflicht = 0, f.PVPflicht = 0, f.KiStPflicht = 0;
+    f.AbzugZuzahlung = -200;
+  });
+  Abrechnung(f, Beispielstamm());
+  EXPECT_EQ(f.KVBeitrag + f.RVBeitrag + f.AVBeitrag + f.PVBeitrag + f.Kirchensteuer, 0);
+  f.Nettolohn = NettolohnBerechnen(f);
+  EXPECT_EQ(Dm(f.Nettolohn), "2554.00");
+  EXPECT_EQ(Dm(Auszahlung(f)), "2354.00");
+}
+
+TEST(Abrechnung, CeilingsAndChamberLevyThresholdAtTheExactAmount) {
+  struct Grenzfall {
+    double svLohn;
+    double kvBasis;
+    double rvBasis;
+    const char* ak;
+  };
+  const Grenzfall faelle[] = {
+      {5700.00, 5700, 5700, "8.55"},  // health ceiling itself
+      {5700.01, 5700, 5700.01, "8.55"},
+      {7600.00, 5700, 7600, "11.40"},  // pension ceiling itself
+      {7600.01, 5700, 7600, "11.40"},
+      {999.99, 999.99, 999.99, "0.00"},  // one pfennig below the levy threshold
+      {1000.00, 1000, 1000, "1.50"},
+  };
+  for (const auto& c : faelle) {
+    Lohnfall f = MonatsFall(3000, [&](Lohnfall& f) { f.SVpflLohn = c.svLohn; });
+    Abrechnung(f, Beispielstamm());
+    EXPECT_EQ(f.KVBasis, c.kvBasis) << c.svLohn;
+    EXPECT_EQ(f.PVBasis, c.kvBasis) << c.svLohn;
+    EXPECT_EQ(f.RVBasis, c.rvBasis) << c.svLohn;
+    EXPECT_EQ(f.AVBasis, c.rvBasis) << c.svLohn;
+    EXPECT_EQ(Dm(f.AKBeitrag), c.ak) << c.svLohn;
+  }
+}
+
+TEST(Abrechnung, ChamberLevyCappedAndWithoutPeriod) {
+  Stammdaten stamm = Beispielstamm();
+  stamm.AKHoechst = 8.55;
+  Lohnfall f = MonatsFall(8000);
+  Abrechnung(f, stamm);
+  EXPECT_EQ(Dm(f.AKBeitrag), "8.55");
+  // No wage tax and no contributions outside the four periods; the levy still applies.
+  f = MonatsFall(3000, [](Lohnfall& f) { f.Steuertabelle = 0; });
+  Abrechnung(f, stamm);
+  EXPECT_EQ(f.Lohnsteuer + f.RVBeitrag + f.KVBeitrag + f.AVBeitrag + f.PVBeitrag, 0);
+  EXPECT_EQ(Dm(f.AKBeitrag), "4.50");
+}
+
+TEST(Abrechnung, FundRateByFundNumber) {
+  Stammdaten stamm = Beispielstamm();
+  stamm.KassenSatz2 = 12;
+  stamm.KassenSatz3 = 13;
+  stamm.KassenSatz4 = 14;
+  stamm.KassenSatz5 = 15;
+  const double erwartet[] = {0, 201.00, 180.00, 195.00, 210.00, 225.00};
+  for (int kasse = 0; kasse <= 5; ++kasse) {
+    Lohnfall f = MonatsFall(3000, [&](Lohnfall& f) { f.Krankenkasse = kasse; });
+    Abrechnung(f, stamm);
+    EXPECT_EQ(f.KVBeitrag, erwartet[kasse]) << kasse;
+  }
+}
+
+TEST(Abrechnung, EndingsFollowTheFlags) {
+  const Stammdaten stamm = Beispielstamm();
+  Lohnfall f = MonatsFall(3000);
+  f.Kirchensteuer = f.KVBeitrag = f.RVBeitrag = f.AVBeitrag = f.PVBeitrag = f.AKBeitrag = -7;
+  f.NurLohnsteuer = "1";
+  f.EngineRueckkehr = "AN";
+  EXPECT_EQ(Abrechnung(f, stamm), AbrechnungsEnde::NurLohnsteuer);
+  EXPECT_EQ(f.Lohnsteuer, 441.50);
+  for (double x :
+       {f.Kirchensteuer, f.KVBeitrag, f.RVBeitrag, f.AVBeitrag, f.PVBeitrag, f.AKBeitrag}) {
+    EXPECT_EQ(x, -7);
+  }
+  EXPECT_EQ(f.EngineRueckkehr, "AN");
+
+  f.NurLohnsteuer = "0";
+  EXPECT_EQ(Abrechnung(f, stamm), AbrechnungsEnde::Rueckkehr);
+  EXPECT_EQ(f.EngineRueckkehr, "AUS");
+  EXPECT_EQ(f.RVBeitrag, 288.00);
+  EXPECT_EQ(Abrechnung(f, stamm), AbrechnungsEnde::Ergebnisschirm);
+
+  f.NurLohnsteuer.clear();
+  f.EngineRueckkehr.clear();
+  EXPECT_EQ(Abrechnung(f, stamm), AbrechnungsEnde::Ergebnisschirm);
+}
+
+}  // namespace
+}  // namespace kalvora
