@@ -46,4 +46,38 @@ std::string ZahlFrei(double wert) {
   return (text.front() == '-' ? "" : " ") + text + " ";
 }
 
+ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
+  bool minus = false;
+  bool punkt = false;
+  int vor = 0;
+  int stellen = 0;
+  for (size_t i = text.size(); i-- > 0;) {
+    const char c = text[i];
+    const bool ziffer = c >= '0' && c <= '9';
+    if (c == '-') {
+      if (minus) return {ZahlFeldFehler::Minus, 0};
+      minus = true;
+    } else if (c == '.') {
+      if (punkt) return {ZahlFeldFehler::Punkt, 0};
+      punkt = true;
+    }
+    if ((ziffer || c == '-') && punkt) ++vor;
+    if (ziffer || c == '.' || c == '-') ++stellen;
+  }
+  if (vor > vorkomma || (vor == 0 && stellen > vorkomma)) return {ZahlFeldFehler::Vorkomma, 0};
+
+  // The leading number: [-]digits[.digits]
+  size_t ende = 0;
+  if (ende < text.size() && text[ende] == '-') ++ende;
+  const size_t ziffernAnfang = ende;
+  while (ende < text.size() && text[ende] >= '0' && text[ende] <= '9') ++ende;
+  if (ende < text.size() && text[ende] == '.') ++ende;
+  while (ende < text.size() && text[ende] >= '0' && text[ende] <= '9') ++ende;
+  double wert = 0;
+  const std::string_view zahl = text.substr(0, ende);
+  if (zahl.find_first_of("0123456789", ziffernAnfang) != std::string_view::npos)
+    std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+  return {ZahlFeldFehler::Keiner, wert == 0 ? 0.0 : wert};
+}
+
 }  // namespace kalvora

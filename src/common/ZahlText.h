@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kalvora {
 
@@ -15,5 +16,28 @@ std::string ZahlText(double wert);
 // The free format: a blank or the minus sign, the digits, one blank
 // (3 -> " 3 ", 1.5 -> " 1.5 ", 0.5 -> " .5 ", -2 -> "-2 ").
 std::string ZahlFrei(double wert);
+
+// Reading a number as the numeric field editor reads its field back: the
+// checks of the field's text and its value.
+enum class ZahlFeldFehler {
+  Keiner,
+  Punkt,     // more than one decimal point
+  Minus,     // more than one minus sign
+  Vorkomma,  // too many characters before the point, or no point and too many digits
+};
+
+struct ZahlFeldWert {
+  ZahlFeldFehler fehler = ZahlFeldFehler::Keiner;
+  double wert = 0;  // only when there is no error
+};
+
+// `text` is the field's text without blanks and with "." as decimal point.
+// The checks count characters from the right: a second "." or "-" is an
+// error; digits and "-" left of the rightmost point must not exceed
+// `vorkomma`, and without a point all digits, "-" and "." together must not.
+// The value is the leading number of the text: optional "-", digits,
+// optional "." and digits; it ends at the first other character ("12-3"
+// gives 12) and is 0 when the text does not begin with a number.
+ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma);
 
 }  // namespace kalvora

@@ -56,5 +56,40 @@ TEST(ZahlFrei, BlankOderMinusDavorUndEinBlankDahinter) {
   EXPECT_EQ(ZahlFrei(0), " 0 ");
 }
 
+TEST(ZahlFeldLesen, PrueftWieDasZahlenfeld) {
+  using F = ZahlFeldFehler;
+  const struct {
+    const char* text;
+    int vorkomma;
+    F fehler;
+    double wert;
+  } faelle[] = {
+      {"1234567.89", 7, F::Keiner, 1234567.89},
+      {"-123456.5", 7, F::Keiner, -123456.5},
+      {"-1234567.5", 7, F::Vorkomma, 0},
+      {"12345678", 7, F::Vorkomma, 0},
+      {"1234567", 7, F::Keiner, 1234567},
+      {"1.2.3", 7, F::Punkt, 0},
+      {"--5", 7, F::Minus, 0},
+      {"-1-.2.", 7, F::Punkt, 0},  // the pass from the right meets the second point first
+      {"", 7, F::Keiner, 0},
+      {"-", 7, F::Keiner, 0},
+      {"12-3", 7, F::Keiner, 12},
+      {"-.5", 7, F::Keiner, -0.5},
+      {"-0", 7, F::Keiner, 0},
+      {".5", 1, F::Vorkomma, 0},
+      {"0.5", 1, F::Keiner, 0.5},
+      {"5.", 1, F::Keiner, 5},
+      {"12.5", 2, F::Keiner, 12.5},
+      {"-12.5", 2, F::Vorkomma, 0},
+  };
+  for (const auto& f : faelle) {
+    const ZahlFeldWert w = ZahlFeldLesen(f.text, f.vorkomma);
+    EXPECT_EQ(w.fehler, f.fehler) << f.text;
+    EXPECT_EQ(w.wert, f.wert) << f.text;
+    EXPECT_FALSE(std::signbit(w.wert) && w.wert == 0) << f.text;
+  }
+}
+
 }  // namespace
 }  // namespace kalvora
