@@ -21,7 +21,7 @@ constexpr char kSchirmLoeschen[] = "\x1b[H\x1b[2J";
 // What the command interpreter says for a drive that is not there (cp437).
 constexpr char kKeinLaufwerk[] = "Ung\x81ltige Laufwerksbezeichnung";
 
-constexpr char kWechselHinweis[] = "Bitte wechseln Sie in das Programmverzeichnis:  ";
+constexpr char kWechselHinweis[] = "Bitte wechseln Sie in das Programmverzeichnis:";
 
 void SchirmLoeschen(std::ostream& aus) {
   aus << kSchirmLoeschen;
@@ -77,7 +77,7 @@ void Installieren(std::ostream& aus, Tastatur& tastatur, const fs::path& quelle,
     aus << Cp437NachUtf8(kKeinLaufwerk) << '\n';
   }
   SchirmZeigen(aus, Abschlussschirm());
-  if (ziel) aus << kWechselHinweis << CdBefehl(*ziel) << '\n';
+  if (ziel) aus << kWechselHinweis << '\n' << CdBefehl(*ziel) << '\n';
   aus.flush();
 }
 

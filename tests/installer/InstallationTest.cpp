@@ -79,7 +79,7 @@ TEST_F(InstallationTest, EscOrEndOfInputCopiesNothing) {
 
 TEST_F(InstallationTest, AnyKeyCopiesEveryFileAndShowsTheClosingBox) {
   EXPECT_EQ(Lauf(Taste::Andere, ziel()), kBegruessung + kKopieren + kAbschluss +
-                                             "Bitte wechseln Sie in das Programmverzeichnis:  cd " +
+                                             "Bitte wechseln Sie in das Programmverzeichnis:\ncd " +
                                              ziel().string() + "\n");
   EXPECT_EQ(Lesen(ziel() / "Stamm.dat"), "stamm");
   EXPECT_EQ(Lesen(ziel() / "BEDIENUNG.DOC"), "doc");
@@ -91,7 +91,7 @@ TEST_F(InstallationTest, ExistingEmptyFolderIsReportedAndStillFilled) {
   EXPECT_EQ(aus.substr(0, kBegruessung.size() + kKopieren.size()), kBegruessung + kKopieren);
   EXPECT_EQ(aus.substr(kBegruessung.size() + kKopieren.size()),
             "Verzeichnis kann nicht angelegt werden\n" + kAbschluss +
-                "Bitte wechseln Sie in das Programmverzeichnis:  cd " + ziel().string() + "\n");
+                "Bitte wechseln Sie in das Programmverzeichnis:\ncd " + ziel().string() + "\n");
   EXPECT_EQ(Lesen(ziel() / "Stamm.dat"), "stamm");
 }
 
