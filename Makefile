@@ -53,11 +53,29 @@ fuzz:
 	$(CMAKE) --build $(FUZZDIR) -j $(JOBS)
 	bash fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
 
-dist:
-	@echo "make dist: not built yet" >&2; exit 1
+# The distribution folder: the three programs built in Release beside the
+# shipped data files, so that `cd dist && ./kalvora-install` installs the
+# program into ~/kalvora. Copies what is there and fails naming what is not.
+DIST_PROGRAMS := kalvora kalvora-install kalvora-rechner
+DIST_DATA     := Stamm.dat BEDIENUNG.DOC
+dist: release
+	@missing=""; \
+	for p in $(DIST_PROGRAMS); do \
+	  if [ -x $(RELEASE)/bin/$$p ]; then \
+	    rm -f dist/$$p && cp $(RELEASE)/bin/$$p dist/$$p && echo "dist/$$p"; \
+	  else missing="$$missing $$p"; fi; \
+	done; \
+	for f in $(DIST_DATA); do \
+	  if [ -f dist/$$f ]; then echo "dist/$$f"; else missing="$$missing $$f"; fi; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "make dist: incomplete, missing:$$missing" >&2; exit 1; \
+	fi
 
+# The programs into $(PREFIX)/bin, the data files into $(PREFIX)/share/kalvora;
+# DESTDIR=... stages the installation for a package.
 install: release
-	$(CMAKE) --install $(RELEASE)
+	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(RELEASE) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)
