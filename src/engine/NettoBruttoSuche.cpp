@@ -1,0 +1,64 @@
+#include "engine/NettoBruttoSuche.h"
+
+#include <cmath>
+
+#include "engine/Abrechnung.h"
+#include "engine/Nettolohn.h"
+
+namespace kalvora {
+namespace {
+
+double AufTausendstel(double x) {
+  return std::floor(1000 * x) / 1000;
+}
+
+// The gross, taxable and insurable wage move together in the search.
+void LoehneSetzen(Lohnfall& fall, double lohn) {
+  fall.Bruttolohn = lohn;
+  fall.SteuerpflLohn = lohn;
+  fall.SVpflLohn = lohn;
+}
+
+}  // namespace
+
+SuchAusgang NettoBruttoSuche(Lohnfall& fall, const Stammdaten& stamm,
+                             const VersuchBeobachter& beobachter) {
+  SuchAusgang ausgang;
+  ausgang.ZielNetto = fall.Bruttolohn;
+
+  double lohn = fall.Bruttolohn * 3;
+  if (fall.Steuerklasse == 5 || fall.Steuerklasse == 6) lohn = lohn * 4;
+  lohn = lohn / 2;
+  double schritt = lohn / 2;
+  const double ziel = AufTausendstel(ausgang.ZielNetto);
+
+  for (;;) {
+    LoehneSetzen(fall, lohn);
+    Abrechnung(fall, stamm);
+    fall.Nettolohn = NettolohnBerechnen(fall);
+    ++ausgang.Versuche;
+    if (beobachter) beobachter(fall, ausgang.Versuche);
+
+    ausgang.BruttoGefunden = lohn;
+    if (AufTausendstel(fall.Nettolohn) == ziel) {
+      ausgang.Gefunden = true;
+      fall.Bruttolohn = ausgang.ZielNetto;
+      return ausgang;
+    }
+
+    double naechster;
+    if (ausgang.ZielNetto < fall.Nettolohn) {
+      naechster = lohn - schritt;
+    } else if (ausgang.ZielNetto > fall.Nettolohn) {
+      naechster = lohn + schritt;
+    } else {
+      return ausgang;  // neither above nor below: not a number
+    }
+    // The step lost below the resolution of the wage, or the trials used up.
+    if (naechster == lohn || ausgang.Versuche >= kMaxVersuche) return ausgang;
+    lohn = naechster;
+    schritt = schritt / 2;
+  }
+}
+
+}  // namespace kalvora
