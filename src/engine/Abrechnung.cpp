@@ -3,19 +3,12 @@
 #include <cmath>
 
 #include "engine/Lohnsteuer.h"
+#include "engine/Pfennig.h"
 
 namespace kalvora {
 namespace {
 
-constexpr double kProzent = 0.0100000001;  // every percentage of the master data
 constexpr double kAKFaktor = 0.010000000001;
-
-double AufPfennigGerundet(double x) {
-  return std::floor(100 * (x + 0.005)) / 100;
-}
-double AufPfennigAbgeschnitten(double x) {
-  return std::floor(100 * x) / 100;
-}
 
 // The smaller of the wage and its ceiling; the ceiling only when strictly below.
 double Basis(double lohn, double grenze) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Pfennig.h"
 #include "engine/Tarif.h"
 
 namespace kalvora {
@@ -141,8 +142,8 @@ double LohnsteuerZeitraum(const Lohnfall& fall) {
 
   const double tw = fall.TageWochen;
   if (fall.Steuertabelle == 1) return std::floor(100 * j / 12) / 100;
-  if (fall.Steuertabelle == 2) return tw * (std::floor(100 * (kTagesanteil * j)) / 100);
-  if (fall.Steuertabelle == 3) return tw * (std::floor(100 * (7 * j * kTagesanteil)) / 100);
+  if (fall.Steuertabelle == 2) return tw * AufPfennigAbgeschnitten(kTagesanteil * j);
+  if (fall.Steuertabelle == 3) return tw * AufPfennigAbgeschnitten(7 * j * kTagesanteil);
   if (fall.Steuertabelle == 4) return j;
   return 0;
 }
