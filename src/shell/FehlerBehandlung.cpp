@@ -1,0 +1,124 @@
+#include "shell/FehlerBehandlung.h"
+
+#include <string>
+
+#include "shell/Farben.h"
+#include "shell/Schirm.h"
+#include "shell/Sitzung.h"
+
+namespace kalvora {
+namespace {
+
+bool IstTabellendruck(int o) {
+  return o == ort::Lohnsteuertabelle || o == ort::LohnsteuertabelleWeiter ||
+         o == ort::EinkommensteuerKopf || o == ort::EinkommensteuerRumpf;
+}
+
+bool IstDruckerStoerung(int code) {
+  return code == KeinPapier || code == GeraeteFehler;
+}
+
+std::string MitBlanks(const char* utf8, int blanks) {
+  return Cp(utf8) + std::string(static_cast<std::size_t>(blanks), ' ');
+}
+
+void TasteLesen(Sitzung& s) {
+  const Taste t = s.konsole.TasteWarten();
+  s.Antwort = t.IstErweitert() ? std::string{'\0', static_cast<char>(t.scan)}
+                               : std::string(1, static_cast<char>(t.code));
+}
+
+// Message, key, normal colours: the pattern of the device and disk messages.
+void Melden(Sitzung& s, const std::string& text) {
+  s.konsole.Schreiben(text);
+  TasteLesen(s);
+  TextFarben(s);
+}
+
+// Abandon or continue a table print-out after a printer fault: "A" abandons,
+// "W" writes the stop hint and repeats the failed line.
+void Tabellenwahl(Sitzung& s) {
+  HinweisFarben(s);
+  s.konsole.CursorZeigen(true);
+  s.konsole.Schreiben(
+      21, 3, "             <A> ==>  Abbruch             <W> ==>  Weiter                   ");
+  TextFarben(s);
+  for (;;) {
+    s.konsole.CursorSetzen(21, 78);
+    s.konsole.CursorZeigen(true);
+    TasteLesen(s);
+    if (s.Antwort == "A" || s.Antwort == "a") throw WeiterAmTabellenende{};
+    if (s.Antwort == "W" || s.Antwort == "w") break;
+  }
+  HinweisFarben(s);
+  s.konsole.CursorZeigen(false);
+  s.konsole.Schreiben(
+      21, 3, "                            F3 ==> S T O P                                  ");
+  TextFarben(s);
+}
+
+}  // namespace
+
+Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
+  Konsole& k = s.konsole;
+  if (o == ort::Bedienungshinweise) throw WeiterImHauptmenue{};
+  if (code == DivisionDurchNull || code == UngueltigesArgument) return Fortsetzung::Ueberspringen;
+  if (code == DateiNichtGefunden) {
+    SchirmLoeschen(s);
+    k.Schreiben(10, 10, "Es fehlen Dateien !");
+    throw Programmende{1, true};
+  }
+
+  HinweisFarben(s);
+  k.CursorSetzen(21, 3);
+  k.CursorZeigen(true);
+  if (code == KeinPapier) {
+    Melden(s, MitBlanks(" Kein Papier im Drucker !  ", 50));
+  } else if (code == GeraeteFehler) {
+    Melden(s, MitBlanks(" Bitte Gerät/Drucker überprüfen    ", 42));
+  } else {
+    TextFarben(s);
+  }
+
+  if (o == ort::ErgebnisDruck && IstDruckerStoerung(code)) throw WeiterAmErgebnis{};
+  if (IstTabellendruck(o) && IstDruckerStoerung(code)) {
+    Tabellenwahl(s);
+    return Fortsetzung::Wiederholen;
+  }
+
+  HinweisFarben(s);
+  switch (code) {
+    case LaufwerkNichtBereit:
+      Melden(s, MitBlanks(" Laufwerk nicht bereit !  ", 49));
+      return Fortsetzung::Wiederholen;
+    case Datentraegerfehler:
+      Melden(s, MitBlanks(" Diskettenfehler !        ", 49));
+      return Fortsetzung::Wiederholen;
+    case Schreibschutz:
+      Melden(s, MitBlanks(" Diskette ist schreibgeschützt", 46));
+      return Fortsetzung::Wiederholen;
+    case PlatteVoll:
+      Melden(s, MitBlanks(" Diskette bzw. Festplatte voll", 46));
+      return Fortsetzung::Wiederholen;
+    case DateiendeUeberschritten:
+      Melden(s, MitBlanks("Die Dateien sind nicht in Ordnung", 45));
+      throw Programmende{1, true};
+    case GeraetZeitueberschreitung:
+      Melden(s, MitBlanks(" Überprüfen Sie bitte die Peripherie ", 39));
+      break;
+    default:
+      break;
+  }
+
+  TextFarben(s);
+  if (IstTabellendruck(o) && code == GeraetZeitueberschreitung) throw WeiterAmTabellenende{};
+  if (o == ort::ErgebnisDruck && code == GeraetZeitueberschreitung) throw WeiterImHauptmenue{};
+  if (o == ort::Seitenende) throw WeiterNachSeitenende{};
+
+  HinweisFarben(s);
+  k.Schreiben("FEHLER NR " + std::to_string(code) + " in " + std::to_string(o) + " ");
+  TextFarben(s);
+  throw Programmende{1, true};
+}
+
+}  // namespace kalvora

@@ -1,0 +1,373 @@
+// Every curses call of the program lives in this file.
+#include "shell/NcursesTerminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <curses.h>
+#include <term.h>
+
+#include "common/Cp437.h"
+#include "shell/Ablauf.h"
+
+namespace kalvora {
+namespace {
+
+// Signal state: what a handler may touch. The flag asks the program to end at
+// the next key wait; the restore bytes put the terminal back after a crash.
+volatile std::sig_atomic_t gEndeSignal = 0;
+int gTtyFd = -1;
+struct termios gTtyModus {};
+bool gTtyModusGesichert = false;
+std::array<char, 256> gWiederherstellen{};
+std::size_t gWiederherstellenLaenge = 0;
+
+constexpr std::array<int, 3> kEndeSignale = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 6> kAbsturzSignale = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+
+extern "C" void EndeSignal(int sig) {
+  gEndeSignal = sig;
+}
+
+extern "C" void AbsturzSignal(int sig) {
+  if (gTtyFd >= 0) {
+    if (gWiederherstellenLaenge > 0) {
+      [[maybe_unused]] auto n = write(gTtyFd, gWiederherstellen.data(), gWiederherstellenLaenge);
+    }
+    if (gTtyModusGesichert) tcsetattr(gTtyFd, TCSANOW, &gTtyModus);
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void SignaleSetzen() {
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = EndeSignal;
+  sa.sa_flags = 0;  // no restart: a waiting read returns at once
+  for (int sig : kEndeSignale) sigaction(sig, &sa, nullptr);
+  sa.sa_handler = AbsturzSignal;
+  sa.sa_flags = SA_RESETHAND;
+  for (int sig : kAbsturzSignale) sigaction(sig, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+void SignaleZuruecksetzen() {
+  for (int sig : kEndeSignale) std::signal(sig, SIG_DFL);
+  for (int sig : kAbsturzSignale) std::signal(sig, SIG_DFL);
+}
+
+void WiederherstellenMerken(const char* cap) {
+  const char* s = tigetstr(const_cast<char*>(cap));
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+  const std::size_t n = std::strlen(s);
+  if (gWiederherstellenLaenge + n > gWiederherstellen.size()) return;
+  std::memcpy(gWiederherstellen.data() + gWiederherstellenLaenge, s, n);
+  gWiederherstellenLaenge += n;
+}
+
+// PC colour numbers count blue as 1 and red as 4, ANSI the other way round.
+short AnsiFarbe(int pc) {
+  return static_cast<short>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
+}
+
+// Key codes of curses as the DOS convention: character 0 and the scan code.
+std::optional<Taste> Sondertaste(wint_t k) {
+  switch (k) {
+    case KEY_UP:
+      return Taste::Erweitert(scan::Hoch);
+    case KEY_DOWN:
+      return Taste::Erweitert(scan::Runter);
+    case KEY_LEFT:
+      return Taste::Erweitert(scan::Links);
+    case KEY_RIGHT:
+      return Taste::Erweitert(scan::Rechts);
+    case KEY_IC:
+      return Taste::Erweitert(scan::Einfg);
+    case KEY_DC:
+      return Taste::Erweitert(scan::Entf);
+    case KEY_HOME:
+      return Taste::Erweitert(scan::Pos1);
+    case KEY_END:
+      return Taste::Erweitert(scan::Ende);
+    case KEY_PPAGE:
+      return Taste::Erweitert(scan::BildHoch);
+    case KEY_NPAGE:
+      return Taste::Erweitert(scan::BildRunter);
+    case KEY_ENTER:
+      return Taste::Zeichen(zeichen::Eingabe);
+    case KEY_BACKSPACE:
+      return Taste::Zeichen(zeichen::Rueck);
+    default:
+      break;
+  }
+  if (k >= static_cast<wint_t>(KEY_F(1)) && k <= static_cast<wint_t>(KEY_F(10))) {
+    return Taste::Erweitert(static_cast<unsigned char>(scan::F1 + (k - KEY_F(1))));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct NcursesTerminal::Zustand {
+  SCREEN* screen = nullptr;
+  FILE* aus = nullptr;  // the terminal, a copy of standard output
+  int stdoutKopie = -1;
+  int stderrKopie = -1;  // -1: standard error is not the terminal and stays where it is
+  bool aktiv = false;
+  bool farben = false;
+  bool helle16 = false;
+  std::array<std::array<short, 8>, 16> paare{};
+  short naechstesPaar = 1;
+  Bild gezeigt;
+  bool gezeigtGueltig = false;
+  int cursorModus = -1;
+
+  bool GrossGenug() const { return COLS >= kSpalten && LINES >= 22; }
+
+  void AusgabenUmleiten() {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) return;
+    dup2(null, STDOUT_FILENO);
+    if (stderrKopie >= 0) dup2(null, STDERR_FILENO);
+    close(null);
+  }
+
+  void AusgabenZurueck() {
+    std::fflush(stdout);
+    dup2(stdoutKopie, STDOUT_FILENO);
+    if (stderrKopie >= 0) dup2(stderrKopie, STDERR_FILENO);
+  }
+
+  short Paar(int vg, int hg) {
+    short& p = paare[static_cast<std::size_t>(vg & 15)][static_cast<std::size_t>(hg & 7)];
+    if (p == 0 && naechstesPaar < COLOR_PAIRS) {
+      short f = AnsiFarbe(vg & 7);
+      if ((vg & 8) && helle16) f = static_cast<short>(f + 8);
+      init_pair(naechstesPaar, f, AnsiFarbe(hg & 7));
+      p = naechstesPaar++;
+    }
+    return p;
+  }
+
+  void ZelleZeichnen(int zeile, int spalte, Zelle z) {
+    const int vg = Vordergrund(z.attribut);
+    const int hg = Hintergrund(z.attribut);
+    attr_t attr = A_NORMAL;
+    short paar = 0;
+    if (farben) {
+      paar = Paar(vg, hg);
+      if ((vg & 8) && !helle16) attr |= A_BOLD;
+    } else {
+      if (hg != 0 && vg == 0) attr |= A_REVERSE;
+      if (vg & 8) attr |= A_BOLD;
+    }
+    wchar_t text[2] = {static_cast<wchar_t>(Cp437NachUnicode(z.zeichen)), L'\0'};
+    if (text[0] == 0) text[0] = L' ';
+    cchar_t cc;
+    setcchar(&cc, text, attr, paar, nullptr);
+    mvadd_wch(zeile - 1, spalte - 1, &cc);
+  }
+
+  void ZuKlein() {
+    erase();
+    mvaddstr(0, 0, "Das Fenster ist zu klein.");
+    mvaddstr(1, 0, "Bitte auf mindestens");
+    mvaddstr(2, 0,
+             "80 x 22 Zeichen vergr\xC3\xB6\xC3\x9F"
+             "ern.");
+    curs_set(0);
+    cursorModus = 0;
+    refresh();
+    gezeigtGueltig = false;
+  }
+
+  void Zeichnen(const Bild& bild) {
+    if (!GrossGenug()) {
+      ZuKlein();
+      return;
+    }
+    const int zeilen = LINES < kZeilen ? LINES : kZeilen;
+    for (int r = 1; r <= zeilen; ++r) {
+      for (int c = 1; c <= kSpalten; ++c) {
+        const Zelle z = bild.At(r, c);
+        if (gezeigtGueltig && gezeigt.At(r, c) == z) continue;
+        ZelleZeichnen(r, c, z);
+        gezeigt.At(r, c) = z;
+      }
+    }
+    gezeigtGueltig = true;
+    const bool sichtbar = bild.cursorSichtbar && bild.cursorZeile <= zeilen;
+    if (sichtbar) move(bild.cursorZeile - 1, bild.cursorSpalte - 1);
+    const int modus = sichtbar ? 1 : 0;
+    if (modus != cursorModus) {
+      curs_set(modus);
+      cursorModus = modus;
+    }
+    refresh();
+  }
+
+  void EndeSignalPruefen() {
+    const int sig = gEndeSignal;
+    if (sig != 0) throw Programmende{128 + sig, false};
+  }
+
+  // One key if one comes within the wait, after the display is brought up to date.
+  std::optional<Taste> Lesen(const Bild& bild, int warteMs) {
+    EndeSignalPruefen();
+    Zeichnen(bild);
+    timeout(warteMs);
+    wint_t k = 0;
+    const int art = get_wch(&k);
+    EndeSignalPruefen();
+    if (art == ERR) return std::nullopt;
+    if (art == KEY_CODE_YES) {
+      if (k == KEY_RESIZE) {
+        gezeigtGueltig = false;
+        clearok(curscr, TRUE);
+        erase();
+        return std::nullopt;
+      }
+      return GrossGenug() ? Sondertaste(k) : std::nullopt;
+    }
+    if (!GrossGenug()) return std::nullopt;
+    if (k == L'\r' || k == L'\n') return Taste::Zeichen(zeichen::Eingabe);
+    if (k == 0) return std::nullopt;
+    if (k < 0x80) return Taste::Zeichen(static_cast<unsigned char>(k));
+    const auto byte = UnicodeNachCp437(static_cast<char32_t>(k));
+    if (byte && *byte >= 0x80) return Taste::Zeichen(*byte);
+    beep();  // the code page has no such character
+    return std::nullopt;
+  }
+};
+
+NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("kalvora braucht ein Terminal.");
+  }
+  std::setlocale(LC_ALL, "");
+  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+
+  gTtyFd = STDOUT_FILENO;
+  gTtyModusGesichert = tcgetattr(STDIN_FILENO, &gTtyModus) == 0;
+  SignaleSetzen();
+
+  z_->stdoutKopie = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (isatty(STDERR_FILENO)) z_->stderrKopie = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  z_->aus = fdopen(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3), "w");
+  z_->screen = newterm(nullptr, z_->aus, stdin);
+  if (z_->screen == nullptr) {
+    SignaleZuruecksetzen();
+    throw std::runtime_error("kalvora: Terminal nicht nutzbar (TERM pruefen).");
+  }
+  gTtyFd = fileno(z_->aus);
+  z_->aktiv = true;
+  z_->AusgabenUmleiten();
+
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(30);
+  intrflush(stdscr, FALSE);
+  static constexpr std::array<const char*, 8> kFTasten = {
+      "\033OP", "\033OQ", "\033OR", "\033OS", "\033[11~", "\033[12~", "\033[13~", "\033[14~"};
+  for (std::size_t i = 0; i < kFTasten.size(); ++i) define_key(kFTasten[i], KEY_F(1 + (i % 4)));
+  if (has_colors()) {
+    start_color();
+    z_->farben = true;
+    z_->helle16 = COLORS >= 16;
+  }
+  WiederherstellenMerken("sgr0");
+  WiederherstellenMerken("cnorm");
+  WiederherstellenMerken("rmkx");
+  WiederherstellenMerken("rmcup");
+  erase();
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  if (z_->aktiv) Beenden(Bild{}, false);
+  if (z_->screen != nullptr) delscreen(z_->screen);
+  if (z_->aus != nullptr) std::fclose(z_->aus);
+  if (z_->stdoutKopie >= 0) close(z_->stdoutKopie);
+  if (z_->stderrKopie >= 0) close(z_->stderrKopie);
+}
+
+Taste NcursesTerminal::Warten(const Bild& bild) {
+  for (;;) {
+    if (auto t = z_->Lesen(bild, 250)) return *t;
+  }
+}
+
+std::optional<Taste> NcursesTerminal::Abfragen(const Bild& bild) {
+  return z_->Lesen(bild, 0);
+}
+
+void NcursesTerminal::Klingeln() {
+  beep();
+}
+
+void NcursesTerminal::Abgeben() {
+  if (!z_->aktiv) return;
+  def_prog_mode();
+  endwin();
+  z_->AusgabenZurueck();
+}
+
+void NcursesTerminal::Zurueckholen() {
+  if (!z_->aktiv) return;
+  z_->AusgabenUmleiten();
+  // Ctrl-C in the viewer belongs to the viewer.
+  if (gEndeSignal == SIGINT) gEndeSignal = 0;
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  z_->gezeigtGueltig = false;
+  z_->cursorModus = -1;
+  erase();
+  refresh();
+}
+
+void NcursesTerminal::Beenden(const Bild& letztes, bool nachricht) {
+  if (!z_->aktiv) return;
+  z_->aktiv = false;
+  curs_set(1);
+  endwin();
+  z_->AusgabenZurueck();
+  if (nachricht) {
+    std::string text;
+    if (const char* clear = tigetstr(const_cast<char*>("clear"));
+        clear != nullptr && clear != reinterpret_cast<const char*>(-1)) {
+      text += clear;
+    }
+    int letzteZeile = 0;
+    std::array<std::string, kZeilen> zeilen;
+    for (int r = 1; r <= kZeilen; ++r) {
+      std::string cp437;
+      for (int c = 1; c <= kSpalten; ++c) {
+        const unsigned char b = letztes.At(r, c).zeichen;
+        cp437 += static_cast<char>(b == 0 ? ' ' : b);
+      }
+      cp437.erase(cp437.find_last_not_of(' ') + 1);
+      if (!cp437.empty()) letzteZeile = r;
+      zeilen[static_cast<std::size_t>(r - 1)] = Cp437NachUtf8(cp437);
+    }
+    for (int r = 1; r <= letzteZeile; ++r) text += zeilen[static_cast<std::size_t>(r - 1)] + "\r\n";
+    [[maybe_unused]] auto n = write(STDOUT_FILENO, text.data(), text.size());
+  }
+  SignaleZuruecksetzen();
+  gTtyFd = -1;
+}
+
+}  // namespace kalvora

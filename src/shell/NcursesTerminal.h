@@ -1,0 +1,38 @@
+// The real terminal: shows the text page through ncursesw and reads the
+// keyboard. Keeps the terminal sane on every way out: a normal end, SIGINT,
+// SIGTERM and SIGHUP (which end the program at the next key wait) and crash
+// signals (terminal restored, then the signal's default action).
+#pragma once
+
+#include <memory>
+
+#include "shell/Terminal.h"
+
+namespace kalvora {
+
+class NcursesTerminal : public Terminal {
+ public:
+  // Starts curses on the controlling terminal; throws std::runtime_error when
+  // standard input or output is not a terminal.
+  NcursesTerminal();
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  // Throw Programmende{128 + signal} when SIGINT, SIGTERM or SIGHUP arrived.
+  Taste Warten(const Bild& bild) override;
+  std::optional<Taste> Abfragen(const Bild& bild) override;
+  void Klingeln() override;
+  void Abgeben() override;
+  void Zurueckholen() override;
+
+  // Gives the terminal back. With nachricht the last page is written again on
+  // the normal screen, so an ending message stays readable.
+  void Beenden(const Bild& letztes, bool nachricht);
+
+ private:
+  struct Zustand;
+  std::unique_ptr<Zustand> z_;
+};
+
+}  // namespace kalvora

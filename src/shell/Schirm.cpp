@@ -1,0 +1,49 @@
+#include "shell/Schirm.h"
+
+#include "common/Cp437.h"
+#include "shell/Sitzung.h"
+
+namespace kalvora {
+
+std::string Cp(const char* utf8) {
+  return Utf8NachCp437(utf8);
+}
+
+const std::string& HilfeESC() {
+  static const std::string text = [] {
+    std::string t = Cp(" ESC  ==>  Hauptmenü");
+    t.resize(77, ' ');
+    return t;
+  }();
+  return text;
+}
+
+const std::string& HilfeWeiter() {
+  static const std::string text =
+      "                 <w> = weiter       oder      <k> = Korrektur                ";
+  return text;
+}
+
+const std::string& Leerzeile() {
+  static const std::string text(76, ' ');
+  return text;
+}
+
+void SchirmLoeschen(Sitzung& s) {
+  s.konsole.FarbeSetzen(7, 0);
+  s.konsole.Loeschen();
+}
+
+void RahmenLeeren(Sitzung& s) {
+  const std::string leer(78, ' ');
+  for (int zeile : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21}) {
+    s.konsole.Schreiben(zeile, 2, leer);
+  }
+}
+
+void LinkeHaelfteLeeren(Sitzung& s) {
+  const std::string leer(37, ' ');
+  for (int zeile = 4; zeile <= 19; ++zeile) s.konsole.Schreiben(zeile, 2, leer);
+}
+
+}  // namespace kalvora

@@ -1,0 +1,26 @@
+// The screen routines every screen shares, and the fixed help-line texts
+// (code page 437, written at row 21, column 3).
+#pragma once
+
+#include <string>
+
+namespace kalvora {
+
+struct Sitzung;
+
+const std::string& HilfeESC();     // " ESC  ==>  Hauptmenü", blanks to 77 characters
+const std::string& HilfeWeiter();  // "<w> = weiter ... <k> = Korrektur", 77 characters
+const std::string& Leerzeile();    // 76 blanks
+
+// Selects 7 on 0 and clears the whole screen.
+void SchirmLoeschen(Sitzung& s);
+// Blanks the inside of the main frame (rows 2, 3, 5-19 and 21, columns 2-79)
+// in the colours in force.
+void RahmenLeeren(Sitzung& s);
+// Blanks columns 2-38 of rows 4-19 in the colours in force.
+void LinkeHaelfteLeeren(Sitzung& s);
+
+// Text from a UTF-8 literal in code page 437.
+std::string Cp(const char* utf8);
+
+}  // namespace kalvora

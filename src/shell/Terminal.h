@@ -1,0 +1,28 @@
+// The device behind the virtual screen: it shows the text page and delivers
+// keys. The real one is the ncursesw terminal, the tests use a scripted one.
+#pragma once
+
+#include <optional>
+
+#include "shell/Bild.h"
+#include "shell/Taste.h"
+
+namespace kalvora {
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Brings the display up to date with the page and waits for one key.
+  virtual Taste Warten(const Bild& bild) = 0;
+  // Brings the display up to date and returns a key if one is waiting.
+  virtual std::optional<Taste> Abfragen(const Bild& bild) = 0;
+  // An audible signal.
+  virtual void Klingeln() = 0;
+  // Leaves the terminal to another program (the outside viewer) and takes it
+  // back afterwards; the next display redraws everything.
+  virtual void Abgeben() = 0;
+  virtual void Zurueckholen() = 0;
+};
+
+}  // namespace kalvora
