@@ -1,0 +1,101 @@
+#include "shell/DruckerGeraet.h"
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "common/Laufzeitfehler.h"
+
+namespace kalvora {
+
+namespace {
+
+[[noreturn]] void Melden(int code, const std::string& pfad, int err) {
+  throw Laufzeitfehler(code, "Drucker " + pfad + ": " + std::strerror(err));
+}
+
+}  // namespace
+
+int FehlerAusDruckerstatus(int status) noexcept {
+  if (status & LP_POUTPA) return KeinPapier;
+  if (!(status & LP_PSELECD)) return GeraeteFehler;  // off-line
+  if (!(status & LP_PERRORP)) return GeraeteFehler;  // the error line is active low
+  return 0;
+}
+
+int FehlerBeimDruckerOeffnen(int err) noexcept {
+  switch (err) {
+    case ENOENT:  // not plugged in
+    case ENXIO:   // no such unit, or nobody reading
+    case ENODEV:
+    case EBUSY:
+    case EAGAIN:
+    case ETIMEDOUT:
+      return GeraetZeitueberschreitung;
+    case ENOSPC:  // the printer driver's answer for "paper out"
+      return KeinPapier;
+    default:
+      return GeraeteFehler;
+  }
+}
+
+GeraeteDrucker::GeraeteDrucker(std::string pfad, Anlegen anlegen,
+                               std::chrono::milliseconds wartezeit)
+    : pfad_(std::move(pfad)), anlegen_(anlegen), wartezeit_(wartezeit) {}
+
+GeraeteDrucker::~GeraeteDrucker() {
+  Verwerfen();
+}
+
+void GeraeteDrucker::Oeffnen() {
+  int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  if (anlegen_ == Anlegen::Ja) flags |= O_CREAT;
+  const int fd = ::open(pfad_.c_str(), flags, 0666);
+  if (fd < 0) {
+    const int err = errno;
+    Melden(FehlerBeimDruckerOeffnen(err), pfad_, err);
+  }
+  struct stat info {};
+  fd_ = fd;
+  geraet_ = ::fstat(fd, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+int GeraeteDrucker::Zustand() const noexcept {
+  int status = 0;
+  if (!geraet_ || ::ioctl(fd_, LPGETSTATUS, &status) != 0) return 0;
+  return FehlerAusDruckerstatus(status);
+}
+
+void GeraeteDrucker::Senden(std::string_view bytes) {
+  if (fd_ < 0) Oeffnen();
+  if (const int code = Zustand()) {
+    throw Laufzeitfehler(code, "Drucker " + pfad_ + " nicht bereit");
+  }
+  const int err = AllesSchreiben(fd_, bytes, wartezeit_);
+  if (err == 0) return;
+  if (err == ETIMEDOUT) Melden(GeraetZeitueberschreitung, pfad_, err);
+  int code = Zustand();
+  if (code == 0) code = geraet_ && err == ENOSPC ? KeinPapier : GeraeteFehler;
+  Melden(code, pfad_, err);
+}
+
+void GeraeteDrucker::Schliessen() {
+  if (fd_ < 0) return;
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 && errno != EINTR) {
+    const int err = errno;
+    Melden(GeraeteFehler, pfad_, err);
+  }
+}
+
+void GeraeteDrucker::Verwerfen() noexcept {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+}
+
+}  // namespace kalvora

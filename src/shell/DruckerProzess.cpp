@@ -1,0 +1,103 @@
+#include "shell/DruckerProzess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+extern char** environ;
+
+namespace kalvora {
+
+namespace {
+
+// The argv array of posix_spawn, pointing into the words.
+std::vector<char*> Argumente(const std::vector<std::string>& woerter) {
+  std::vector<char*> argv;
+  argv.reserve(woerter.size() + 1);
+  for (const auto& wort : woerter) argv.push_back(const_cast<char*>(wort.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+int Aktionen(posix_spawn_file_actions_t& aktionen, const ProzessStart& start) {
+  if (start.eingabe >= 0) {
+    if (int err = posix_spawn_file_actions_adddup2(&aktionen, start.eingabe, STDIN_FILENO)) {
+      return err;
+    }
+  }
+  if (start.stumm) {
+    if (int err =
+            posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0)) {
+      return err;
+    }
+    if (int err = posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO)) {
+      return err;
+    }
+  }
+  return 0;
+}
+
+int Attribute(posix_spawnattr_t& attribute) {
+  sigset_t standard;
+  sigemptyset(&standard);
+  sigaddset(&standard, SIGPIPE);
+  sigaddset(&standard, SIGINT);
+  sigaddset(&standard, SIGQUIT);
+  sigset_t keine;
+  sigemptyset(&keine);
+  if (int err = posix_spawnattr_setsigdefault(&attribute, &standard)) return err;
+  if (int err = posix_spawnattr_setsigmask(&attribute, &keine)) return err;
+  return posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+}
+
+}  // namespace
+
+std::vector<std::string> WoerterTrennen(std::string_view befehl) {
+  std::vector<std::string> woerter;
+  std::string_view::size_type pos = 0;
+  while (true) {
+    pos = befehl.find_first_not_of(" \t", pos);
+    if (pos == std::string_view::npos) break;
+    const auto ende = befehl.find_first_of(" \t", pos);
+    woerter.emplace_back(befehl.substr(pos, ende - pos));
+    if (ende == std::string_view::npos) break;
+    pos = ende;
+  }
+  return woerter;
+}
+
+int ProgrammStarten(const std::vector<std::string>& argv, const ProzessStart& start, pid_t& pid) {
+  if (argv.empty() || argv.front().empty()) return ENOENT;
+  posix_spawn_file_actions_t aktionen;
+  posix_spawnattr_t attribute;
+  if (int err = posix_spawn_file_actions_init(&aktionen)) return err;
+  if (int err = posix_spawnattr_init(&attribute)) {
+    posix_spawn_file_actions_destroy(&aktionen);
+    return err;
+  }
+  int err = Aktionen(aktionen, start);
+  if (err == 0) err = Attribute(attribute);
+  if (err == 0) {
+    const auto args = Argumente(argv);
+    err = start.pfadSuchen
+              ? posix_spawnp(&pid, args[0], &aktionen, &attribute, args.data(), environ)
+              : posix_spawn(&pid, args[0], &aktionen, &attribute, args.data(), environ);
+  }
+  posix_spawnattr_destroy(&attribute);
+  posix_spawn_file_actions_destroy(&aktionen);
+  return err;
+}
+
+bool ProgrammErfolgreich(pid_t pid) noexcept {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace kalvora

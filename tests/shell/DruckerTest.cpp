@@ -1,0 +1,228 @@
+#include "shell/Drucker.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/Laufzeitfehler.h"
+#include "shell/DruckerBefehl.h"
+#include "shell/DruckerFuerTests.h"
+#include "shell/DruckerGeraet.h"
+
+namespace kalvora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+// The error code a call throws, or 0.
+template <class F>
+int Code(F&& f) {
+  try {
+    f();
+  } catch (const Laufzeitfehler& e) {
+    return e.Code();
+  }
+  return 0;
+}
+
+std::string Inhalt(const fs::path& datei) {
+  std::ifstream in(datei, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Ordner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char muster[] = "/tmp/kalvora-drucker-XXXXXX";
+    ASSERT_NE(::mkdtemp(muster), nullptr);
+    ordner_ = muster;
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+  fs::path ordner_;
+};
+
+TEST(Umbrechen, InsertsLineEndsAfterEveryFullWidth) {
+  struct Fall {
+    std::string zeile;
+    int breite;
+    std::string bytes;
+  };
+  const Fall faelle[] = {
+      {"", 80, "\r\n"},
+      {"abc", 80, "abc\r\n"},
+      {"abcd", 4, "abcd\r\n"},  // exactly the width: no empty line after it
+      {"abcdefgh", 4, "abcd\r\nefgh\r\n"},
+      {"abcdefghij", 4, "abcd\r\nefgh\r\nij\r\n"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Umbrechen(f.zeile, f.breite), f.bytes) << f.zeile << " / " << f.breite;
+  }
+}
+
+TEST(Drucker, SendsBytesUnchangedAndResetsWidthAtTheEndOfEachPrintOut) {
+  TestDrucker d;
+  const std::string cp437 = "\x1b@\x84\x94\x81\xe1\xc9\xcd\xff\x00z"s;
+  d.Zeile(cp437);
+  d.Breite(140);
+  d.Zeile(std::string(150, 'x'));
+  d.Beenden();
+  d.Zeile(std::string(100, 'y'));
+  EXPECT_EQ(d.Bytes(), cp437 + "\r\n" + std::string(140, 'x') + "\r\n" + std::string(10, 'x') +
+                           "\r\n" + std::string(80, 'y') + "\r\n" + std::string(20, 'y') + "\r\n");
+  EXPECT_EQ(Code([&] { d.Breite(0); }), UngueltigesArgument);
+}
+
+TEST(Drucker, AbandonedPrintOutIsDroppedAndStartsAgainAtStandardWidth) {
+  TestDrucker d;
+  {
+    Druckauftrag auftrag(d);
+    d.Breite(140);
+    d.Zeile("Kopf");
+  }
+  EXPECT_EQ(d.Abgebrochen(), 1);
+  EXPECT_EQ(d.Breite(), Drucker::StandardBreite);
+  {
+    Druckauftrag auftrag(d);
+    d.Zeile("Kopf");
+    d.Beenden();
+  }
+  EXPECT_EQ(d.Beendet(), 1);
+  EXPECT_EQ(d.Abgebrochen(), 1);
+}
+
+// The way the error handler uses the printer: the failed line is sent again as
+// a whole, and nothing of it went out the first time.
+TEST(TestDrucker, InjectedErrorFailsTheChosenLineOnceOrEveryTime) {
+  for (int code : {GeraetZeitueberschreitung, KeinPapier, GeraeteFehler}) {
+    TestDrucker d;
+    d.FehlerBeiZeile(2, code);
+    d.Zeile("eins");
+    EXPECT_EQ(Code([&] { d.Zeile("zwei"); }), code);
+    d.Zeile("zwei");
+    d.Zeile("drei");
+    EXPECT_EQ(d.Zeilen(), (std::vector<std::string>{"eins", "zwei", "drei"}));
+    EXPECT_EQ(d.Versuche(), 4);
+  }
+  TestDrucker d;
+  d.FehlerBeiZeile(1, KeinPapier, true);
+  EXPECT_EQ(Code([&] { d.Zeile("eins"); }), KeinPapier);
+  EXPECT_EQ(Code([&] { d.Zeile("eins"); }), KeinPapier);
+  d.KeinFehler();
+  d.Zeile("eins");
+  EXPECT_EQ(d.Bytes(), "eins\r\n");
+}
+
+TEST_F(Ordner, DefaultAppendsToLpt1PrnInTheCurrentFolder) {
+  const fs::path vorher = fs::current_path();
+  fs::current_path(ordner_);
+  std::ofstream(ordner_ / "LPT1.PRN", std::ios::binary) << "alt\r\n";
+  {
+    auto d = DruckerFuerZiel("");
+    d->Zeile("Druck 1");
+    d->Beenden();
+    d->Zeile("Druck 2");
+    d->Beenden();
+  }
+  fs::current_path(vorher);
+  EXPECT_EQ(Inhalt(ordner_ / "LPT1.PRN"), "alt\r\nDruck 1\r\nDruck 2\r\n");
+}
+
+TEST_F(Ordner, DeviceThatIsNotThereOrDoesNotAnswerTimesOut) {
+  auto fehlt = DruckerFuerZiel((ordner_ / "lp0").string());
+  EXPECT_EQ(Code([&] { fehlt->Zeile("x"); }), GeraetZeitueberschreitung);
+  EXPECT_FALSE(fs::exists(ordner_ / "lp0"));
+
+  // A FIFO stands in for a printer: nobody reading is a printer switched off.
+  const fs::path fifo = ordner_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  GeraeteDrucker d(fifo.string(), Anlegen::Nein, 200ms);
+  EXPECT_EQ(Code([&] { d.Zeile("x"); }), GeraetZeitueberschreitung);
+
+  // A reader that never reads: the printer stops taking bytes.
+  const int leser = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(leser, 0);
+  const std::string gross(1 << 20, 'x');
+  EXPECT_EQ(Code([&] { d.Zeile(gross); }), GeraetZeitueberschreitung);
+
+  // The reader goes away: a device error, not a signal that ends the program.
+  ::close(leser);
+  EXPECT_EQ(Code([&] { d.Zeile("x"); }), GeraeteFehler);
+}
+
+TEST(Druckerstatus, PaperOutNotSelectedAndErrorLineGiveTheirCodes) {
+  constexpr int Bereit = 0x10 | 0x08;  // selected, error line inactive (high)
+  struct Fall {
+    int status;
+    int code;
+  };
+  const Fall faelle[] = {
+      {Bereit, 0},
+      {Bereit | 0x80 | 0x40, 0},    // busy and acknowledge do not matter
+      {Bereit | 0x20, KeinPapier},  // paper out
+      {0x08 | 0x20, KeinPapier},    // paper out wins over off-line
+      {0x08, GeraeteFehler},        // not selected
+      {0x10, GeraeteFehler},        // error line active
+  };
+  for (const auto& f : faelle) EXPECT_EQ(FehlerAusDruckerstatus(f.status), f.code) << f.status;
+}
+
+TEST_F(Ordner, CommandGetsThePrintOutOnItsInput) {
+  const fs::path datei = ordner_ / "druck";
+  auto d = DruckerFuerZiel("|tee  -a\t" + datei.string());
+  d->Breite(3);
+  d->Zeile("\x84\x94\x81\xff\x0c");
+  d->Beenden();
+  EXPECT_EQ(Inhalt(datei), "\x84\x94\x81\r\n\xff\x0c\r\n");
+  d->Zeile("zwei");
+  d->Beenden();
+  EXPECT_EQ(Inhalt(datei), "\x84\x94\x81\r\n\xff\x0c\r\nzwei\r\n");
+}
+
+TEST_F(Ordner, CommandThatFailsIsADeviceError) {
+  auto fehlt = DruckerFuerZiel("|" + (ordner_ / "gibt-es-nicht").string());
+  EXPECT_EQ(Code([&] { fehlt->Zeile("x"); }), GeraeteFehler);
+  EXPECT_EQ(Code([&] { DruckerFuerZiel("|  ")->Zeile("x"); }), GeraeteFehler);
+
+  // Reads everything, then reports failure: known only at the end.
+  const fs::path skript = ordner_ / "scheitert";
+  std::ofstream(skript) << "#!/bin/sh\ncat > /dev/null\nexit 3\n";
+  fs::permissions(skript, fs::perms::owner_all);
+  auto scheitert = DruckerFuerZiel("|" + skript.string());
+  scheitert->Zeile("x");
+  EXPECT_EQ(Code([&] { scheitert->Beenden(); }), GeraeteFehler);
+
+  // Stops reading while lines still come: a broken pipe, the test lives on.
+  auto endet = DruckerFuerZiel("|true");
+  const std::string gross(1 << 20, 'x');
+  EXPECT_EQ(Code([&] { endet->Zeile(gross); }), GeraeteFehler);
+}
+
+// A printer command that gave up the first time: the repeated line starts it anew.
+TEST_F(Ordner, RepeatAfterABrokenCommandStartsItAgain) {
+  const fs::path skript = ordner_ / "drucke";
+  std::ofstream(skript) << "#!/bin/sh\n"
+                           "if [ -e \"$1.lief\" ]; then exec cat >> \"$1\"; fi\n"
+                           ": > \"$1.lief\"\n";
+  fs::permissions(skript, fs::perms::owner_all);
+  const fs::path ausgabe = ordner_ / "ausgabe";
+  auto d = DruckerFuerZiel("|" + skript.string() + " " + ausgabe.string());
+  const std::string gross(1 << 20, 'x');
+  EXPECT_EQ(Code([&] { d->Zeile(gross); }), GeraeteFehler);
+  d->Zeile("zwei");
+  d->Beenden();
+  EXPECT_EQ(Inhalt(ausgabe), "zwei\r\n");
+}
+
+}  // namespace
+}  // namespace kalvora
