@@ -1,5 +1,7 @@
 #include "shell/Drucker.h"
 
+#include <cstdlib>
+
 #include "common/Laufzeitfehler.h"
 #include "shell/DruckerBefehl.h"
 #include "shell/DruckerGeraet.h"
@@ -43,6 +45,11 @@ std::unique_ptr<Drucker> DruckerFuerZiel(std::string_view ziel) {
   if (ziel.empty()) return std::make_unique<GeraeteDrucker>("LPT1.PRN", Anlegen::Ja);
   if (ziel.front() == '|') return std::make_unique<BefehlsDrucker>(std::string(ziel.substr(1)));
   return std::make_unique<GeraeteDrucker>(std::string(ziel), Anlegen::Nein);
+}
+
+std::unique_ptr<Drucker> DruckerAusUmgebung() {
+  const char* ziel = std::getenv(DruckerVariable);
+  return DruckerFuerZiel(ziel ? ziel : "");
 }
 
 }  // namespace kalvora

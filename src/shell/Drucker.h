@@ -76,4 +76,8 @@ inline constexpr const char* DruckerVariable = "KALVORA_DRUCKER";
 // input, anything else names a device file.
 std::unique_ptr<Drucker> DruckerFuerZiel(std::string_view ziel);
 
+// The printer KALVORA_DRUCKER of the process environment chooses; read once at
+// start-up.
+std::unique_ptr<Drucker> DruckerAusUmgebung();
+
 }  // namespace kalvora
