@@ -1,0 +1,60 @@
+#include "rechner/Hilfe.h"
+
+namespace kalvora {
+
+const char* const kRechnerHilfe = R"(Aufruf:
+  kalvora-rechner [--stamm DATEI] lohn   < faelle.csv > ergebnis.csv
+  kalvora-rechner [--stamm DATEI] netto  < faelle.csv > ergebnis.csv
+  kalvora-rechner est                    < einkommen.csv > ergebnis.csv
+  kalvora-rechner --help
+
+Rechnet Lohnabrechnungen 1994 wie die Nettolohnberechnung des Programms,
+viele auf einmal. Eingabe ist CSV auf der Standardeingabe, Ausgabe CSV auf
+der Standardausgabe (RFC 4180: Komma als Trenner, Punkt als Dezimalzeichen,
+UTF-8, Zeilenende LF). Die erste Zeile nennt die Spalten.
+
+lohn   Spalten (beliebige Auswahl und Reihenfolge):
+         Steuertabelle      1 Monat, 2 Tage, 3 Wochen, 4 Jahr, 0 keine (Start 1)
+         TageWochen         Zahl der Tage/Wochen bei Tabelle 2/3, 0 wird 1 (Start 0)
+         Tabellenart        1 allgemein, 2 besonders, 3/4 ohne Geringverdiener (Start 1)
+         Krankenkasse       0 keine, 1-5 Kasse aus Stamm.dat (Start 1)
+         RVPflicht, AVPflicht, PVPflicht, KiStPflicht   0 oder 1 (Start 1)
+         Altersentlastung   0 oder 1 (Start 0)
+         Steuerklasse       0-6 (Start 0)
+         Kinderfreibetraege 0 bis 12 in Schritten von 0.5 (Start 0)
+         Freibetrag, Versorgungsbezuege   negativ wird 0 (Start 0)
+         Bruttolohn         (Start 0)
+         SteuerpflLohn      fehlt/leer: = Bruttolohn
+         SVpflLohn          fehlt/leer: = SteuerpflLohn
+         AbzugZuzahlung     Vorschuss negativ, Zuzahlung positiv (Start 0)
+       Eine fehlende Spalte oder ein leeres Feld nimmt den Startwert des
+       Formulars. Jeder Wert wird wie im Formular geprueft (Feldbreite,
+       Vorkommastellen, erlaubte Werte; Lohnbetraege hoechstens 7 Stellen vor
+       dem Punkt, Steuerpfl./SV-pfl. Lohn und Abzug/Zuzahlung hoechstens
+       20000000). Ausgabe: die Eingabespalten wie gegeben, dann Lohnsteuer,
+       Kirchensteuer, KVBeitrag, RVBeitrag, AVBeitrag, PVBeitrag, AKBeitrag,
+       Nettolohn, Auszahlung, Fehler. Betraege mit zwei Nachkommastellen.
+
+netto  Dieselben Spalten; Bruttolohn ist der gewuenschte Nettolohn,
+       SteuerpflLohn und SVpflLohn folgen dem gesuchten Bruttolohn. Ausgabe:
+       die Eingabespalten, BruttoGefunden, die Abzuege des gefundenen
+       Bruttolohns, Nettolohn, Auszahlung, Versuche, Fehler.
+
+est    Spalten ZvE (zu versteuerndes Einkommen, Start 0) und Tabelle
+       (1 Grundtabelle, 2 Splittingtabelle). Ausgabe: ESt, ZvEStufe (bei der
+       Splittingtabelle der halbierte Betrag), Durchschnittssatz (100 * ESt /
+       ZvE, 0 bei ZvE 0), Fehler.
+
+--stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner.
+
+Fehlerhafte Zeilen behalten ihren Platz: Ergebnisse leer, Spalte Fehler
+nennt Zeile und Spalte; dieselbe Meldung geht auf die Fehlerausgabe.
+Exit-Status: 0 alles gerechnet, 1 mindestens eine Zeile fehlerhaft,
+2 unbrauchbare Argumente, Kopfzeile oder Stammdaten.
+
+Beispiel:
+  printf 'Steuerklasse,Kinderfreibetraege,Bruttolohn\n1,0,4000\n3,2,5200.50\n' |
+    kalvora-rechner lohn
+)";
+
+}  // namespace kalvora

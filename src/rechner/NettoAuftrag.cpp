@@ -1,0 +1,49 @@
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "engine/NettoBruttoSuche.h"
+#include "engine/Nettolohn.h"
+#include "rechner/Auftraege.h"
+#include "rechner/LohnSpalten.h"
+
+namespace kalvora {
+namespace {
+
+constexpr AusgabeSpalte kAusgaben[] = {
+    {"BruttoGefunden", 2}, {"Lohnsteuer", 2}, {"Kirchensteuer", 2}, {"KVBeitrag", 2},
+    {"RVBeitrag", 2},      {"AVBeitrag", 2},  {"PVBeitrag", 2},     {"AKBeitrag", 2},
+    {"Nettolohn", 2},      {"Auszahlung", 2}, {"Versuche", 0},
+};
+
+}  // namespace
+
+std::span<const EingabeSpalte> NettoAuftrag::Eingaben() const {
+  return kLohnEingaben;
+}
+std::span<const AusgabeSpalte> NettoAuftrag::Ausgaben() const {
+  return kAusgaben;
+}
+
+std::string NettoAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis) {
+  Lohnfall fall = LohnfallAusZeile(werte, gegeben);
+  const SuchAusgang suche = NettoBruttoSuche(fall, stamm_);
+  if (!suche.Gefunden)
+    return "der Nettolohn wurde nach " + std::to_string(suche.Versuche) +
+           " Versuchen nicht erreicht";
+  const double zeile[] = {suche.BruttoGefunden,
+                          fall.Lohnsteuer,
+                          fall.Kirchensteuer,
+                          fall.KVBeitrag,
+                          fall.RVBeitrag,
+                          fall.AVBeitrag,
+                          fall.PVBeitrag,
+                          fall.AKBeitrag,
+                          fall.Nettolohn,
+                          Auszahlung(fall),
+                          static_cast<double>(suche.Versuche)};
+  std::copy(std::begin(zeile), std::end(zeile), ergebnis);
+  return {};
+}
+
+}  // namespace kalvora

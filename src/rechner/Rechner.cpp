@@ -1,0 +1,83 @@
+#include "rechner/Rechner.h"
+
+#include <ostream>
+
+#include "common/Laufzeitfehler.h"
+#include "masterdata/StammDatei.h"
+#include "rechner/Auftraege.h"
+#include "rechner/Hilfe.h"
+
+namespace kalvora {
+namespace {
+
+struct Aufruf {
+  std::string stamm = kStammDatei;
+  bool cp437 = false;
+  bool hilfe = false;
+  std::vector<std::string> befehl;  // the command and its operands
+};
+
+// Options may stand anywhere; the rest is the command.
+std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) {
+  for (size_t i = 0; i < argumente.size(); ++i) {
+    const std::string& a = argumente[i];
+    if (a == "--help" || a == "-h") {
+      aufruf.hilfe = true;
+    } else if (a == "--stamm") {
+      if (i + 1 == argumente.size()) return "--stamm braucht einen Dateinamen";
+      aufruf.stamm = argumente[++i];
+    } else if (a.starts_with("--stamm=")) {
+      aufruf.stamm = a.substr(8);
+    } else if (a == "--cp437") {
+      aufruf.cp437 = true;
+    } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+      return "unbekannte Option " + a;
+    } else {
+      aufruf.befehl.push_back(a);
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& ein,
+                      std::ostream& aus, std::ostream& meldungen) {
+  Aufruf aufruf;
+  const std::string fehler = Zerlegen(argumente, aufruf);
+  if (aufruf.hilfe) {
+    aus << kRechnerHilfe;
+    return 0;
+  }
+  auto unbrauchbar = [&](const std::string& text) {
+    meldungen << "kalvora-rechner: " << text << "\n(kalvora-rechner --help zeigt den Aufruf)\n";
+    return static_cast<int>(Unbrauchbar);
+  };
+  if (!fehler.empty()) return unbrauchbar(fehler);
+  if (aufruf.befehl.empty()) return unbrauchbar("es fehlt der Befehl (lohn, netto, est)");
+
+  const std::string& befehl = aufruf.befehl[0];
+  if (befehl == "lohn" || befehl == "netto" || befehl == "est") {
+    if (aufruf.befehl.size() > 1) return unbrauchbar(befehl + " erwartet keine weiteren Argumente");
+    if (befehl == "est") {
+      EstAuftrag auftrag;
+      return CsvDurchlauf(ein, aus, meldungen, auftrag);
+    }
+    Stammdaten stamm;
+    try {
+      stamm = StammdatenLesen(aufruf.stamm);
+    } catch (const Laufzeitfehler& f) {
+      return unbrauchbar(std::string("Stammdaten nicht lesbar (Fehler ") +
+                         std::to_string(f.Code()) + "): " + f.what());
+    }
+    if (befehl == "lohn") {
+      LohnAuftrag auftrag(stamm);
+      return CsvDurchlauf(ein, aus, meldungen, auftrag);
+    }
+    NettoAuftrag auftrag(stamm);
+    return CsvDurchlauf(ein, aus, meldungen, auftrag);
+  }
+  return unbrauchbar("unbekannter Befehl " + befehl);
+}
+
+}  // namespace kalvora
