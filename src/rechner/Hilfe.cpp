@@ -6,6 +6,7 @@ const char* const kRechnerHilfe = R"(Aufruf:
   kalvora-rechner [--stamm DATEI] lohn   < faelle.csv > ergebnis.csv
   kalvora-rechner [--stamm DATEI] netto  < faelle.csv > ergebnis.csv
   kalvora-rechner est                    < einkommen.csv > ergebnis.csv
+  kalvora-rechner [--cp437] tabelle NR VON BIS > tabelle.txt
   kalvora-rechner --help
 
 Rechnet Lohnabrechnungen 1994 wie die Nettolohnberechnung des Programms,
@@ -44,6 +45,12 @@ est    Spalten ZvE (zu versteuerndes Einkommen, Start 0) und Tabelle
        (1 Grundtabelle, 2 Splittingtabelle). Ausgabe: ESt, ZvEStufe (bei der
        Splittingtabelle der halbierte Betrag), Durchschnittssatz (100 * ESt /
        ZvE, 0 bei ZvE 0), Fehler.
+
+tabelle  Die Zeilen der Steuertabelle NR von VON bis BIS DM, wie der Drucker
+       sie bekommt, ohne Steuerzeichen: 1-4 allgemeine Lohnsteuertabelle
+       Monat/Tag/Woche/Jahr, 5-8 besondere, 9 Einkommensteuer Grundtabelle,
+       10 Splittingtabelle. VON und BIS hoechstens 9000000. Ausgabe UTF-8 mit
+       LF; mit --cp437 die Bytes in Codepage 437 mit CR LF.
 
 --stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner.
 

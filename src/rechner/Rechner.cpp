@@ -6,6 +6,7 @@
 #include "masterdata/StammDatei.h"
 #include "rechner/Auftraege.h"
 #include "rechner/Hilfe.h"
+#include "rechner/TabellenBefehl.h"
 
 namespace kalvora {
 namespace {
@@ -54,7 +55,7 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     return static_cast<int>(Unbrauchbar);
   };
   if (!fehler.empty()) return unbrauchbar(fehler);
-  if (aufruf.befehl.empty()) return unbrauchbar("es fehlt der Befehl (lohn, netto, est)");
+  if (aufruf.befehl.empty()) return unbrauchbar("es fehlt der Befehl (lohn, netto, est, tabelle)");
 
   const std::string& befehl = aufruf.befehl[0];
   if (befehl == "lohn" || befehl == "netto" || befehl == "est") {
@@ -76,6 +77,10 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     }
     NettoAuftrag auftrag(stamm);
     return CsvDurchlauf(ein, aus, meldungen, auftrag);
+  }
+  if (befehl == "tabelle") {
+    const std::vector<std::string> operanden(aufruf.befehl.begin() + 1, aufruf.befehl.end());
+    return TabelleAusgeben(operanden, aufruf.cp437, aus, meldungen);
   }
   return unbrauchbar("unbekannter Befehl " + befehl);
 }

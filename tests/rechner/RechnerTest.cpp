@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/Cp437.h"
 #include "rechner/Csv.h"
 
 namespace kalvora {
@@ -185,6 +186,39 @@ TEST(RechnerNetto, GefundenerBruttolohnGibtDenNettolohn) {
     const auto vorwaerts =
         LohnErgebnis("Steuerklasse,Bruttolohn", zeilen[i][0] + "," + zeilen[i][4]);
     EXPECT_EQ(vorwaerts[7], zeilen[i][12]);
+  }
+}
+
+TEST(RechnerTabelle, Utf8UndCp437GebenDieselbenZeilen) {
+  const Lauf utf8 = Rechne({"tabelle", "1.", "0", "100"}, "");
+  const Lauf roh = Rechne({"tabelle", "1", "0", "100", "--cp437"}, "");
+  ASSERT_EQ(utf8.status, 0) << utf8.meldungen;
+  ASSERT_EQ(roh.status, 0) << roh.meldungen;
+  EXPECT_NE(utf8.aus.find("allgemeine Tabelle"), std::string::npos);
+  std::string umgesetzt;
+  for (size_t pos = 0; pos < roh.aus.size();) {
+    const size_t ende = roh.aus.find("\r\n", pos);
+    ASSERT_NE(ende, std::string::npos);
+    umgesetzt += Cp437NachUtf8(roh.aus.substr(pos, ende - pos)) + "\n";
+    pos = ende + 2;
+  }
+  EXPECT_EQ(umgesetzt, utf8.aus);
+}
+
+TEST(RechnerTabelle, PrueftWieDieTabellenmaske) {
+  EXPECT_EQ(Rechne({"tabelle", "10", "9000000", "9000000"}, "").status, 0);
+  const std::vector<std::string> falsch[] = {
+      {"tabelle", "11", "0", "100"},
+      {"tabelle", "0.5", "0", "100"},
+      {"tabelle", "1", "9000001", "100"},
+      {"tabelle", "1", "0", "9000000.01"},
+      {"tabelle", "1", "0"},
+      {"tabelle", "1", "0", "1x"},
+  };
+  for (const auto& argumente : falsch) {
+    const Lauf lauf = Rechne(argumente, "");
+    EXPECT_EQ(lauf.status, 2) << argumente[1] << " " << argumente[2];
+    EXPECT_EQ(lauf.aus, "");
   }
 }
 

@@ -1,0 +1,16 @@
+// kalvora-rechner tabelle NR VON BIS: the lines of a printed tax table.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kalvora {
+
+// `operanden` are NR, VON and BIS, checked as the table screen checks them.
+// Writes the lines in UTF-8 with LF, or with `cp437` the printer's bytes
+// with CR LF. Returns the exit status (2 for unusable operands).
+int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, std::ostream& aus,
+                    std::ostream& meldungen);
+
+}  // namespace kalvora
