@@ -94,9 +94,10 @@ TEST(LohnsteuerZeitraum, TableKindsAllowancesAndPeriods) {
 TEST(JahresLohnsteuer, ClassesFiveAndSixMinimumAndDifference) {
   struct Fall {
     double x;
-    double steuer;  // max(D, M)
+    double steuer;  // the larger of the doubled difference and 19 %, plus 53 % above 60048
   };
-  const Fall faelle[] = {{4968, 943}, {7452, 1415}, {7506, 1432}, {60048, 20888}};
+  const Fall faelle[] = {
+      {4968, 943}, {7452, 1415}, {7506, 1432}, {60048, 20888}, {60102, 20888 + 28}};
   for (const auto& f : faelle) {
     // Year table, class V: the wage X + 2001 steps up to X + 2053.99, less the
     // employee lump sum 2000 leaves a taxable income in the step of X.
