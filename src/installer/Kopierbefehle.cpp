@@ -1,5 +1,6 @@
 #include "installer/Kopierbefehle.h"
 
+#include <string>
 #include <system_error>
 
 namespace kalvora::installer {
@@ -24,8 +25,10 @@ bool EnthaeltDatei(const fs::path& ordner) {
 void DateiKopieren(const fs::path& von, const fs::path& nach) {
   std::error_code fehler;
   if (fs::equivalent(von, nach, fehler)) return;  // a file is not copied onto itself
-  const fs::path zwischen =
-      nach.parent_path() / ("." + nach.filename().string() + ".kalvora-install");
+  std::string zwischenName = ".";
+  zwischenName += nach.filename().string();
+  zwischenName += ".kalvora-install";
+  const fs::path zwischen = nach.parent_path() / zwischenName;
   fs::remove(zwischen, fehler);
   if (fs::copy_file(von, zwischen, fs::copy_options::overwrite_existing, fehler)) {
     fs::rename(zwischen, nach, fehler);
