@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "common/Laufzeitfehler.h"
-#include "shell/DruckerProzess.h"
 
 namespace kalvora {
 
@@ -45,10 +44,10 @@ void BefehlsDrucker::Starten() {
   pid_ = pid;
 }
 
-bool BefehlsDrucker::Trennen() noexcept {
+Ausgang BefehlsDrucker::Trennen() noexcept {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  if (pid_ < 0) return true;
-  return ProgrammErfolgreich(std::exchange(pid_, -1));
+  if (pid_ < 0) return Ausgang::Erfolg;
+  return ProgrammAbwarten(std::exchange(pid_, -1), wartezeit_);
 }
 
 void BefehlsDrucker::Senden(std::string_view bytes) {
@@ -61,7 +60,14 @@ void BefehlsDrucker::Senden(std::string_view bytes) {
 }
 
 void BefehlsDrucker::Schliessen() {
-  if (!Trennen()) Melden(GeraeteFehler, befehl_, "endete mit Fehler");
+  switch (Trennen()) {
+    case Ausgang::Erfolg:
+      return;
+    case Ausgang::Fehler:
+      Melden(GeraeteFehler, befehl_, "endete mit Fehler");
+    case Ausgang::Haengt:
+      Melden(GeraetZeitueberschreitung, befehl_, "endet nicht");
+  }
 }
 
 void BefehlsDrucker::Verwerfen() noexcept {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/Drucker.h"
+#include "shell/DruckerProzess.h"
 #include "shell/DruckerSchreiben.h"
 
 namespace kalvora {
@@ -24,14 +25,15 @@ class BefehlsDrucker final : public Drucker {
   // next attempt starts it anew.
   void Senden(std::string_view bytes) override;
   // Ends the command's input and waits for it: a command that fails is a
-  // device error.
+  // device error, one that does not end within the waiting time a time-out
+  // (it is stopped).
   void Schliessen() override;
   void Verwerfen() noexcept override;
 
  private:
   void Starten();
-  // Closes the command's input and waits for it; true when it succeeded.
-  bool Trennen() noexcept;
+  // Closes the command's input and waits for it.
+  Ausgang Trennen() noexcept;
 
   std::string befehl_;
   std::chrono::milliseconds wartezeit_;

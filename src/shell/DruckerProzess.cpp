@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <thread>
 
 extern char** environ;
 
@@ -92,12 +93,47 @@ int ProgrammStarten(const std::vector<std::string>& argv, const ProzessStart& st
   return err;
 }
 
+namespace {
+
+bool Erfolgreich(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether the program ended within `wartezeit`; `status` then holds how.
+bool Geendet(pid_t pid, std::chrono::milliseconds wartezeit, int& status) noexcept {
+  const auto frist = std::chrono::steady_clock::now() + wartezeit;
+  while (true) {
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) return true;
+    if (r < 0 && errno != EINTR) {
+      status = -1;  // not our child (any more): nothing to wait for
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= frist) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+}  // namespace
+
 bool ProgrammErfolgreich(pid_t pid) noexcept {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return false;
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return Erfolgreich(status);
+}
+
+Ausgang ProgrammAbwarten(pid_t pid, std::chrono::milliseconds wartezeit) noexcept {
+  int status = 0;
+  if (Geendet(pid, wartezeit, status))
+    return Erfolgreich(status) ? Ausgang::Erfolg : Ausgang::Fehler;
+  ::kill(pid, SIGTERM);
+  if (!Geendet(pid, std::chrono::seconds(1), status)) {
+    ::kill(pid, SIGKILL);
+    ProgrammErfolgreich(pid);
+  }
+  return Ausgang::Haengt;
 }
 
 }  // namespace kalvora

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +28,11 @@ int ProgrammStarten(const std::vector<std::string>& argv, const ProzessStart& st
 
 // Waits for the program to end; true when it exited with status 0.
 bool ProgrammErfolgreich(pid_t pid) noexcept;
+
+enum class Ausgang { Erfolg, Fehler, Haengt };
+
+// Waits at most `wartezeit` for the program to end. One still running then is
+// stopped (SIGTERM, a second later SIGKILL) and reported as Haengt.
+Ausgang ProgrammAbwarten(pid_t pid, std::chrono::milliseconds wartezeit) noexcept;
 
 }  // namespace kalvora

@@ -41,7 +41,7 @@ std::string Inhalt(const fs::path& datei) {
   return s.str();
 }
 
-class Ordner : public ::testing::Test {
+class DruckerZiel : public ::testing::Test {
  protected:
   void SetUp() override {
     char muster[] = "/tmp/kalvora-drucker-XXXXXX";
@@ -123,7 +123,7 @@ TEST(TestDrucker, InjectedErrorFailsTheChosenLineOnceOrEveryTime) {
   EXPECT_EQ(d.Bytes(), "eins\r\n");
 }
 
-TEST_F(Ordner, DefaultAppendsToLpt1PrnInTheCurrentFolder) {
+TEST_F(DruckerZiel, DefaultAppendsToLpt1PrnInTheCurrentFolder) {
   const fs::path vorher = fs::current_path();
   fs::current_path(ordner_);
   std::ofstream(ordner_ / "LPT1.PRN", std::ios::binary) << "alt\r\n";
@@ -138,7 +138,7 @@ TEST_F(Ordner, DefaultAppendsToLpt1PrnInTheCurrentFolder) {
   EXPECT_EQ(Inhalt(ordner_ / "LPT1.PRN"), "alt\r\nDruck 1\r\nDruck 2\r\n");
 }
 
-TEST_F(Ordner, DeviceThatIsNotThereOrDoesNotAnswerTimesOut) {
+TEST_F(DruckerZiel, DeviceThatIsNotThereOrDoesNotAnswerTimesOut) {
   auto fehlt = DruckerFuerZiel((ordner_ / "lp0").string());
   EXPECT_EQ(Code([&] { fehlt->Zeile("x"); }), GeraetZeitueberschreitung);
   EXPECT_FALSE(fs::exists(ordner_ / "lp0"));
@@ -177,7 +177,7 @@ TEST(Druckerstatus, PaperOutNotSelectedAndErrorLineGiveTheirCodes) {
   for (const auto& f : faelle) EXPECT_EQ(FehlerAusDruckerstatus(f.status), f.code) << f.status;
 }
 
-TEST_F(Ordner, CommandGetsThePrintOutOnItsInput) {
+TEST_F(DruckerZiel, CommandGetsThePrintOutOnItsInput) {
   const fs::path datei = ordner_ / "druck";
   auto d = DruckerFuerZiel("|tee  -a\t" + datei.string());
   d->Breite(3);
@@ -189,7 +189,7 @@ TEST_F(Ordner, CommandGetsThePrintOutOnItsInput) {
   EXPECT_EQ(Inhalt(datei), "\x84\x94\x81\r\n\xff\x0c\r\nzwei\r\n");
 }
 
-TEST_F(Ordner, CommandThatFailsIsADeviceError) {
+TEST_F(DruckerZiel, CommandThatFailsIsADeviceError) {
   auto fehlt = DruckerFuerZiel("|" + (ordner_ / "gibt-es-nicht").string());
   EXPECT_EQ(Code([&] { fehlt->Zeile("x"); }), GeraeteFehler);
   EXPECT_EQ(Code([&] { DruckerFuerZiel("|  ")->Zeile("x"); }), GeraeteFehler);
@@ -208,8 +208,16 @@ TEST_F(Ordner, CommandThatFailsIsADeviceError) {
   EXPECT_EQ(Code([&] { endet->Zeile(gross); }), GeraeteFehler);
 }
 
+TEST(BefehlsDrucker, CommandThatDoesNotEndTimesOutAndIsStopped) {
+  BefehlsDrucker d("sleep 30", 200ms);
+  d.Zeile("x");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Code([&] { d.Beenden(); }), GeraetZeitueberschreitung);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
 // A printer command that gave up the first time: the repeated line starts it anew.
-TEST_F(Ordner, RepeatAfterABrokenCommandStartsItAgain) {
+TEST_F(DruckerZiel, RepeatAfterABrokenCommandStartsItAgain) {
   const fs::path skript = ordner_ / "drucke";
   std::ofstream(skript) << "#!/bin/sh\n"
                            "if [ -e \"$1.lief\" ]; then exec cat >> \"$1\"; fi\n"
