@@ -12,6 +12,7 @@ Taste SkriptTerminal::Warten(const Bild& bild) {
   if (tasten_.empty()) throw SkriptEnde{};
   Taste t = tasten_.front();
   tasten_.pop_front();
+  if (beobachter) beobachter(bild, t);
   return t;
 }
 

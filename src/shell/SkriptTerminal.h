@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class SkriptTerminal : public Terminal {
   // How often the program waited for a key, and the page at the last wait.
   int Wartezahl() const { return warten_; }
   const Bild& LetztesBild() const { return letztes_; }
+  // Called with the page and the key about to be delivered at every wait.
+  std::function<void(const Bild&, const Taste&)> beobachter;
 
  private:
   std::deque<Taste> tasten_;

@@ -1,0 +1,109 @@
+#include "shell/Konsole.h"
+
+#include <gtest/gtest.h>
+
+#include "Prueflauf.h"
+#include "shell/Farben.h"
+#include "shell/Schirm.h"
+
+namespace kalvora {
+namespace {
+
+TEST(Konsole, WritesInTheCurrentColoursAndClipsAtColumn80) {
+  SkriptTerminal t;
+  Konsole k(t);
+  k.FarbeSetzen(14, 1);
+  k.Schreiben(3, 78, "abcdef");
+  EXPECT_EQ(k.Zeichen(3, 78), 'a');
+  EXPECT_EQ(k.Zeichen(3, 80), 'c');
+  EXPECT_EQ(k.Zeichen(4, 1), ' ');
+  EXPECT_EQ(k.AttributBei(3, 79), 0x1E);
+  EXPECT_EQ(k.CursorSpalte(), 80);
+  k.Schreiben(5, 2, "x");
+  k.Schreiben("yz");
+  EXPECT_EQ(k.ZeileText(5).substr(0, 5), " xyz ");
+  k.FarbeSetzen(7, 0);
+  k.Loeschen();
+  EXPECT_EQ(k.AttributBei(25, 80), 0x07);
+  EXPECT_EQ(k.Zeichen(3, 78), ' ');
+  EXPECT_EQ(k.CursorZeile(), 1);
+  EXPECT_EQ(k.CursorSpalte(), 1);
+}
+
+TEST(Konsole, SavedRectangleComesBackCellForCell) {
+  SkriptTerminal t;
+  Konsole k(t);
+  for (int z = 1; z <= 25; ++z) {
+    k.FarbeSetzen(z % 16, z % 8);
+    k.Schreiben(z, 1, std::string(80, static_cast<char>('A' + z)));
+  }
+  const Bild vorher = k.Inhalt();
+  k.BereichSichern(5, 5, 15, 69);
+  // row after row: cell (k, j) of the rectangle is byte (k - 1) * w + j - 1
+  ASSERT_EQ(k.SchirmZeichen().size(), 15u * 69u);
+  EXPECT_EQ(k.SchirmZeichen()[69], 'A' + 6);
+  EXPECT_EQ(static_cast<unsigned char>(k.SchirmAttribute()[69]), Attribut(6, 6));
+  k.FarbeSetzen(4, 1);
+  for (int z = 5; z <= 19; ++z) k.Schreiben(z, 5, std::string(69, '\xDB'));
+  k.BereichZurueck(5, 5, 15, 69);
+  EXPECT_TRUE(k.Inhalt().zellen == vorher.zellen);
+}
+
+TEST(Konsole, VideoModeDecidesSegmentAndRetrace) {
+  EXPECT_EQ(VideoErmitteln(3).VideoSegment, 0xB800);
+  EXPECT_EQ(VideoErmitteln(3).RetraceWarten, -1);
+  EXPECT_EQ(VideoErmitteln(7).VideoSegment, 0xB000);
+  EXPECT_EQ(VideoErmitteln(7).RetraceWarten, 0);
+  EXPECT_EQ(VideoErmitteln().VideoModus, 3);
+}
+
+TEST(Schirm, ClearingRoutinesKeepTheFrame) {
+  Prueflauf p;
+  p.MenueLaufen();
+  const Bild menue = p.konsole.Inhalt();
+  TextFarben(p.s);
+  RahmenLeeren(p.s);
+  for (int z = 1; z <= 22; ++z) {
+    for (int c = 1; c <= 80; ++c) {
+      const bool rahmen = z == 1 || z == 4 || z == 20 || z == 22 || c == 1 || c == 80;
+      if (rahmen) {
+        EXPECT_EQ(p.konsole.Zeichen(z, c), menue.At(z, c).zeichen) << z << "," << c;
+      } else {
+        EXPECT_EQ(p.konsole.Zeichen(z, c), ' ') << z << "," << c;
+        EXPECT_EQ(p.Attr(z, c), 0x1F);
+      }
+    }
+  }
+  p.MenueLaufen();
+  LinkeHaelfteLeeren(p.s);
+  EXPECT_EQ(p.Text(4, 1, 40), "╠" + std::string(37, ' ') + "══");
+  EXPECT_EQ(p.Text(19, 1, 40), "║" + std::string(37, ' ') + "──");
+  EXPECT_EQ(p.konsole.Zeichen(20, 2), menue.At(20, 2).zeichen);
+  EXPECT_EQ(p.konsole.Zeichen(3, 2), menue.At(3, 2).zeichen);
+}
+
+TEST(Schirm, HelpLineTexts) {
+  EXPECT_EQ(HilfeESC().size(), 77u);
+  EXPECT_EQ(Cp437NachUtf8(HilfeESC()).substr(0, 21), " ESC  ==>  Hauptmenü");
+  EXPECT_EQ(HilfeWeiter().size(), 77u);
+  EXPECT_EQ(Leerzeile(), std::string(76, ' '));
+}
+
+TEST(FarbenWaehlen, MonitorTypeChoosesTheScheme) {
+  Prueflauf p(1);
+  FarbenWaehlen(p.s);
+  EXPECT_EQ(p.s.farben, kSchwarzWeiss);
+  p.s.stammdaten.Monitortyp = 2;
+  FarbenWaehlen(p.s);
+  EXPECT_EQ(p.s.farben, kFarbe);
+  p.s.stammdaten.Monitortyp = 7;  // other values keep the scheme
+  FarbenWaehlen(p.s);
+  EXPECT_EQ(p.s.farben, kFarbe);
+
+  Prueflauf erstes(7);  // the first menu needs a readable scheme
+  FarbenWaehlen(erstes.s);
+  EXPECT_EQ(erstes.s.farben, kSchwarzWeiss);
+}
+
+}  // namespace
+}  // namespace kalvora

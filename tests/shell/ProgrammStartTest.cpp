@@ -1,0 +1,61 @@
+#include "shell/ProgrammStart.h"
+
+#include <gtest/gtest.h>
+
+#include "Prueflauf.h"
+#include "common/Laufzeitfehler.h"
+
+namespace kalvora {
+namespace {
+
+Stammdaten Geladen() {
+  Stammdaten st;
+  st.Monitortyp = 2;
+  st.Druckertyp = 3;
+  st.KassenName1 = "AOK";
+  return st;
+}
+
+TEST(ProgrammStart, LoadsMasterDataSetsDefaultsAndShowsTheMenu) {
+  Prueflauf p;
+  p.s.lohnfall.Steuertabelle = 9;
+  p.terminal.Dazu(Hoch());
+  p.terminal.Dazu(Eingabe());
+  const Programmende ende = ProgrammStart(p.s, {}, [](Stammdaten& st) { st = Geladen(); });
+  EXPECT_EQ(ende.code, 0);
+  EXPECT_FALSE(ende.nachricht);
+  EXPECT_EQ(p.s.stammdaten, Geladen());
+  EXPECT_EQ(p.s.lohnfall.Steuertabelle, 1);
+  EXPECT_EQ(p.s.lohnfall.KiStPflicht, 1);
+  EXPECT_EQ(p.s.drucker.DruckerEnde, "\x0C");
+  EXPECT_EQ(p.s.video.VideoSegment, 0xB800);
+  EXPECT_EQ(p.terminal.Wartezahl(), 2);
+}
+
+TEST(ProgrammStart, MissingMasterDataEndsWithoutTheMenu) {
+  Prueflauf p;
+  const Programmende ende = ProgrammStart(
+      p.s, {}, [](Stammdaten&) { throw Laufzeitfehler(DateiNichtGefunden, "Stamm.dat"); });
+  EXPECT_EQ(ende.code, 1);
+  EXPECT_TRUE(ende.nachricht);
+  EXPECT_EQ(p.Text(10, 10, 19), "Es fehlen Dateien !");
+  EXPECT_EQ(p.Zeile(1), std::string(80, ' '));
+  EXPECT_EQ(p.terminal.Wartezahl(), 0);
+}
+
+TEST(ProgrammStart, DriveErrorIsRepeatedAfterAKey) {
+  Prueflauf p;
+  int versuche = 0;
+  p.terminal.Dazu(Z(' '));
+  p.terminal.Dazu(Hoch());
+  p.terminal.Dazu(Eingabe());
+  const Programmende ende = ProgrammStart(p.s, {}, [&](Stammdaten& st) {
+    if (++versuche == 1) throw Laufzeitfehler(LaufwerkNichtBereit, "Stamm.dat");
+    st = Geladen();
+  });
+  EXPECT_EQ(versuche, 2);
+  EXPECT_EQ(ende.code, 0);
+}
+
+}  // namespace
+}  // namespace kalvora
