@@ -46,11 +46,8 @@ wide=$(LC_ALL=C sed 's/[\x80-\xbf]//g' "$doc" | LC_ALL=C awk 'length > 80 { prin
 dist="$work/dist"
 mkdir -p "$dist"
 for p in kalvora kalvora-install kalvora-rechner; do
-  if [[ -x "$KALVORA_BIN/$p" ]]; then
-    cp "$KALVORA_BIN/$p" "$dist/"
-  elif [[ "$p" != kalvora-rechner ]]; then
-    fail "$p has not been built"
-  fi
+  [[ -x "$KALVORA_BIN/$p" ]] || fail "$p has not been built"
+  cp "$KALVORA_BIN/$p" "$dist/"
 done
 cp "$KALVORA_SOURCE/dist/Stamm.dat" "$KALVORA_SOURCE/dist/BEDIENUNG.DOC" "$dist/"
 
@@ -68,6 +65,11 @@ done
 for f in "$dist"/*; do
   cmp -s "$f" "$home/kalvora/${f##*/}" || fail "${f##*/} not installed"
 done
+
+# --- The installed batch calculator works with the shipped master data.
+out=$(cd "$home/kalvora" && printf 'Steuerklasse,Bruttolohn\n1,3000\n' | ./kalvora-rechner lohn) ||
+  fail "kalvora-rechner failed in the installed folder"
+[[ "$(sed -n 2p <<<"$out" | cut -d, -f3)" == 441.50 ]] || fail "kalvora-rechner: $out"
 
 # --- The installed program shows its menu and, from entry 6, the instructions.
 start "cd '$home/kalvora' && HOME='$home' PAGER=more ./kalvora; sleep 60"
