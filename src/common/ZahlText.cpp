@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace kalvora {
@@ -68,15 +69,36 @@ ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
 
   // The leading number: [-]digits[.digits]
   size_t ende = 0;
-  if (ende < text.size() && text[ende] == '-') ++ende;
-  const size_t ziffernAnfang = ende;
-  while (ende < text.size() && text[ende] >= '0' && text[ende] <= '9') ++ende;
-  if (ende < text.size() && text[ende] == '.') ++ende;
-  while (ende < text.size() && text[ende] >= '0' && text[ende] <= '9') ++ende;
+  const bool negativ = !text.empty() && text[0] == '-';
+  if (negativ) ++ende;
+  std::uint64_t ganz = 0;  // the digits without the point
+  int ziffern = 0;
+  int nachkomma = 0;
+  bool nachPunkt = false;
+  for (; ende < text.size(); ++ende) {
+    const char c = text[ende];
+    if (c == '.' && !nachPunkt) {
+      nachPunkt = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    if (ziffern < 19) ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
+    ++ziffern;
+    nachkomma += nachPunkt;
+  }
   double wert = 0;
-  const std::string_view zahl = text.substr(0, ende);
-  if (zahl.find_first_of("0123456789", ziffernAnfang) != std::string_view::npos)
-    std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+  if (ziffern == 0) return {ZahlFeldFehler::Keiner, 0.0};
+  if (ziffern <= 15 && nachkomma <= 22) {
+    // Both are exact doubles, so the one division rounds correctly, to the
+    // same double as reading the decimal text.
+    static constexpr double kZehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    wert = static_cast<double>(ganz) / kZehnHoch[nachkomma];
+    if (negativ) wert = -wert;
+  } else {
+    std::from_chars(text.data(), text.data() + ende, wert);
+  }
   return {ZahlFeldFehler::Keiner, wert == 0 ? 0.0 : wert};
 }
 

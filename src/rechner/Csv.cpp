@@ -96,21 +96,18 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
 }
 
 CsvSchreiber::CsvSchreiber(std::ostream& aus) : aus_(aus) {
-  puffer_.reserve(kPuffer + 4096);
+  puffer_.reserve(kVoll + 4096);
 }
 
 CsvSchreiber::~CsvSchreiber() {
   Leeren();
 }
 
-void CsvSchreiber::Trenner() {
-  if (!zeilenanfang_) puffer_ += ',';
-  zeilenanfang_ = false;
-}
-
 void CsvSchreiber::Feld(std::string_view text) {
   Trenner();
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  bool quoten = false;
+  for (char c : text) quoten |= c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quoten) {
     puffer_ += text;
     return;
   }
@@ -120,17 +117,6 @@ void CsvSchreiber::Feld(std::string_view text) {
     puffer_ += c;
   }
   puffer_ += '"';
-}
-
-std::string& CsvSchreiber::RohFeld() {
-  Trenner();
-  return puffer_;
-}
-
-void CsvSchreiber::ZeileEnde() {
-  puffer_ += '\n';
-  zeilenanfang_ = true;
-  if (puffer_.size() >= kPuffer) Leeren();
 }
 
 void CsvSchreiber::Leeren() {

@@ -60,12 +60,23 @@ class CsvSchreiber {
   void Feld(std::string_view text);
   // Appends the next field to the returned buffer directly; the caller
   // writes only text that needs no quotes (numbers).
-  std::string& RohFeld();
-  void ZeileEnde();
+  std::string& RohFeld() {
+    Trenner();
+    return puffer_;
+  }
+  void ZeileEnde() {
+    puffer_ += '\n';
+    zeilenanfang_ = true;
+    if (puffer_.size() >= kVoll) Leeren();
+  }
   void Leeren();
 
  private:
-  void Trenner();
+  static constexpr size_t kVoll = 1 << 16;
+  void Trenner() {
+    if (!zeilenanfang_) puffer_ += ',';
+    zeilenanfang_ = false;
+  }
 
   std::ostream& aus_;
   std::string puffer_;

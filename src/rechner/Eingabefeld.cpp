@@ -30,16 +30,17 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   // Blanks around the text stand in untouched cells; a comma is typed as the point.
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (text.size() > static_cast<size_t>(art.breite))
+  char feld[32];  // wider than any field of the forms
+  if (text.size() > static_cast<size_t>(art.breite) || text.size() > sizeof feld)
     return {0, "zu lang, das Feld hat " + std::to_string(art.breite) + " Stellen"};
-  std::string feld(text);
-  for (char& c : feld) {
-    if (c == ',') c = '.';
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] == ',' ? '.' : text[i];
     if (!(c >= '0' && c <= '9') && c != '-' && c != '.')
       return {0, "Es sind nur numerische Zeichen zulässig"};
+    feld[i] = c;
   }
 
-  const ZahlFeldWert gelesen = ZahlFeldLesen(feld, art.vorkomma);
+  const ZahlFeldWert gelesen = ZahlFeldLesen({feld, text.size()}, art.vorkomma);
   switch (gelesen.fehler) {
     case ZahlFeldFehler::Punkt:
       return {0, "Nur 1 Komma kann eingegeben werden"};
@@ -69,7 +70,11 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
       gut = wert <= art.bis;
       break;
   }
-  if (!gut) return {0, "\"" + std::string(text) + "\" ist nicht erlaubt (" + Erlaubt(art) + ")"};
+  if (!gut) {
+    std::string meldung = "\"";
+    meldung.append(text).append("\" ist nicht erlaubt (").append(Erlaubt(art)).append(")");
+    return {0, meldung};
+  }
   return {wert, ""};
 }
 

@@ -56,6 +56,23 @@ TEST(ZahlFrei, BlankOderMinusDavorUndEinBlankDahinter) {
   EXPECT_EQ(ZahlFrei(0), " 0 ");
 }
 
+// Field texts read to the same double as the decimal text itself.
+TEST(ZahlFeldLesen, WertGenauWieDerDezimaltext) {
+  std::mt19937_64 zufall(4711);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text = std::to_string(zufall() % 100000000000ULL);
+    const size_t punkt = zufall() % (text.size() + 1);
+    text.insert(punkt, ".");
+    if (zufall() % 2) text.insert(0, "-");
+    const ZahlFeldWert w = ZahlFeldLesen(text, 30);
+    ASSERT_EQ(w.fehler, ZahlFeldFehler::Keiner) << text;
+    const double erwartet = std::strtod(text.c_str(), nullptr);
+    ASSERT_EQ(w.wert, erwartet == 0 ? 0.0 : erwartet) << text;
+  }
+  EXPECT_EQ(ZahlFeldLesen("12345678901234567890.5", 30).wert, 12345678901234567890.5);
+  EXPECT_EQ(ZahlFeldLesen(".00000000000000000000000001", 30).wert, 1e-26);
+}
+
 TEST(ZahlFeldLesen, PrueftWieDasZahlenfeld) {
   using F = ZahlFeldFehler;
   const struct {
