@@ -15,7 +15,8 @@ namespace {
 // How long the rest of an ESC-prefixed key may take to arrive; a lone ESC is
 // followed by nothing within this time.
 constexpr int kFolgezeichenMs = 50;
-// The longest terminal key sequences (modified function keys) have 7 bytes.
+// Terminal key sequences are short (modified function keys take 7 bytes);
+// this bounds how much of what follows an ESC is read as part of the key.
 constexpr int kFolgezeichenHoechstens = 16;
 
 constexpr char kCursorObenLinksVerborgen[] = "\x1b[1;1H\x1b[?25l";
