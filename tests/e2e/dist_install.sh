@@ -6,8 +6,9 @@
 set -euo pipefail
 
 work=$(mktemp -d)
+# One tmux server per run, its socket in the temporary folder.
 run=0
-tm() { tmux -L "kalvora-dist-$$-$run" -f /dev/null "$@"; }
+tm() { tmux -S "$work/tmux-$run" -f /dev/null "$@"; }
 cleanup() {
   tm kill-server 2>/dev/null || true
   rm -rf "$work"

@@ -5,10 +5,10 @@
 set -euo pipefail
 
 work=$(mktemp -d)
-# Each run gets a tmux server of its own: a new server on the socket of one
-# just killed can race with its shutdown.
+# Each run gets a tmux server of its own, its socket in the temporary folder:
+# a new server on the socket of one just killed can race with its shutdown.
 run=0
-tm() { tmux -L "kalvora-installer-$$-$run" -f /dev/null "$@"; }
+tm() { tmux -S "$work/tmux-$run" -f /dev/null "$@"; }
 cleanup() {
   tm kill-server 2>/dev/null || true
   rm -rf "$work"
