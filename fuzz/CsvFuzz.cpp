@@ -32,7 +32,7 @@ kalvora::Stammdaten Stamm() {
 
 size_t Saetze(const std::string& csv) {
   std::istringstream ein(csv);
-  kalvora::CsvLeser leser(ein);
+  kalvora::CsvLeser leser(ein, 7);
   kalvora::CsvSatz satz;
   size_t anzahl = 0;
   while (leser.Lesen(satz)) ++anzahl;
@@ -41,7 +41,7 @@ size_t Saetze(const std::string& csv) {
 
 void SaetzeWiederlesen(const std::string& eingabe) {
   std::istringstream ein(eingabe);
-  kalvora::CsvLeser leser(ein);
+  kalvora::CsvLeser leser(ein, 7);
   kalvora::CsvSatz satz;
   while (leser.Lesen(satz)) {
     if (!satz.Fehler().empty()) continue;
@@ -56,7 +56,7 @@ void SaetzeWiederlesen(const std::string& eingabe) {
       schreiber.ZeileEnde();
     }
     std::istringstream zurueck(aus.str());
-    kalvora::CsvLeser leser2(zurueck);
+    kalvora::CsvLeser leser2(zurueck, 5);
     kalvora::CsvSatz satz2;
     if (!leser2.Lesen(satz2) || !satz2.Fehler().empty() || satz2.Anzahl() != felder.size())
       std::abort();

@@ -1,12 +1,11 @@
 #include "rechner/Csv.h"
 
+#include <algorithm>
+
 namespace kalvora {
 
-namespace {
-constexpr size_t kPuffer = 1 << 16;
-}
-
-CsvLeser::CsvLeser(std::istream& ein) : ein_(ein), puffer_(kPuffer) {}
+CsvLeser::CsvLeser(std::istream& ein, size_t puffergroesse)
+    : ein_(ein), puffer_(std::max<size_t>(puffergroesse, 1)) {}
 
 bool CsvLeser::Fuellen() {
   if (pos_ < ende_) return true;

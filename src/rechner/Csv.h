@@ -29,7 +29,8 @@ class CsvSatz {
 
 class CsvLeser {
  public:
-  explicit CsvLeser(std::istream& ein);
+  // `puffergroesse`: bytes read from the stream at a time.
+  explicit CsvLeser(std::istream& ein, size_t puffergroesse = 1 << 16);
 
   // The next record; false at the end of the input. Line ends are LF or
   // CR LF. A malformed record (a quote inside an unquoted field, text after

@@ -14,9 +14,9 @@ struct Gelesen {
   bool operator==(const Gelesen&) const = default;
 };
 
-std::vector<Gelesen> AlleSaetze(const std::string& text) {
+std::vector<Gelesen> AlleSaetze(const std::string& text, size_t puffer = 1 << 16) {
   std::istringstream ein(text);
-  CsvLeser leser(ein);
+  CsvLeser leser(ein, puffer);
   CsvSatz satz;
   std::vector<Gelesen> saetze;
   while (leser.Lesen(satz)) {
@@ -40,7 +40,9 @@ TEST(CsvLeser, LiestSaetzeNachRfc4180) {
       {"\"x,\"\"y\"\"\nz\",1\nw\n", {{{"x,\"y\"\nz", "1"}, 1, ""}, {{"w"}, 3, ""}}},
       {"\"\",a\rb\n", {{{"", "a\rb"}, 1, ""}}},  // a lone CR is data
   };
-  for (const auto& f : faelle) EXPECT_EQ(AlleSaetze(f.text), f.erwartet) << f.text;
+  for (const auto& f : faelle)
+    for (size_t puffer : {1, 2, 3, 1 << 16})  // a line end or quote pair split between reads
+      EXPECT_EQ(AlleSaetze(f.text, puffer), f.erwartet) << f.text << " " << puffer;
 }
 
 TEST(CsvLeser, FehlerhafteSaetzeBleibenSaetze) {
