@@ -47,7 +47,11 @@ std::string ZahlFrei(double wert) {
   return (text.front() == '-' ? "" : " ") + text + " ";
 }
 
-ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
+namespace {
+
+// The editor's checks as it makes them, in a pass from the right that stops
+// at a second "-" or ".".
+ZahlFeldFehler FeldPruefung(std::string_view text, int vorkomma) {
   bool minus = false;
   bool punkt = false;
   int vor = 0;
@@ -56,38 +60,64 @@ ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
     const char c = text[i];
     const bool ziffer = c >= '0' && c <= '9';
     if (c == '-') {
-      if (minus) return {ZahlFeldFehler::Minus, 0};
+      if (minus) return ZahlFeldFehler::Minus;
       minus = true;
     } else if (c == '.') {
-      if (punkt) return {ZahlFeldFehler::Punkt, 0};
+      if (punkt) return ZahlFeldFehler::Punkt;
       punkt = true;
     }
     if ((ziffer || c == '-') && punkt) ++vor;
     if (ziffer || c == '.' || c == '-') ++stellen;
   }
-  if (vor > vorkomma || (vor == 0 && stellen > vorkomma)) return {ZahlFeldFehler::Vorkomma, 0};
+  if (vor > vorkomma || (vor == 0 && stellen > vorkomma)) return ZahlFeldFehler::Vorkomma;
+  return ZahlFeldFehler::Keiner;
+}
 
-  // The leading number: [-]digits[.digits]
-  size_t ende = 0;
-  const bool negativ = !text.empty() && text[0] == '-';
-  if (negativ) ++ende;
-  std::uint64_t ganz = 0;  // the digits without the point
+}  // namespace
+
+ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
+  // One pass from the left gathers what the checks need for a text with at
+  // most one "-" and one "." (any other text fails them), and the leading
+  // number [-]digits[.digits].
+  int punkte = 0;
+  int minusZeichen = 0;
+  int vorPunkt = 0;  // digits and "-" left of the point
+  int stellen = 0;   // digits, "." and "-"
+  bool inZahl = true;
+  bool nachPunkt = false;
+  std::uint64_t ganz = 0;  // the digits of the leading number without the point
   int ziffern = 0;
   int nachkomma = 0;
-  bool nachPunkt = false;
-  for (; ende < text.size(); ++ende) {
-    const char c = text[ende];
-    if (c == '.' && !nachPunkt) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      ++stellen;
+      vorPunkt += punkte == 0;
+      if (inZahl) {
+        if (ziffern < 19) ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
+        ++ziffern;
+        nachkomma += nachPunkt;
+      }
+    } else if (c == '-') {
+      ++minusZeichen;
+      ++stellen;
+      vorPunkt += punkte == 0;
+      inZahl = inZahl && i == 0;
+    } else if (c == '.') {
+      ++punkte;
+      ++stellen;
+      inZahl = inZahl && !nachPunkt;
       nachPunkt = true;
-      continue;
+    } else {
+      inZahl = false;
     }
-    if (c < '0' || c > '9') break;
-    if (ziffern < 19) ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
-    ++ziffern;
-    nachkomma += nachPunkt;
   }
-  double wert = 0;
+  if (punkte > 1 || minusZeichen > 1) return {FeldPruefung(text, vorkomma), 0};
+  const int vor = punkte == 1 ? vorPunkt : 0;
+  if (vor > vorkomma || (vor == 0 && stellen > vorkomma)) return {ZahlFeldFehler::Vorkomma, 0};
+
   if (ziffern == 0) return {ZahlFeldFehler::Keiner, 0.0};
+  double wert = 0;
   if (ziffern <= 15 && nachkomma <= 22) {
     // Both are exact doubles, so the one division rounds correctly, to the
     // same double as reading the decimal text.
@@ -95,9 +125,13 @@ ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     wert = static_cast<double>(ganz) / kZehnHoch[nachkomma];
-    if (negativ) wert = -wert;
+    if (text[0] == '-') wert = -wert;
   } else {
-    std::from_chars(text.data(), text.data() + ende, wert);
+    const char* ende = text.data();
+    if (*ende == '-') ++ende;
+    while (ende < text.data() + text.size() && ((*ende >= '0' && *ende <= '9') || *ende == '.'))
+      ++ende;
+    std::from_chars(text.data(), ende, wert);
   }
   return {ZahlFeldFehler::Keiner, wert == 0 ? 0.0 : wert};
 }

@@ -1,8 +1,19 @@
 #include "rechner/Csv.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kalvora {
+namespace {
+
+// The bytes that end an unquoted field or make a field need quotes.
+constexpr std::array<bool, 256> kBesonders = [] {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) t[c] = true;
+  return t;
+}();
+
+}  // namespace
 
 CsvLeser::CsvLeser(std::istream& ein, size_t puffergroesse)
     : ein_(ein), puffer_(std::max<size_t>(puffergroesse, 1)) {}
@@ -67,8 +78,7 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
       const char* anfang = puffer_.data() + pos_;
       const char* stop = anfang;
       const char* const grenze = puffer_.data() + ende_;
-      while (stop < grenze && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"')
-        ++stop;
+      while (stop < grenze && !kBesonders[static_cast<unsigned char>(*stop)]) ++stop;
       feld.append(anfang, static_cast<size_t>(stop - anfang));
       pos_ += static_cast<size_t>(stop - anfang);
       if (stop == grenze) continue;
@@ -105,7 +115,7 @@ CsvSchreiber::~CsvSchreiber() {
 void CsvSchreiber::Feld(std::string_view text) {
   Trenner();
   bool quoten = false;
-  for (char c : text) quoten |= c == ',' || c == '"' || c == '\r' || c == '\n';
+  for (char c : text) quoten |= kBesonders[static_cast<unsigned char>(c)];
   if (!quoten) {
     puffer_ += text;
     return;

@@ -33,14 +33,18 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   char feld[32];  // wider than any field of the forms
   if (text.size() > static_cast<size_t>(art.breite) || text.size() > sizeof feld)
     return {0, "zu lang, das Feld hat " + std::to_string(art.breite) + " Stellen"};
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i] == ',' ? '.' : text[i];
-    if (!(c >= '0' && c <= '9') && c != '-' && c != '.')
+  bool komma = false;
+  for (char c : text) {
+    komma |= c == ',';
+    if (!(c >= '0' && c <= '9') && c != '-' && c != '.' && c != ',')
       return {0, "Es sind nur numerische Zeichen zulässig"};
-    feld[i] = c;
+  }
+  if (komma) {
+    for (size_t i = 0; i < text.size(); ++i) feld[i] = text[i] == ',' ? '.' : text[i];
+    text = {feld, text.size()};
   }
 
-  const ZahlFeldWert gelesen = ZahlFeldLesen({feld, text.size()}, art.vorkomma);
+  const ZahlFeldWert gelesen = ZahlFeldLesen(text, art.vorkomma);
   switch (gelesen.fehler) {
     case ZahlFeldFehler::Punkt:
       return {0, "Nur 1 Komma kann eingegeben werden"};
@@ -75,7 +79,7 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
     meldung.append(text).append("\" ist nicht erlaubt (").append(Erlaubt(art)).append(")");
     return {0, meldung};
   }
-  return {wert, ""};
+  return {wert, {}};
 }
 
 }  // namespace kalvora

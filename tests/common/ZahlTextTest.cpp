@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -71,6 +72,47 @@ TEST(ZahlFeldLesen, WertGenauWieDerDezimaltext) {
   }
   EXPECT_EQ(ZahlFeldLesen("12345678901234567890.5", 30).wert, 12345678901234567890.5);
   EXPECT_EQ(ZahlFeldLesen(".00000000000000000000000001", 30).wert, 1e-26);
+}
+
+// The editor's rules written out plainly: a pass from the right over the
+// characters, then the leading number.
+ZahlFeldWert NachDenRegeln(const std::string& text, int vorkomma) {
+  bool minus = false, punkt = false;
+  int vor = 0, stellen = 0;
+  for (size_t i = text.size(); i-- > 0;) {
+    const char c = text[i];
+    const bool ziffer = std::isdigit(static_cast<unsigned char>(c));
+    if (c == '-' && minus) return {ZahlFeldFehler::Minus, 0};
+    if (c == '.' && punkt) return {ZahlFeldFehler::Punkt, 0};
+    minus |= c == '-';
+    punkt |= c == '.';
+    if ((ziffer || c == '-') && punkt) ++vor;
+    if (ziffer || c == '.' || c == '-') ++stellen;
+  }
+  if (vor > vorkomma || (vor == 0 && stellen > vorkomma)) return {ZahlFeldFehler::Vorkomma, 0};
+  size_t ende = text.starts_with("-") ? 1 : 0;
+  while (ende < text.size() && std::isdigit(static_cast<unsigned char>(text[ende]))) ++ende;
+  if (ende < text.size() && text[ende] == '.') ++ende;
+  while (ende < text.size() && std::isdigit(static_cast<unsigned char>(text[ende]))) ++ende;
+  const std::string zahl = text.substr(0, ende);
+  const double wert = zahl.find_first_of("0123456789") == std::string::npos
+                          ? 0
+                          : std::strtod(zahl.c_str(), nullptr);
+  return {ZahlFeldFehler::Keiner, wert == 0 ? 0.0 : wert};
+}
+
+TEST(ZahlFeldLesen, FolgtDenRegelnAufZufallstexten) {
+  std::mt19937 zufall(1994);
+  const char zeichen[] = "0123456789.-.-\x7F";
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    for (size_t n = zufall() % 9; n > 0; --n) text += zeichen[zufall() % (sizeof zeichen - 1)];
+    const int vorkomma = 1 + static_cast<int>(zufall() % 7);
+    const ZahlFeldWert soll = NachDenRegeln(text, vorkomma);
+    const ZahlFeldWert ist = ZahlFeldLesen(text, vorkomma);
+    ASSERT_EQ(ist.fehler, soll.fehler) << text << " " << vorkomma;
+    ASSERT_EQ(ist.wert, soll.wert) << text << " " << vorkomma;
+  }
 }
 
 TEST(ZahlFeldLesen, PrueftWieDasZahlenfeld) {
