@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kalvora {
 namespace {
@@ -15,93 +16,117 @@ constexpr std::array<bool, 256> kBesonders = [] {
 
 }  // namespace
 
-CsvLeser::CsvLeser(std::istream& ein, size_t puffergroesse)
-    : ein_(ein), puffer_(std::max<size_t>(puffergroesse, 1)) {}
+CsvLeser::CsvLeser(std::istream& ein, size_t lesegroesse)
+    : ein_(ein), lesegroesse_(std::max<size_t>(lesegroesse, 1)) {}
 
 bool CsvLeser::Fuellen() {
   if (pos_ < ende_) return true;
-  ein_.read(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-  pos_ = 0;
-  ende_ = static_cast<size_t>(ein_.gcount());
-  return ende_ > 0;
-}
-
-int CsvLeser::Zeichen() {
-  if (!Fuellen()) return -1;
-  return static_cast<unsigned char>(puffer_[pos_++]);
-}
-
-int CsvLeser::Vorschau() {
-  if (!Fuellen()) return -1;
-  return static_cast<unsigned char>(puffer_[pos_]);
+  if (eingabeEnde_) return false;
+  if (satzAnfang_ > 0) {
+    std::memmove(puffer_.data(), puffer_.data() + satzAnfang_, ende_ - satzAnfang_);
+    pos_ -= satzAnfang_;
+    ende_ -= satzAnfang_;
+    satzAnfang_ = 0;
+  }
+  if (puffer_.size() < ende_ + lesegroesse_) puffer_.resize(ende_ + lesegroesse_);
+  ein_.read(puffer_.data() + ende_, static_cast<std::streamsize>(lesegroesse_));
+  const auto gelesen = static_cast<size_t>(ein_.gcount());
+  ende_ += gelesen;
+  eingabeEnde_ = gelesen == 0;
+  return gelesen > 0;
 }
 
 bool CsvLeser::Lesen(CsvSatz& satz) {
-  if (Vorschau() < 0) return false;
+  satzAnfang_ = pos_;
+  if (!Fuellen()) return false;
   satz.anzahl_ = 0;
+  satz.eigeneAnzahl_ = 0;
   satz.zeile_ = zeile_;
   satz.fehler_.clear();
   auto fehler = [&](const char* was) {
     if (satz.fehler_.empty()) satz.fehler_ = was;
   };
+  // Offsets inside the record stay valid when Fuellen moves it.
+  auto relativ = [&] { return pos_ - satzAnfang_; };
+  size_t rohEnde = 0;
 
-  for (;;) {  // one field per round
+  for (bool satzEnde = false; !satzEnde;) {  // one field per round
     if (satz.anzahl_ == satz.felder_.size()) satz.felder_.emplace_back();
-    std::string& feld = satz.felder_[satz.anzahl_++];
-    feld.clear();
+    CsvSatz::Feld& feld = satz.felder_[satz.anzahl_++];
+    feld.anfang = relativ();
+    feld.eigen = -1;
+    std::string* eigen = nullptr;
 
-    if (Vorschau() == '"') {
+    if (Fuellen() && puffer_[pos_] == '"') {
+      if (satz.eigeneAnzahl_ == satz.eigene_.size()) satz.eigene_.emplace_back();
+      feld.eigen = static_cast<int>(satz.eigeneAnzahl_);
+      eigen = &satz.eigene_[satz.eigeneAnzahl_++];
+      eigen->clear();
       ++pos_;
       for (;;) {  // inside the quotes
-        int c = Zeichen();
-        if (c < 0) {
+        if (!Fuellen()) {
           fehler("Anführungszeichen nicht geschlossen");
-          return true;
+          break;
         }
+        const char c = puffer_[pos_++];
         if (c == '"') {
-          if (Vorschau() != '"') break;
+          if (!Fuellen() || puffer_[pos_] != '"') break;
           ++pos_;
         } else if (c == '\n') {
           ++zeile_;
         }
-        feld += static_cast<char>(c);
+        *eigen += c;
       }
       // After the closing quote only a separator may follow.
-      const int c = Vorschau();
-      if (c != ',' && c != '\n' && c != '\r' && c >= 0)
+      if (Fuellen() && !kBesonders[static_cast<unsigned char>(puffer_[pos_])])
         fehler("Text nach dem schliessenden Anführungszeichen");
     }
 
     // Unquoted text (or what follows a closing quote) up to the separator.
     for (;;) {
-      if (!Fuellen()) return true;  // the last record without a line end
-      const char* anfang = puffer_.data() + pos_;
-      const char* stop = anfang;
+      if (!Fuellen()) {  // the last record without a line end
+        feld.laenge = relativ() - feld.anfang;
+        rohEnde = relativ();
+        satzEnde = true;
+        break;
+      }
+      const char* const anfang = puffer_.data() + pos_;
       const char* const grenze = puffer_.data() + ende_;
+      const char* stop = anfang;
       while (stop < grenze && !kBesonders[static_cast<unsigned char>(*stop)]) ++stop;
-      feld.append(anfang, static_cast<size_t>(stop - anfang));
+      if (eigen) eigen->append(anfang, static_cast<size_t>(stop - anfang));
       pos_ += static_cast<size_t>(stop - anfang);
       if (stop == grenze) continue;
       const char c = *stop;
-      ++pos_;
-      if (c == ',') break;
-      if (c == '\n') {
-        ++zeile_;
-        return true;
+      if (c == ',' || c == '\n') {
+        feld.laenge = relativ() - feld.anfang;
+        ++pos_;
+        if (c == '\n') {
+          rohEnde = relativ() - 1;
+          ++zeile_;
+          satzEnde = true;
+        }
+        break;
       }
+      ++pos_;
       if (c == '\r') {
-        if (Vorschau() == '\n') {
+        if (Fuellen() && puffer_[pos_] == '\n') {
+          feld.laenge = relativ() - 1 - feld.anfang;
+          rohEnde = relativ() - 1;
           ++pos_;
           ++zeile_;
-          return true;
+          satzEnde = true;
+          break;
         }
-        feld += '\r';  // a lone CR is data
-        continue;
+      } else {
+        fehler("Anführungszeichen mitten im Feld");
       }
-      fehler("Anführungszeichen mitten im Feld");
-      feld += '"';
+      if (eigen) *eigen += c;  // a lone CR or a stray quote is data
     }
   }
+  satz.basis_ = puffer_.data() + satzAnfang_;
+  satz.rohLaenge_ = rohEnde;
+  return true;
 }
 
 CsvSchreiber::CsvSchreiber(std::ostream& aus) : aus_(aus) {

@@ -11,26 +11,42 @@
 
 namespace kalvora {
 
-// One record. The strings are reused from record to record.
+// One record. Its texts stay valid until the reader reads the next one;
+// the storage is reused from record to record.
 class CsvSatz {
  public:
   size_t Anzahl() const { return anzahl_; }
-  std::string_view operator[](size_t i) const { return felder_[i]; }
+  std::string_view operator[](size_t i) const {
+    const Feld& f = felder_[i];
+    return f.eigen >= 0 ? std::string_view(eigene_[static_cast<size_t>(f.eigen)])
+                        : std::string_view(basis_ + f.anfang, f.laenge);
+  }
+  // The record as it stands in the input, without its line end.
+  std::string_view Roh() const { return {basis_, rohLaenge_}; }
   long Zeile() const { return zeile_; }                  // line of the input the record starts on
   const std::string& Fehler() const { return fehler_; }  // empty for a well-formed record
 
  private:
   friend class CsvLeser;
-  std::vector<std::string> felder_;
+  struct Feld {
+    size_t anfang = 0;  // offset in the record's raw text
+    size_t laenge = 0;
+    int eigen = -1;  // index into eigene_ for a field that was unquoted
+  };
+  std::vector<Feld> felder_;
   size_t anzahl_ = 0;
+  std::vector<std::string> eigene_;
+  size_t eigeneAnzahl_ = 0;
+  const char* basis_ = "";
+  size_t rohLaenge_ = 0;
   long zeile_ = 0;
   std::string fehler_;
 };
 
 class CsvLeser {
  public:
-  // `puffergroesse`: bytes read from the stream at a time.
-  explicit CsvLeser(std::istream& ein, size_t puffergroesse = 1 << 16);
+  // `lesegroesse`: bytes read from the stream at a time.
+  explicit CsvLeser(std::istream& ein, size_t lesegroesse = 1 << 16);
 
   // The next record; false at the end of the input. Line ends are LF or
   // CR LF. A malformed record (a quote inside an unquoted field, text after
@@ -39,14 +55,17 @@ class CsvLeser {
   bool Lesen(CsvSatz& satz);
 
  private:
+  // Makes sure a byte is there at pos_, reading more input behind the
+  // record begun so far (moved to the front of the buffer); false at the end.
   bool Fuellen();
-  int Zeichen();  // the next byte or -1 at the end; consumes it
-  int Vorschau();
 
   std::istream& ein_;
+  size_t lesegroesse_;
   std::vector<char> puffer_;
+  size_t satzAnfang_ = 0;  // where the current record begins in the buffer
   size_t pos_ = 0;
   size_t ende_ = 0;
+  bool eingabeEnde_ = false;
   long zeile_ = 1;
 };
 

@@ -98,7 +98,11 @@ Beendigung CsvDurchlauf(std::istream& ein, std::ostream& aus, std::ostream& meld
       if (fehler.empty()) fehler = auftrag.Rechnen(werte.data(), gegeben.get(), ergebnis.data());
     }
 
-    for (size_t i = 0; i < spalten; ++i) schreiber.Feld(i < satz.Anzahl() ? satz[i] : "");
+    if (satz.Fehler().empty() && satz.Anzahl() == spalten) {
+      schreiber.RohFeld() += satz.Roh();  // the input columns exactly as given
+    } else {
+      for (size_t i = 0; i < spalten; ++i) schreiber.Feld(i < satz.Anzahl() ? satz[i] : "");
+    }
     if (fehler.empty()) {
       for (size_t k = 0; k < ausgaben.size(); ++k)
         ZahlGerundetAnhaengen(schreiber.RohFeld(), ergebnis[k], ausgaben[k].nachkommastellen);

@@ -11,6 +11,7 @@ struct Gelesen {
   std::vector<std::string> felder;
   long zeile;
   std::string fehler;
+  std::string roh;
   bool operator==(const Gelesen&) const = default;
 };
 
@@ -20,7 +21,7 @@ std::vector<Gelesen> AlleSaetze(const std::string& text, size_t puffer = 1 << 16
   CsvSatz satz;
   std::vector<Gelesen> saetze;
   while (leser.Lesen(satz)) {
-    Gelesen g{{}, satz.Zeile(), satz.Fehler()};
+    Gelesen g{{}, satz.Zeile(), satz.Fehler(), std::string(satz.Roh())};
     for (size_t i = 0; i < satz.Anzahl(); ++i) g.felder.emplace_back(satz[i]);
     saetze.push_back(g);
   }
@@ -34,11 +35,13 @@ TEST(CsvLeser, LiestSaetzeNachRfc4180) {
     S erwartet;
   } faelle[] = {
       {"", {}},
-      {"a,b\n1,2\n", {{{"a", "b"}, 1, ""}, {{"1", "2"}, 2, ""}}},
-      {"a,b\r\n1,2", {{{"a", "b"}, 1, ""}, {{"1", "2"}, 2, ""}}},  // CR LF, no final line end
-      {",\n\n", {{{"", ""}, 1, ""}, {{""}, 2, ""}}},
-      {"\"x,\"\"y\"\"\nz\",1\nw\n", {{{"x,\"y\"\nz", "1"}, 1, ""}, {{"w"}, 3, ""}}},
-      {"\"\",a\rb\n", {{{"", "a\rb"}, 1, ""}}},  // a lone CR is data
+      {"a,b\n1,2\n", {{{"a", "b"}, 1, "", "a,b"}, {{"1", "2"}, 2, "", "1,2"}}},
+      // CR LF, no final line end
+      {"a,b\r\n1,2", {{{"a", "b"}, 1, "", "a,b"}, {{"1", "2"}, 2, "", "1,2"}}},
+      {",\n\n", {{{"", ""}, 1, "", ","}, {{""}, 2, "", ""}}},
+      {"\"x,\"\"y\"\"\r\nz\",1\r\nw\n",
+       {{{"x,\"y\"\r\nz", "1"}, 1, "", "\"x,\"\"y\"\"\r\nz\",1"}, {{"w"}, 3, "", "w"}}},
+      {"\"\",a\rb\r", {{{"", "a\rb\r"}, 1, "", "\"\",a\rb\r"}}},  // a lone CR is data
   };
   for (const auto& f : faelle)
     for (size_t puffer : {1, 2, 3, 1 << 16})  // a line end or quote pair split between reads
