@@ -10,5 +10,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> argumente(argv + 1, argv + argc);
   const int status = kalvora::RechnerAusfuehren(argumente, std::cin, std::cout, std::cerr);
   std::cout.flush();
-  return std::cout ? status : 2;
+  if (!std::cout) {
+    std::cerr << "kalvora-rechner: die Ausgabe konnte nicht geschrieben werden\n";
+    return 2;
+  }
+  return status;
 }
