@@ -287,6 +287,7 @@ NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
   for (std::size_t i = 0; i < kFTasten.size(); ++i) define_key(kFTasten[i], KEY_F(1 + (i % 4)));
   if (has_colors()) {
     start_color();
+    use_default_colors();
     z_->farben = true;
     z_->helle16 = COLORS >= 16;
   }

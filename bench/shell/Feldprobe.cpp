@@ -1,0 +1,41 @@
+// The main frame with one numeric field of width 10 on the real terminal;
+// ESC ends. Used to count the bytes one typed key costs.
+#include "shell/Ablauf.h"
+#include "shell/Farben.h"
+#include "shell/Feldeingabe.h"
+#include "shell/Hauptmenue.h"
+#include "shell/NcursesTerminal.h"
+#include "shell/Schirm.h"
+#include "shell/Sitzung.h"
+
+int main() {
+  using namespace kalvora;
+  NcursesTerminal terminal;
+  Konsole konsole(terminal);
+  Sitzung s(konsole);
+  s.stammdaten.Monitortyp = 2;
+  s.stammdaten.Druckertyp = 1;
+  MenueAufbauen(s);
+  RahmenLeeren(s);
+  HinweisFarben(s);
+  konsole.Schreiben(21, 3, HilfeESC());
+  TextFarben(s);
+  konsole.Schreiben(8, 30, "   1500.00");
+  try {
+    for (;;) {
+      s.feld = Feld{};
+      s.feld.FeldZeile = 8;
+      s.feld.FeldSpalte = 30;
+      s.feld.FeldBreite = 10;
+      s.feld.FeldLeer = std::string(10, ' ');
+      s.feld.FeldVorkomma = 7;
+      ZahlEingabe(s);
+    }
+  } catch (const WeiterImHauptmenue&) {
+  } catch (const Programmende& e) {
+    terminal.Beenden(konsole.Inhalt(), false);
+    return e.code;
+  }
+  terminal.Beenden(konsole.Inhalt(), false);
+  return 0;
+}
