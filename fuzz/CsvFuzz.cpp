@@ -8,27 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/StammText.h"
 #include "rechner/Auftraege.h"
 #include "rechner/Csv.h"
 #include "rechner/CsvDurchlauf.h"
 
 namespace {
 
-kalvora::Stammdaten Stamm() {
-  kalvora::Stammdaten s;
-  s.KassenSatz1 = 13.4;
-  s.KassenSatz2 = 12.8;
-  s.KassenSatz3 = 13.6;
-  s.KassenSatz4 = 0.5;
-  s.KassenSatz5 = -3;
-  s.PVSatz = 1;
-  s.KiStSatz = 9;
-  s.KiStPauschSatz = 7;
-  s.AKSatz = 0.15;
-  s.AKAb = 560;
-  s.AKHoechst = 8.55;
-  return s;
-}
+// The shipped master data.
+constexpr const char* kStammText =
+    "\"AOK\",13.9,\"BEK\",13.4,\"DAK\",13.6,\"TK\",12.8,\"IKK\",13.2,0\r\n9,7,.15,560,8.55,1,2\r\n";
 
 size_t Saetze(const std::string& csv) {
   std::istringstream ein(csv);
@@ -72,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string eingabe(reinterpret_cast<const char*>(daten), groesse);
   SaetzeWiederlesen(eingabe);
 
-  static const kalvora::Stammdaten stamm = Stamm();
+  static const kalvora::Stammdaten stamm = kalvora::StammdatenAusText(kStammText);
   kalvora::LohnAuftrag auftrag(stamm);
   std::istringstream ein(eingabe);
   std::ostringstream aus, meldungen;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "masterdata/StammText.h"
 #include "rechner/Auftraege.h"
 #include "rechner/Csv.h"
 #include "rechner/CsvDurchlauf.h"
@@ -32,15 +33,9 @@ const std::string& Faelle() {
   return csv;
 }
 
-kalvora::Stammdaten Stamm() {
-  kalvora::Stammdaten s;
-  s.KassenSatz1 = 13.9;
-  s.KiStSatz = 9;
-  s.AKSatz = 0.15;
-  s.AKAb = 560;
-  s.AKHoechst = 8.55;
-  return s;
-}
+// The shipped master data.
+constexpr const char* kStammText =
+    "\"AOK\",13.9,\"BEK\",13.4,\"DAK\",13.6,\"TK\",12.8,\"IKK\",13.2,0\r\n9,7,.15,560,8.55,1,2\r\n";
 
 void BM_CsvLesen(benchmark::State& state) {
   for (auto _ : state) {
@@ -67,7 +62,7 @@ void BM_FeldPruefen(benchmark::State& state) {
 BENCHMARK(BM_FeldPruefen);
 
 void BM_LohnDurchlauf(benchmark::State& state) {
-  const kalvora::Stammdaten stamm = Stamm();
+  const kalvora::Stammdaten stamm = kalvora::StammdatenAusText(kStammText);
   for (auto _ : state) {
     kalvora::LohnAuftrag auftrag(stamm);
     std::istringstream ein(Faelle());
