@@ -12,7 +12,8 @@ class LohnAuftrag : public CsvAuftrag {
   explicit LohnAuftrag(const Stammdaten& stamm) : stamm_(stamm) {}
   std::span<const EingabeSpalte> Eingaben() const override;
   std::span<const AusgabeSpalte> Ausgaben() const override;
-  std::string Rechnen(const double* werte, const bool* gegeben, double* ergebnis) override;
+  bool Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+               std::string& fehler) override;
 
  private:
   const Stammdaten& stamm_;
@@ -25,7 +26,8 @@ class NettoAuftrag : public CsvAuftrag {
   explicit NettoAuftrag(const Stammdaten& stamm) : stamm_(stamm) {}
   std::span<const EingabeSpalte> Eingaben() const override;
   std::span<const AusgabeSpalte> Ausgaben() const override;
-  std::string Rechnen(const double* werte, const bool* gegeben, double* ergebnis) override;
+  bool Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+               std::string& fehler) override;
 
  private:
   const Stammdaten& stamm_;
@@ -37,7 +39,8 @@ class EstAuftrag : public CsvAuftrag {
  public:
   std::span<const EingabeSpalte> Eingaben() const override;
   std::span<const AusgabeSpalte> Ausgaben() const override;
-  std::string Rechnen(const double* werte, const bool* gegeben, double* ergebnis) override;
+  bool Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+               std::string& fehler) override;
 };
 
 }  // namespace kalvora

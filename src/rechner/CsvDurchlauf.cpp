@@ -95,7 +95,7 @@ Beendigung CsvDurchlauf(std::istream& ein, std::ostream& aus, std::ostream& meld
           gegeben[feld] = true;
         }
       }
-      if (fehler.empty()) fehler = auftrag.Rechnen(werte.data(), gegeben.get(), ergebnis.data());
+      if (fehler.empty()) auftrag.Rechnen(werte.data(), gegeben.get(), ergebnis.data(), fehler);
     }
 
     if (satz.Fehler().empty() && satz.Anzahl() == spalten) {

@@ -27,8 +27,10 @@ class CsvAuftrag {
   virtual std::span<const AusgabeSpalte> Ausgaben() const = 0;
   // `werte` and `gegeben` are indexed like Eingaben(); a column that is
   // missing or empty is not given. Fills `ergebnis` (indexed like
-  // Ausgaben()) or returns a message why the row has no result.
-  virtual std::string Rechnen(const double* werte, const bool* gegeben, double* ergebnis) = 0;
+  // Ausgaben()) and returns true, or sets `fehler` to why the row has no
+  // result and returns false.
+  virtual bool Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+                       std::string& fehler) = 0;
 };
 
 // Exit status of a pass: every row computed, some row failed, or the input

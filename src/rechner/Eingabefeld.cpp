@@ -1,6 +1,5 @@
 #include "rechner/Eingabefeld.h"
 
-#include <cmath>
 
 #include "common/ZahlText.h"
 
@@ -57,15 +56,17 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   }
 
   double wert = gelesen.wert;
-  bool gut = true;
+  bool gut = true;  // the range is tested before a whole number is cut from the value
   switch (art.regel) {
     case FeldRegel::Frei:
       break;
     case FeldRegel::Ganz:
-      gut = wert >= art.von && wert <= art.bis && wert == std::floor(wert);
+      gut = wert >= art.von && wert <= art.bis &&
+            wert == static_cast<double>(static_cast<long>(wert));
       break;
     case FeldRegel::Halbe:
-      gut = wert >= 0 && wert <= art.bis && wert * 2 == std::floor(wert * 2);
+      gut = wert >= 0 && wert <= art.bis &&
+            wert * 2 == static_cast<double>(static_cast<long>(wert * 2));
       break;
     case FeldRegel::NegativNull:
       if (wert < 0) wert = 0;

@@ -20,14 +20,18 @@ std::span<const AusgabeSpalte> EstAuftrag::Ausgaben() const {
   return kAusgaben;
 }
 
-std::string EstAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis) {
-  if (!gegeben[1]) return "Spalte Tabelle fehlt (1 Grundtabelle, 2 Splittingtabelle)";
+bool EstAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+                         std::string& fehler) {
+  if (!gegeben[1]) {
+    fehler = "Spalte Tabelle fehlt (1 Grundtabelle, 2 Splittingtabelle)";
+    return false;
+  }
   const double zvE = gegeben[0] ? werte[0] : 0;
   const TarifErgebnis tarif = Tarif(zvE, werte[1] == 1 ? 1 : 3);
   ergebnis[0] = tarif.ESt;
   ergebnis[1] = tarif.ZvEStufe;
   ergebnis[2] = zvE == 0 ? 0 : 100 * tarif.ESt / zvE;
-  return {};
+  return true;
 }
 
 }  // namespace kalvora

@@ -23,7 +23,8 @@ std::span<const AusgabeSpalte> LohnAuftrag::Ausgaben() const {
   return kAusgaben;
 }
 
-std::string LohnAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis) {
+bool LohnAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+                          std::string&) {
   Lohnfall fall = LohnfallAusZeile(werte, gegeben);
   Abrechnung(fall, stamm_);
   fall.Nettolohn = NettolohnBerechnen(fall);
@@ -31,7 +32,7 @@ std::string LohnAuftrag::Rechnen(const double* werte, const bool* gegeben, doubl
                           fall.RVBeitrag,  fall.AVBeitrag,     fall.PVBeitrag,
                           fall.AKBeitrag,  fall.Nettolohn,     Auszahlung(fall)};
   std::copy(std::begin(zeile), std::end(zeile), ergebnis);
-  return {};
+  return true;
 }
 
 }  // namespace kalvora

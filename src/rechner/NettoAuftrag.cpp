@@ -25,12 +25,15 @@ std::span<const AusgabeSpalte> NettoAuftrag::Ausgaben() const {
   return kAusgaben;
 }
 
-std::string NettoAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis) {
+bool NettoAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+                           std::string& fehler) {
   Lohnfall fall = LohnfallAusZeile(werte, gegeben);
   const SuchAusgang suche = NettoBruttoSuche(fall, stamm_);
-  if (!suche.Gefunden)
-    return "der Nettolohn wurde nach " + std::to_string(suche.Versuche) +
-           " Versuchen nicht erreicht";
+  if (!suche.Gefunden) {
+    fehler =
+        "der Nettolohn wurde nach " + std::to_string(suche.Versuche) + " Versuchen nicht erreicht";
+    return false;
+  }
   const double zeile[] = {suche.BruttoGefunden,
                           fall.Lohnsteuer,
                           fall.Kirchensteuer,
@@ -43,7 +46,7 @@ std::string NettoAuftrag::Rechnen(const double* werte, const bool* gegeben, doub
                           Auszahlung(fall),
                           static_cast<double>(suche.Versuche)};
   std::copy(std::begin(zeile), std::end(zeile), ergebnis);
-  return {};
+  return true;
 }
 
 }  // namespace kalvora
