@@ -1,6 +1,5 @@
 #include "rechner/Eingabefeld.h"
 
-
 #include "common/ZahlText.h"
 
 namespace kalvora {
