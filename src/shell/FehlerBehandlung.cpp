@@ -14,6 +14,19 @@ bool IstTabellendruck(int o) {
          o == ort::EinkommensteuerKopf || o == ort::EinkommensteuerRumpf;
 }
 
+// Drive and disk errors: message, key, and the step is repeated.
+struct Laufwerksmeldung {
+  int code;
+  const char* text;  // UTF-8
+  int blanks;
+};
+constexpr Laufwerksmeldung kLaufwerksmeldungen[] = {
+    {LaufwerkNichtBereit, " Laufwerk nicht bereit !  ", 49},
+    {Datentraegerfehler, " Diskettenfehler !        ", 49},
+    {Schreibschutz, " Diskette ist schreibgeschützt", 46},
+    {PlatteVoll, " Diskette bzw. Festplatte voll", 46},
+};
+
 bool IstDruckerStoerung(int code) {
   return code == KeinPapier || code == GeraeteFehler;
 }
@@ -87,27 +100,18 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
   }
 
   HinweisFarben(s);
-  switch (code) {
-    case LaufwerkNichtBereit:
-      Melden(s, MitBlanks(" Laufwerk nicht bereit !  ", 49));
+  for (const Laufwerksmeldung& m : kLaufwerksmeldungen) {
+    if (m.code == code) {
+      Melden(s, MitBlanks(m.text, m.blanks));
       return Fortsetzung::Wiederholen;
-    case Datentraegerfehler:
-      Melden(s, MitBlanks(" Diskettenfehler !        ", 49));
-      return Fortsetzung::Wiederholen;
-    case Schreibschutz:
-      Melden(s, MitBlanks(" Diskette ist schreibgeschützt", 46));
-      return Fortsetzung::Wiederholen;
-    case PlatteVoll:
-      Melden(s, MitBlanks(" Diskette bzw. Festplatte voll", 46));
-      return Fortsetzung::Wiederholen;
-    case DateiendeUeberschritten:
-      Melden(s, MitBlanks("Die Dateien sind nicht in Ordnung", 45));
-      throw Programmende{1, true};
-    case GeraetZeitueberschreitung:
-      Melden(s, MitBlanks(" Überprüfen Sie bitte die Peripherie ", 39));
-      break;
-    default:
-      break;
+    }
+  }
+  if (code == DateiendeUeberschritten) {
+    Melden(s, MitBlanks("Die Dateien sind nicht in Ordnung", 45));
+    throw Programmende{1, true};
+  }
+  if (code == GeraetZeitueberschreitung) {
+    Melden(s, MitBlanks(" Überprüfen Sie bitte die Peripherie ", 39));
   }
 
   TextFarben(s);

@@ -83,8 +83,17 @@ short AnsiFarbe(int pc) {
   return static_cast<short>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
 }
 
-// Key codes of curses as the DOS convention: character 0 and the scan code.
-std::optional<Taste> Sondertaste(wint_t k) {
+}  // namespace
+
+std::optional<Taste> CursesTaste(bool funktionstaste, unsigned int k) {
+  if (!funktionstaste) {
+    if (k == L'\r' || k == L'\n') return Taste::Zeichen(zeichen::Eingabe);
+    if (k == 0) return std::nullopt;
+    if (k < 0x80) return Taste::Zeichen(static_cast<unsigned char>(k));
+    const auto byte = UnicodeNachCp437(static_cast<char32_t>(k));
+    if (byte && *byte >= 0x80) return Taste::Zeichen(*byte);
+    return std::nullopt;  // the code page has no such character
+  }
   switch (k) {
     case KEY_UP:
       return Taste::Erweitert(scan::Hoch);
@@ -113,13 +122,11 @@ std::optional<Taste> Sondertaste(wint_t k) {
     default:
       break;
   }
-  if (k >= static_cast<wint_t>(KEY_F(1)) && k <= static_cast<wint_t>(KEY_F(10))) {
+  if (k >= static_cast<unsigned int>(KEY_F(1)) && k <= static_cast<unsigned int>(KEY_F(10))) {
     return Taste::Erweitert(static_cast<unsigned char>(scan::F1 + (k - KEY_F(1))));
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 struct NcursesTerminal::Zustand {
   SCREEN* screen = nullptr;
@@ -240,16 +247,12 @@ struct NcursesTerminal::Zustand {
         erase();
         return std::nullopt;
       }
-      return GrossGenug() ? Sondertaste(k) : std::nullopt;
+      return GrossGenug() ? CursesTaste(true, k) : std::nullopt;
     }
     if (!GrossGenug()) return std::nullopt;
-    if (k == L'\r' || k == L'\n') return Taste::Zeichen(zeichen::Eingabe);
-    if (k == 0) return std::nullopt;
-    if (k < 0x80) return Taste::Zeichen(static_cast<unsigned char>(k));
-    const auto byte = UnicodeNachCp437(static_cast<char32_t>(k));
-    if (byte && *byte >= 0x80) return Taste::Zeichen(*byte);
-    beep();  // the code page has no such character
-    return std::nullopt;
+    auto taste = CursesTaste(false, k);
+    if (!taste && k >= 0x80) beep();  // a character the code page lacks is refused
+    return taste;
   }
 };
 

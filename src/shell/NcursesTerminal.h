@@ -35,4 +35,11 @@ class NcursesTerminal : public Terminal {
   std::unique_ptr<Zustand> z_;
 };
 
+// A key as curses reports it (a function key code, or a typed character as a
+// code point) in the program's convention: extended keys as 0 and the scan
+// code, Enter as 13 whether CR, LF or the keypad's Enter, typed characters as
+// their code page 437 byte. Nothing for keys the program has no use for and
+// characters the code page lacks.
+std::optional<Taste> CursesTaste(bool funktionstaste, unsigned int code);
+
 }  // namespace kalvora

@@ -20,4 +20,15 @@ warten_auf "ENDE=130"
 tty_normal
 [[ "$(anzeige '#{alternate_on}')" == 0 ]] || fehler "alternate screen still on"
 [[ "$(anzeige '#{cursor_flag}')" == 1 ]] || fehler "cursor still hidden"
+
+# A crash signal: the terminal is restored, then the signal takes its course.
+tmux -L "$SOCKET" kill-server
+starten "$KALVORA"
+warten_auf "KALVORA / V.3.5"
+programm=$(pgrep -P "$(anzeige '#{pane_pid}')" -x kalvora)
+kill -SEGV "$programm"
+warten_auf "ENDE=139"
+tty_normal
+[[ "$(anzeige '#{alternate_on}')" == 0 ]] || fehler "alternate screen still on after a crash"
+[[ "$(anzeige '#{cursor_flag}')" == 1 ]] || fehler "cursor still hidden after a crash"
 echo "ok"
