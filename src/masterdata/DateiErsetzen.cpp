@@ -62,6 +62,8 @@ std::string Ordner(const std::string& pfad) {
 }  // namespace
 
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt) {
+  // A file that may not be written stays as it is, as when it is opened for writing.
+  if (::access(pfad.c_str(), W_OK) != 0 && errno != ENOENT) SystemFehler("schreiben", pfad, errno);
   TempDatei temp(pfad);
   struct stat alt {};
   if (::stat(pfad.c_str(), &alt) == 0 && ::fchmod(temp.fd(), alt.st_mode & 07777) != 0)

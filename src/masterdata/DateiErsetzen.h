@@ -9,7 +9,8 @@ namespace kalvora {
 
 // Writes the content to a temporary file beside `pfad`, flushes it to the
 // disk and renames it over `pfad` (which need not exist). The new file
-// keeps the permissions of the old one. On failure the old file is left as
+// keeps the permissions of the old one; an old file without write permission
+// is not replaced. On failure the old file is left as
 // it was, the temporary file is removed and Laufzeitfehler is thrown with
 // the code of the failing system call.
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt);

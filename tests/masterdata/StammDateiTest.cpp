@@ -118,6 +118,20 @@ TEST_F(StammDatei, NeueDateiBehaeltDieRechteDerAlten) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(StammDatei, SchreibgeschuetzteDateiBleibtStehen) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  StammdatenSchreiben(datei_, Satz("AOK"));
+  const std::string alt = Inhalt(datei_);
+  fs::permissions(datei_, fs::perms::owner_read);
+  try {
+    StammdatenSchreiben(datei_, Satz("DAK"));
+    FAIL();
+  } catch (const Laufzeitfehler& f) {
+    EXPECT_EQ(f.Code(), Schreibschutz);
+  }
+  EXPECT_EQ(Inhalt(datei_), alt);
+}
+
 TEST_F(StammDatei, LadenUndSpeichernArbeitenImAktuellenOrdner) {
   const fs::path vorher = fs::current_path();
   fs::current_path(ordner_);
