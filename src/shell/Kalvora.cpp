@@ -23,7 +23,10 @@ int main() {
     terminal.Beenden(konsole.Inhalt(), ende.nachricht);
     return ende.code;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "kalvora: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    std::fprintf(stderr, "kalvora: unerwarteter Abbruch\n");
     return 1;
   }
 }

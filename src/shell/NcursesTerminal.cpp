@@ -258,7 +258,7 @@ struct NcursesTerminal::Zustand {
 
 NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw std::runtime_error("kalvora braucht ein Terminal.");
+    throw std::runtime_error("Ein- und Ausgabe müssen ein Terminal sein.");
   }
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -273,7 +273,7 @@ NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
   z_->screen = newterm(nullptr, z_->aus, stdin);
   if (z_->screen == nullptr) {
     SignaleZuruecksetzen();
-    throw std::runtime_error("kalvora: Terminal nicht nutzbar (TERM pruefen).");
+    throw std::runtime_error("Terminal nicht nutzbar (TERM prüfen).");
   }
   gTtyFd = fileno(z_->aus);
   z_->aktiv = true;
