@@ -16,25 +16,23 @@ namespace {
 constexpr int kEintraege = 7;
 constexpr int kBalkenSpalte = 30;
 
-struct Eintrag {
-  const char* label;  // UTF-8
+// The entry labels (UTF-8), in the order of MenuePunkt 1 to 7.
+constexpr std::array<const char*, kEintraege> kLabel = {
+    "Nettolohnberechnung",
+    "Stammdatenerfassung",
+    "Einkommensteuer",
+    "Tabellen drucken",
+    "Netto ──> Brutto",
+    "Bedienungshinweise",
+    "Ende",
 };
-constexpr std::array<Eintrag, kEintraege> kEintrag = {{
-    {"Nettolohnberechnung"},
-    {"Stammdatenerfassung"},
-    {"Einkommensteuer"},
-    {"Tabellen drucken"},
-    {"Netto ──> Brutto"},
-    {"Bedienungshinweise"},
-    {"Ende"},
-}};
 
 int EintragZeile(int punkt) {
   return 4 + 2 * punkt;
 }
 
 std::string Balkentext(int punkt) {
-  return " " + Cp(kEintrag[punkt - 1].label) + " ";
+  return " " + Cp(kLabel[punkt - 1]) + " ";
 }
 
 void EintragSchreiben(Sitzung& s, int punkt, bool balken) {
@@ -121,7 +119,7 @@ std::array<std::string, 22> RahmenZeilen() {
   r[3] = Zeile(Cp("╠"), doppelt, Cp("╣"));
   r[4] = Zeile(senkrecht, links + Cp("┌") + einfach + Cp("┐") + rechts, senkrecht);
   for (int punkt = 1; punkt <= kEintraege; ++punkt) {
-    std::string label = Cp(kEintrag[punkt - 1].label);
+    std::string label = Cp(kLabel[punkt - 1]);
     label.resize(21, ' ');
     r[EintragZeile(punkt) - 1] =
         Zeile(senkrecht, links + Cp("│") + "  " + label + Cp("│") + rechts, senkrecht);
