@@ -1,5 +1,6 @@
 #include "common/Muster.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -36,23 +37,24 @@ MusterForm MusterLesen(std::string_view muster) {
   return {static_cast<int>(muster.size()), nachkomma};
 }
 
-// Writes the decimal digits of `ganz` / 10^stellen with a point before the
-// last `stellen` digits and at least one digit before the point.
-void FestkommaAnhaengen(std::string& ziel, std::uint64_t ganz, int stellen) {
-  char ziffern[24];
-  auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, ganz);
-  (void)fehler;  // 20 digits always fit
-  int anzahl = static_cast<int>(ende - ziffern);
-  const int vorkomma = anzahl > stellen ? anzahl - stellen : 0;
-  if (vorkomma == 0) {
-    ziel += '0';
-  } else {
-    ziel.append(ziffern, static_cast<std::size_t>(vorkomma));
+// Writes `ganz` / 10^stellen with a point before the last `stellen` digits
+// and at least one digit before the point, behind an optional minus sign, in
+// one append. The text is built from the right.
+void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int stellen) {
+  char text[32];
+  char* const ende = text + sizeof text;
+  char* p = ende;
+  for (int i = 0; i < stellen; ++i) {
+    *--p = static_cast<char>('0' + ganz % 10);
+    ganz /= 10;
   }
-  if (stellen == 0) return;
-  ziel += '.';
-  for (int i = anzahl; i < stellen; ++i) ziel += '0';
-  ziel.append(ziffern + vorkomma, static_cast<std::size_t>(anzahl - vorkomma));
+  if (stellen > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + ganz % 10);
+    ganz /= 10;
+  } while (ganz != 0);
+  if (minus) *--p = '-';
+  ziel.append(p, ende);
 }
 
 }  // namespace
@@ -66,14 +68,22 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
     return;
   }
   const double betrag = std::fabs(wert);
-  // betrag = mantisse * 2^exponent with a whole 53-bit mantisse.
-  int exponent = 0;
-  const double bruch = std::frexp(betrag, &exponent);
-  const auto mantisse = static_cast<std::uint64_t>(std::ldexp(bruch, 53));
-  exponent -= 53;
+  // betrag = mantisse * 2^exponent, read straight from the bits of the double.
+  const auto bits = std::bit_cast<std::uint64_t>(betrag);
+  const int gespeicherterExponent = static_cast<int>(bits >> 52);
+  std::uint64_t mantisse = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;  // subnormal numbers
+  if (gespeicherterExponent != 0) {
+    mantisse |= std::uint64_t{1} << 52;
+    exponent = gespeicherterExponent - 1075;
+  }
 
-  if (exponent >= 0 || betrag == 0) {
-    // A whole number: its digits are exact, nothing to round.
+  if (betrag == 0) {
+    FestkommaAnhaengen(ziel, false, 0, nachkommastellen);
+    return;
+  }
+  if (exponent >= 0) {
+    // From 2^52 on every double is a whole number: its digits are exact.
     if (wert < 0) ziel += '-';
     char ziffern[400];
     auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, betrag,
@@ -93,8 +103,7 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
     if (rest >= (std::uint64_t{1} << (schieben - 1))) ++gerundet;
   }
   // From 2^64 on betrag is below 2^-11, so betrag * 1000 is below a half.
-  if (wert < 0 && gerundet != 0) ziel += '-';
-  FestkommaAnhaengen(ziel, gerundet, nachkommastellen);
+  FestkommaAnhaengen(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
 }
 
 std::string ZahlGerundet(double wert, int nachkommastellen) {
