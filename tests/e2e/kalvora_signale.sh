@@ -22,7 +22,7 @@ tty_normal
 [[ "$(anzeige '#{cursor_flag}')" == 1 ]] || fehler "cursor still hidden"
 
 # A crash signal: the terminal is restored, then the signal takes its course.
-tmux -L "$SOCKET" kill-server
+neuer_server
 starten "$KALVORA"
 warten_auf "KALVORA / V.3.5"
 programm=$(pgrep -P "$(anzeige '#{pane_pid}')" -x kalvora)
