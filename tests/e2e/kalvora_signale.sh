@@ -7,10 +7,10 @@ stammdaten 1
 starten "$KALVORA"
 warten_auf "KALVORA / V.3.5"
 
-tmux -L "$SOCKET" resize-window -x 60 -y 20
+tm resize-window -x 60 -y 20
 warten_auf "Das Fenster ist zu klein."
 tasten Down   # refused while the screen does not fit
-tmux -L "$SOCKET" resize-window -x 80 -y 24
+tm resize-window -x 80 -y 24
 warten_auf "KALVORA / V.3.5"
 [[ "$(zeile 22)" == "╚"*"╝" ]] || fehler "frame not repainted after the resize"
 bild_farbig | sed -n 6p | grep -q $'\e\\[[0-9;]*47m' || fehler "bar (black on grey) not on entry 1"
@@ -22,7 +22,6 @@ tty_normal
 [[ "$(anzeige '#{cursor_flag}')" == 1 ]] || fehler "cursor still hidden"
 
 # A crash signal: the terminal is restored, then the signal takes its course.
-neuer_server
 starten "$KALVORA"
 warten_auf "KALVORA / V.3.5"
 programm=$(pgrep -P "$(anzeige '#{pane_pid}')" -x kalvora)
