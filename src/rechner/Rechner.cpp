@@ -18,6 +18,11 @@ struct Aufruf {
   std::vector<std::string> befehl;  // the command and its operands
 };
 
+// A negative amount ("-5", "-.5", "-,5" as the form takes it) is an operand.
+bool StehtFuerZahl(char nachMinus) {
+  return (nachMinus >= '0' && nachMinus <= '9') || nachMinus == '.' || nachMinus == ',';
+}
+
 // Options may stand anywhere; the rest is the command.
 std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) {
   for (size_t i = 0; i < argumente.size(); ++i) {
@@ -31,7 +36,7 @@ std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) 
       aufruf.stamm = a.substr(8);
     } else if (a == "--cp437") {
       aufruf.cp437 = true;
-    } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+    } else if (a.size() > 1 && a[0] == '-' && !StehtFuerZahl(a[1])) {
       return "unbekannte Option " + a;
     } else {
       aufruf.befehl.push_back(a);

@@ -206,7 +206,10 @@ TEST(RechnerTabelle, Utf8UndCp437GebenDieselbenZeilen) {
 }
 
 TEST(RechnerTabelle, PrueftWieDieTabellenmaske) {
-  EXPECT_EQ(Rechne({"tabelle", "10", "9000000", "9000000"}, "").status, 0);
+  for (const char* von : {"9000000", "-.5", "-,5", "-1"}) {
+    const Lauf lauf = Rechne({"tabelle", "10", von, von}, "");
+    EXPECT_EQ(lauf.status, 0) << von << ": " << lauf.meldungen;
+  }
   const std::vector<std::string> falsch[] = {
       {"tabelle", "11", "0", "100"},
       {"tabelle", "0.5", "0", "100"},
