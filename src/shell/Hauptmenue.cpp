@@ -98,13 +98,17 @@ void Ausfuehren(Sitzung& s, const Menueaktionen& aktionen) {
   } else if (punkt == 6) {
     BedienungshinweiseZeigen(s, aktionen);
   } else {
-    s.konsole.Loeschen();
-    s.konsole.FarbeSetzen(7, 0);
-    throw Programmende{0, false};
+    ProgrammEnde(s);
   }
 }
 
 }  // namespace
+
+void ProgrammEnde(Sitzung& s) {
+  s.konsole.Loeschen();
+  s.konsole.FarbeSetzen(7, 0);
+  throw Programmende{0, false};
+}
 
 std::array<std::string, 22> RahmenZeilen() {
   const std::string doppelt = Wiederholt(Cp("═"), 78);

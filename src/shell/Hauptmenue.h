@@ -22,6 +22,10 @@ struct Menueaktionen {
 // The menu loop. Leaves only by Programmende (entry 7, or an error that ends).
 [[noreturn]] void Hauptmenue(Sitzung& s, const Menueaktionen& aktionen);
 
+// Entry 7: clears the screen in the colours in force (the normal text colours
+// after Enter), selects 7 on 0 and ends the program.
+[[noreturn]] void ProgrammEnde(Sitzung& s);
+
 // Builds the menu screen and highlights entry 1 (steps of the menu build).
 void MenueAufbauen(Sitzung& s);
 
