@@ -65,6 +65,33 @@ TEST(Abrechnung, DayTableChildReductionTruncatesBelowItsDecimalValue) {
   EXPECT_EQ(f.Kirchensteuer, 3.37);       // 9 % of 37.51, truncated
 }
 
+TEST(Abrechnung, ChurchTaxChildReductionByPeriodAndClass) {
+  struct Fall {
+    double tabelle, tageWochen, klasse, kinder, kiStPflicht;
+    double kuerzung;
+  };
+  const Fall faelle[] = {
+      {3, 1, 1, 1, 1, 5.83},     // week
+      {3, 3, 1, 2, 1, 34.98},    // per child and week
+      {3, 4, 4, 0.5, 1, 5.83},   // class IV halves it
+      {4, 1, 1, 2, 1, 600},      // year
+      {4, 1, 4, 1, 1, 150},      // year, class IV
+      {1, 1, 4, 1.5, 1, 18.75},  // month, class IV
+      {1, 1, 5, 2, 1, 0},        // none in classes V and VI
+      {1, 1, 6, 2, 1, 0},        //
+      {1, 1, 1, 2, 0, 0},        // not liable to church tax
+  };
+  for (const auto& c : faelle) {
+    Lohnfall f = MonatsFall(3000, [&](Lohnfall& f) {
+      f.Steuertabelle = c.tabelle, f.TageWochen = c.tageWochen, f.Steuerklasse = c.klasse;
+      f.Kinderfreibetraege = c.kinder, f.KiStPflicht = c.kiStPflicht;
+    });
+    Abrechnung(f, Beispielstamm());
+    EXPECT_EQ(f.KiStKinderKuerzung, c.kuerzung)
+        << "table " << c.tabelle << " class " << c.klasse << " children " << c.kinder;
+  }
+}
+
 TEST(Abrechnung, NothingInsuredPayoutWithDeduction) {
   Lohnfall f = MonatsFall(3000, [](Lohnfall& f) {
     f.Krankenkasse = 0, f.RVPflicht = 0, f.AVPflicht = 0, f.PVPflicht = 0, f.KiStPflicht = 0;
