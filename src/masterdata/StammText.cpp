@@ -1,5 +1,6 @@
 #include "masterdata/StammText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -38,6 +39,30 @@ bool IstDezimalzahl(std::string_view s) {
   return i == s.size();
 }
 
+// For a decimal number (as IstDezimalzahl accepts it) that a double cannot
+// hold: true when it lies below the smallest double, so that it reads as
+// zero; false when it lies above the largest. Decided by the power of ten of
+// its first significant digit.
+bool UnterschreitetDouble(std::string_view s) {
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  const size_t e = s.find_first_of("eE");
+  const std::string_view mantisse = s.substr(0, e);
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view ziffern = s.substr(e + 1);
+    const bool negativ = ziffern.front() == '-';
+    if (ziffern.front() == '+' || negativ) ziffern.remove_prefix(1);
+    for (char c : ziffern) exponent = std::min(exponent * 10 + (c - '0'), 1000000L);
+    if (negativ) exponent = -exponent;
+  }
+  const size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+  const size_t erste = mantisse.find_first_not_of("0.");
+  if (erste == std::string_view::npos) return true;  // zero itself
+  const long stelle =
+      erste < punkt ? static_cast<long>(punkt - erste) - 1 : -static_cast<long>(erste - punkt);
+  return stelle + exponent < 0;
+}
+
 class StammLeser {
  public:
   explicit StammLeser(std::string_view text) : text_(text) {}
@@ -70,7 +95,10 @@ class StammLeser {
     if (item.front() == '+') item.remove_prefix(1);
     double wert = 0;
     const auto ergebnis = std::from_chars(item.data(), item.data() + item.size(), wert);
-    if (ergebnis.ec != std::errc() || !std::isfinite(wert)) Beschaedigt(feld, "ist zu gross");
+    if (ergebnis.ec == std::errc::result_out_of_range && UnterschreitetDouble(item))
+      wert = item.front() == '-' ? -0.0 : 0.0;
+    else if (ergebnis.ec != std::errc() || !std::isfinite(wert))
+      Beschaedigt(feld, "ist zu gross");
     TrennerUeberspringen();
     return wert;
   }

@@ -12,8 +12,9 @@ namespace kalvora {
 // files: items may be spread over any number of lines, blanks, CR and LF
 // before an item are skipped, names may stand without quotes, numbers may
 // carry a sign and an exponent, anything after the 18th item is ignored.
-// Throws Laufzeitfehler 62 when the text ends before the 18th item or a
-// numeric item is not a number.
+// A number too small for a double reads as zero. Throws Laufzeitfehler 62
+// when the text ends before the 18th item or a numeric item is not a number
+// or too large for a double.
 Stammdaten StammdatenAusText(std::string_view text);
 
 // The exact file text: names in double quotes with their bytes unchanged,

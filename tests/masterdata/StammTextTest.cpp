@@ -60,6 +60,9 @@ TEST(StammText, LiestVonHandBearbeiteteDateien) {
       // unquoted names, exponents, more lines, rubbish after the 18th item
       "AOK,1.34E1\r\n\"BKK\xFFPost\",12123456e-6,\"\",5e-1\r\n\r\nTK,-125E-2,\"\",-0,1\r\n"
       "9,7,.15,560,100000,1,2,noch,mehr\r\n\x1A",
+      // a number too small for a double reads as zero
+      "\"AOK\",13.4,\"BKK\xFFPost\",12.123456,\"\",.5,\"TK\",-1.25,\"\",1e-400,1\r\n"
+      "9,7,.15,560,100000,1,2\r\n",
   };
   for (const char* text : faelle) EXPECT_EQ(StammdatenAusText(text), Beispiel()) << text;
 }
