@@ -23,7 +23,7 @@ enum class ZahlFeldFehler {
   Keiner,
   Punkt,     // more than one decimal point
   Minus,     // more than one minus sign
-  Vorkomma,  // too many characters before the point, or no point and too many digits
+  Vorkomma,  // too many characters before the point, or none and too many in all
 };
 
 struct ZahlFeldWert {
@@ -34,7 +34,8 @@ struct ZahlFeldWert {
 // `text` is the field's text without blanks and with "." as decimal point.
 // The checks count characters from the right: a second "." or "-" is an
 // error; digits and "-" left of the rightmost point must not exceed
-// `vorkomma`, and without a point all digits, "-" and "." together must not.
+// `vorkomma`, and when there are none of them (no point, or nothing before
+// it: ".5") all digits, "-" and "." together must not.
 // The value is the leading number of the text: optional "-", digits,
 // optional "." and digits; it ends at the first other character ("12-3"
 // gives 12) and is 0 when the text does not begin with a number.
