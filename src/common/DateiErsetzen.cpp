@@ -91,21 +91,56 @@ void DateiErsetzen(const std::string& pfad, std::string_view inhalt,
   }
 }
 
-std::string DateiLesen(const std::string& pfad) {
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) SystemFehler("öffnen", pfad, errno);
+namespace {
+
+// Refuses what is no regular file, from the status of the path (a FIFO or a
+// device is never opened) or of the opened file.
+void NurGewoehnlicheDatei(const std::string& pfad, const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return;
+  throw Laufzeitfehler(DateiendeUeberschritten,
+                       pfad + (S_ISDIR(info.st_mode) ? ": ein Ordner, keine Datei"
+                                                     : ": keine gewöhnliche Datei"));
+}
+
+}  // namespace
+
+std::string DateiLesen(const std::string& pfad, std::size_t hoechstens) {
+  struct stat info {};
+  if (::stat(pfad.c_str(), &info) != 0) {
+    const int err = errno;
+    SystemFehler("öffnen", pfad, err);
+  }
+  NurGewoehnlicheDatei(pfad, info);
+  // Not blocking: should the path have become a FIFO since, open must not wait.
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    SystemFehler("öffnen", pfad, err);
+  }
   std::string inhalt;
-  char puffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, puffer, sizeof puffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
+  try {
+    if (::fstat(fd, &info) != 0) {
       const int err = errno;
-      ::close(fd);
       SystemFehler("lesen", pfad, err);
     }
-    inhalt.append(puffer, static_cast<size_t>(n));
+    NurGewoehnlicheDatei(pfad, info);
+    char puffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd, puffer, sizeof puffer);
+      if (n == 0) break;
+      if (n < 0) {
+        const int err = errno;
+        if (err == EINTR) continue;
+        SystemFehler("lesen", pfad, err);
+      }
+      if (inhalt.size() + static_cast<size_t>(n) > hoechstens)
+        throw Laufzeitfehler(DateiendeUeberschritten, pfad + ": länger als " +
+                                                          std::to_string(hoechstens) + " Bytes");
+      inhalt.append(puffer, static_cast<size_t>(n));
+    }
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   ::close(fd);
   return inhalt;

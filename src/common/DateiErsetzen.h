@@ -25,8 +25,14 @@ using Schreibaufruf = std::function<ssize_t(int fd, const void* daten, std::size
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt,
                    const Schreibaufruf& schreiben = {});
 
-// The whole content of a file; Laufzeitfehler with the mapped error code
-// (53 for a missing file) when it cannot be read.
-std::string DateiLesen(const std::string& pfad);
+// The most a data file of the program is read to: far above the few hundred
+// bytes of Stamm.dat or Direkt.dat, small enough to be no danger.
+inline constexpr std::size_t kDatendateiHoechstens = 64 * 1024;
+
+// The whole content of a regular file (a link is followed). Laufzeitfehler
+// 62 at once, without reading, for anything else (a folder, a device, a
+// FIFO), and when the file holds more than `hoechstens` bytes; the mapped
+// error code (53 for a missing file) when it cannot be read.
+std::string DateiLesen(const std::string& pfad, std::size_t hoechstens = kDatendateiHoechstens);
 
 }  // namespace kalvora
