@@ -4,7 +4,7 @@
 
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
-#include "engine/Nettolohn.h"
+#include "engine/Abrechnung.h"
 #include "netwage/NettoAusdruck.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
@@ -12,7 +12,6 @@
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
 #include "shell/Meldung.h"
-#include "shell/Rechnen.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
@@ -43,11 +42,6 @@ bool UeberschriftEingeben(Sitzung& s, Nettolohnzustand& z) {
 }
 
 }  // namespace
-
-void NettolohnSetzen(Sitzung& s) {
-  Lohnfall& f = s.lohnfall;
-  Berechnen(s, ort::Ergebnisschirm, f.Nettolohn, [&f] { return NettolohnBerechnen(f); });
-}
 
 void ErgebnisTafelZeigen(Sitzung& s) {
   Konsole& k = s.konsole;

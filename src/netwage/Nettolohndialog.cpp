@@ -18,14 +18,15 @@
 namespace kalvora {
 
 void NettoRechnen(Sitzung& s) {
-  Abrechnung(s.lohnfall, s.stammdaten, EngineRueckkehr::AN,
-             RechenschrittGeschuetzt(s, ort::Berechnung));
+  Abrechnung(s.lohnfall, s.stammdaten, RechenschrittGeschuetzt(s, ort::Berechnung));
 }
 
 SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
   const std::string berechnung = std::string(31, ' ') + "Berechnung..." + std::string(32, ' ');
+  // The wage field holds the wanted net wage in this mode.
+  const double zielNetto = s.lohnfall.Bruttolohn;
   const SuchAusgang a = NettoBruttoSuche(
-      s.lohnfall, s.stammdaten,
+      s.lohnfall, zielNetto, s.stammdaten,
       [&](const Lohnfall&, int) {
         ErgebnisTafelZeigen(s);
         Hinweis(s, berechnung);
@@ -33,9 +34,9 @@ SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
       },
       RechenschrittGeschuetzt(s, ort::Berechnung));
   z.BruttoGefunden = a.BruttoGefunden;
-  // Without a match the last trial stays on the panel; the wage field shows
-  // the wanted net wage again, as after a match.
-  s.lohnfall.Bruttolohn = a.ZielNetto;
+  // The last trial stays on the panel; the wage field shows the wanted net
+  // wage again.
+  s.lohnfall.Bruttolohn = zielNetto;
   return a;
 }
 
@@ -52,7 +53,6 @@ void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus) {
       if (!NettoBruttoSuchen(s, z).Gefunden) stand = Tafelstand::NichtErreicht;
     } else {
       NettoRechnen(s);
-      NettolohnSetzen(s);
       ErgebnisTafelZeigen(s);
     }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Lohnfall.h"
 #include "engine/TabellenZeilen.h"
 #include "shell/Ausdruck.h"
 #include "shell/Farben.h"
@@ -96,9 +95,6 @@ void Drucken(Tabellenausdruck& a, const Druckerstrings& st, int tabelle, double 
 
 void TabelleAusdrucken(Sitzung& s, int tabelle, double vonDM, double bisDM) {
   StopZeigen(s, Farbe::Hinweis);
-  // The rows compute on a case of their own; the session's case only learns
-  // that the wage tax alone was asked, until the main menu resets it.
-  s.lohnfall.NurLohnsteuer = NurLohnsteuer::Ja;
   Tabellenausdruck a(s);
   try {
     Drucken(a, s.steuerung, tabelle, vonDM, bisDM);

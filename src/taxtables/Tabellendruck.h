@@ -11,8 +11,7 @@ struct Sitzung;
 // goes through the error handler, which may repeat the failed line or abandon
 // the printing. However it ends, the print-out gets its DruckerEnde (a fault
 // there is passed over). The rows are computed on a case of their own; the
-// session's case is left as it was but for NurLohnsteuer Ja, which it keeps
-// until the main menu resets it.
+// session's case is not touched.
 void TabelleAusdrucken(Sitzung& s, int tabelle, double vonDM, double bisDM);
 
 }  // namespace kalvora

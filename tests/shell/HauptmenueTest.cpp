@@ -161,14 +161,11 @@ TEST(Hauptmenue, OtherKeysLeaveTheSelectionUnchanged) {
 TEST(Hauptmenue, EnterCarriesOutTheEntry) {
   for (int punkt = 1; punkt <= 5; ++punkt) {
     Prueflauf p;
-    p.s.lohnfall.NurLohnsteuer = NurLohnsteuer::Ja;
     int gewaehlt = 0;
-    NurLohnsteuer nurLst{};
     Menueaktionen a;
     for (int i = 1; i <= 5; ++i) {
       a.bildschirme[static_cast<std::size_t>(i - 1)] = [&, i](Sitzung& s) {
         gewaehlt = i;
-        nurLst = s.lohnfall.NurLohnsteuer;
         EXPECT_FALSE(s.konsole.CursorSichtbar());
         EXPECT_EQ(s.konsole.AktuellesAttribut(), 0x1F);
       };
@@ -177,7 +174,6 @@ TEST(Hauptmenue, EnterCarriesOutTheEntry) {
     p.terminal.Dazu(Eingabe());
     p.MenueLaufen(a);
     EXPECT_EQ(gewaehlt, punkt);
-    EXPECT_EQ(nurLst, NurLohnsteuer::Nein);
     EXPECT_EQ(p.s.MenuePunkt, 1) << "menu built anew after the screen";
     EXPECT_EQ(Balken(p, 0x4F), std::vector<int>{1});
   }
