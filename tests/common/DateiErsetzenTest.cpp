@@ -14,6 +14,63 @@
 
 #include "common/Laufzeitfehler.h"
 
+// The file calls of the replacement, watched: the test program is linked with
+// --wrap for fsync, close and rename (see CMakeLists.txt), so that the calls
+// the library makes come here first. Outside a recording they go straight on.
+namespace {
+
+struct Aufzeichnung {
+  std::string ziel;  // the path being replaced
+  int datei = -1;    // the descriptor the data went to
+  int ordner = -1;   // the descriptor of the folder flushed
+  std::vector<std::string> aufrufe;
+};
+Aufzeichnung* aufzeichnung = nullptr;
+
+bool IstOrdner(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+extern "C" {
+int __real_fsync(int fd);
+int __real_close(int fd);
+int __real_rename(const char* alt, const char* neu);
+
+int __wrap_fsync(int fd) {
+  if (aufzeichnung != nullptr) {
+    if (IstOrdner(fd)) {
+      aufzeichnung->ordner = fd;
+      aufzeichnung->aufrufe.push_back("fsync folder");
+    } else if (fd == aufzeichnung->datei) {
+      aufzeichnung->aufrufe.push_back("fsync file");
+    }
+  }
+  return __real_fsync(fd);
+}
+// A descriptor number is used again once closed: each is forgotten at its close.
+int __wrap_close(int fd) {
+  if (aufzeichnung != nullptr) {
+    if (fd == aufzeichnung->datei) {
+      aufzeichnung->datei = -1;
+      aufzeichnung->aufrufe.push_back("close file");
+    } else if (fd == aufzeichnung->ordner) {
+      aufzeichnung->ordner = -1;
+      aufzeichnung->aufrufe.push_back("close folder");
+    }
+  }
+  return __real_close(fd);
+}
+int __wrap_rename(const char* alt, const char* neu) {
+  if (aufzeichnung != nullptr && aufzeichnung->ziel == neu) {
+    aufzeichnung->aufrufe.push_back("rename");
+  }
+  return __real_rename(alt, neu);
+}
+}
+
 namespace kalvora {
 namespace {
 
@@ -132,6 +189,27 @@ TEST_F(DateiErsetzenTest, LeftoverTemporaryFilesOfEndedProcessesGo) {
   std::vector<std::string> da = Dateien();
   std::sort(da.begin(), da.end());
   EXPECT_EQ(da, erwartet);
+}
+
+// The data reaches the disk before the name points to it, and the new name
+// itself is flushed afterwards: data written, fsync of the file, close,
+// rename over the old file, fsync of the folder.
+TEST_F(DateiErsetzenTest, DataOnTheDiskBeforeTheRenameAndTheFolderAfterIt) {
+  DateiErsetzen(datei_, "alt\r\n");
+  Aufzeichnung a;
+  a.ziel = datei_;
+  const Schreibaufruf schreiben = [&a](int fd, const void* daten, std::size_t n) {
+    a.datei = fd;
+    a.aufrufe.push_back("write");
+    return ::write(fd, daten, n > 4 ? 4 : n);
+  };
+  aufzeichnung = &a;
+  DateiErsetzen(datei_, "neuer Inhalt\r\n", schreiben);
+  aufzeichnung = nullptr;
+  EXPECT_EQ(a.aufrufe,
+            (std::vector<std::string>{"write", "write", "write", "write", "fsync file",
+                                      "close file", "rename", "fsync folder", "close folder"}));
+  EXPECT_EQ(DateiLesen(datei_), "neuer Inhalt\r\n");
 }
 
 }  // namespace
