@@ -16,12 +16,17 @@ namespace kalvora {
 using Schreibaufruf = std::function<ssize_t(int fd, const void* daten, std::size_t anzahl)>;
 
 // Writes the content to a temporary file beside `pfad`, flushes it to the
-// disk and renames it over `pfad` (which need not exist). The new file
-// keeps the permissions of the old one; an old file without write permission
-// is not replaced. On failure the old file is left as
-// it was, the temporary file is removed and Laufzeitfehler is thrown with
-// the code of the failing system call. Without `schreiben` the bytes go
-// through ::write.
+// disk and renames it over `pfad` (which need not exist); then flushes the
+// folder. When `pfad` is a symbolic link, the file it names is replaced and
+// the link stays. The new file keeps the permissions of the old one, and its
+// owner and group as far as the system allows; an old file without write
+// permission is not replaced. On failure the old file is left as it was, the
+// temporary file is removed and Laufzeitfehler is thrown with the code of
+// the failing system call. Without `schreiben` the bytes go through ::write.
+//
+// The temporary file is named `pfad`.speichern.PID. Before it is made, such
+// files of processes that no longer run (a save killed half way) are removed;
+// those of running processes stay.
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt,
                    const Schreibaufruf& schreiben = {});
 
