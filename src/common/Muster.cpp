@@ -57,17 +57,10 @@ void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int s
   ziel.append(p, ende);
 }
 
-}  // namespace
-
-void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
-  if (nachkommastellen < 0 || nachkommastellen > kMaxNachkommastellen) {
-    throw std::invalid_argument("display pattern: unsupported number of places");
-  }
-  if (!std::isfinite(wert)) {
-    ziel += std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
-    return;
-  }
-  const double betrag = std::fabs(wert);
+// The value rounded to `nachkommastellen` places, half away from zero on
+// the exact binary value, as the whole number of the last place; only for
+// finite values below 2^52.
+std::uint64_t GerundetGanz(double betrag, int nachkommastellen) {
   // betrag = mantisse * 2^exponent, read straight from the bits of the double.
   const auto bits = std::bit_cast<std::uint64_t>(betrag);
   const int gespeicherterExponent = static_cast<int>(bits >> 52);
@@ -77,13 +70,37 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
     mantisse |= std::uint64_t{1} << 52;
     exponent = gespeicherterExponent - 1075;
   }
+  // betrag * 10^n = mantisse * 10^n / 2^schieben, rounded half up on the
+  // exact quotient. mantisse * 1000 stays below 2^63.
+  const int schieben = -exponent;
+  if (schieben >= 64) return 0;  // betrag is below 2^-11, betrag * 1000 below a half
+  const std::uint64_t zaehler = mantisse * kZehnerpotenz[nachkommastellen];
+  std::uint64_t gerundet = zaehler >> schieben;
+  const std::uint64_t rest = zaehler - (gerundet << schieben);
+  if (rest >= (std::uint64_t{1} << (schieben - 1))) ++gerundet;
+  return gerundet;
+}
 
-  if (betrag == 0) {
-    FestkommaAnhaengen(ziel, false, 0, nachkommastellen);
+void StellenPruefen(int nachkommastellen) {
+  if (nachkommastellen < 0 || nachkommastellen > kMaxNachkommastellen) {
+    throw std::invalid_argument("display pattern: unsupported number of places");
+  }
+}
+
+// From 2^52 on every double is a whole number.
+constexpr double kGanzAb = 4503599627370496.0;
+
+}  // namespace
+
+void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
+  StellenPruefen(nachkommastellen);
+  if (!std::isfinite(wert)) {
+    ziel += std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
     return;
   }
-  if (exponent >= 0) {
-    // From 2^52 on every double is a whole number: its digits are exact.
+  const double betrag = std::fabs(wert);
+  if (betrag >= kGanzAb) {
+    // Its digits are exact.
     if (wert < 0) ziel += '-';
     char ziffern[400];
     auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, betrag,
@@ -92,18 +109,26 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
     ziel.append(ziffern, ende);
     return;
   }
-  // betrag * 10^n = mantisse * 10^n / 2^schieben, rounded half up on the
-  // exact quotient. mantisse * 1000 stays below 2^63.
-  const int schieben = -exponent;
-  std::uint64_t gerundet = 0;
-  if (schieben < 64) {
-    const std::uint64_t zaehler = mantisse * kZehnerpotenz[nachkommastellen];
-    gerundet = zaehler >> schieben;
-    const std::uint64_t rest = zaehler - (gerundet << schieben);
-    if (rest >= (std::uint64_t{1} << (schieben - 1))) ++gerundet;
-  }
-  // From 2^64 on betrag is below 2^-11, so betrag * 1000 is below a half.
+  const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);
   FestkommaAnhaengen(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
+}
+
+double ZahlGerundetWert(double wert, int nachkommastellen) {
+  StellenPruefen(nachkommastellen);
+  const double betrag = std::fabs(wert);
+  if (!std::isfinite(wert) || betrag >= kGanzAb) return wert;
+  const std::uint64_t ganz = GerundetGanz(betrag, nachkommastellen);
+  double gerundet = 0;
+  if (ganz < (std::uint64_t{1} << 53)) {
+    // Both are exact doubles, so the one division rounds to the double that
+    // the decimal text reads back as.
+    gerundet = static_cast<double>(ganz) / static_cast<double>(kZehnerpotenz[nachkommastellen]);
+  } else {
+    std::string text;
+    FestkommaAnhaengen(text, false, ganz, nachkommastellen);
+    std::from_chars(text.data(), text.data() + text.size(), gerundet);
+  }
+  return wert < 0 && gerundet != 0 ? -gerundet : gerundet;
 }
 
 std::string ZahlGerundet(double wert, int nachkommastellen) {

@@ -17,6 +17,11 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
 // The same text as a string: ZahlGerundet(-3.456, 2) is "-3.46".
 std::string ZahlGerundet(double wert, int nachkommastellen);
 
+// The number that text stands for, as the double it reads back as:
+// ZahlGerundetWert(0.125, 2) is 0.13, ZahlGerundetWert(-0.001, 2) is 0.
+// Values that are not finite stay as they are.
+double ZahlGerundetWert(double wert, int nachkommastellen);
+
 // The value in a display pattern: rounded as above and right-aligned in the
 // pattern's width ("##.##" and 0.5 give " 0.50"). A value too wide for the
 // pattern is written as "%" followed by the rounded number ("%12345.00" for

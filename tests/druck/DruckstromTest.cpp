@@ -8,6 +8,7 @@
 #include "Druckausgaben.h"
 #include "common/Cp437.h"
 #include "druck/Seitenmass.h"
+#include "support/Tabellentext.h"
 
 namespace kalvora {
 namespace {
@@ -69,6 +70,10 @@ TEST(Druckstrom, WageTaxTableKeepsItsPitchAndFillsPagesOfTheirLineCount) {
     ASSERT_EQ(a.zeilen.size(), 135u);
     ASSERT_EQ(e.seiten.size(), 3u);
     EXPECT_EQ(e.uebersprungen, 0u);
+    // After the three control lines: the header and the first row as printed.
+    for (std::size_t i = 0; i < tabellentext::kMonat3000.size(); ++i) {
+      EXPECT_EQ(Text(e.seiten[0], 3 + i), tabellentext::kMonat3000[i]) << "line " << 3 + i;
+    }
     for (std::size_t i = 0; i < a.zeilen.size(); ++i) {
       const Druckseite& s = e.seiten[i / kZeilen];
       if (i % kZeilen >= s.zeilen.size()) {

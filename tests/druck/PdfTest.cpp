@@ -11,6 +11,7 @@
 
 #include "Druckausgaben.h"
 #include "common/Cp437.h"
+#include "support/Tabellentext.h"
 #include "support/TempOrdner.h"
 
 namespace kalvora {
@@ -170,7 +171,11 @@ TEST_F(Pdf, WageTaxTablePagesHaveThePrintedLines) {
     SCOPED_TRACE(typ);
     const Beispielausdruck a = TabellenAusdruck(typ, 1, 3000, 3100);
     const double teilung = typ == 3 ? DichteTeilung : SchmalTeilung;
-    EXPECT_TRUE(Gleich(PdfText(a.bytes, teilung), Erwartet(a.zeilen)));
+    const Seiten pdf = PdfText(a.bytes, teilung);
+    EXPECT_TRUE(Gleich(pdf, Erwartet(a.zeilen)));
+    // The first page begins with the header and the first row as printed.
+    ASSERT_FALSE(pdf.empty());
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(pdf[0].at(i), tabellentext::kMonat3000[i]);
   }
 }
 
