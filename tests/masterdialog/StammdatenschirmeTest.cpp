@@ -276,7 +276,7 @@ TEST(Stammdatenschirme, SavingWritesStammDatByteForByte) {
   fs::remove_all(muster);
 }
 
-TEST(Stammdatenschirme, TheSaveQuestionBorrowsTheFrameList) {
+TEST(Stammdatenschirme, TheSaveQuestionBoxInTheMessageColours) {
   Stammlauf l;
   std::vector<Taste> t = BisSchirm3();
   Enter(t, 2);
@@ -289,8 +289,7 @@ TEST(Stammdatenschirme, TheSaveQuestionBorrowsTheFrameList) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(l.Text(13 + i, 22, 33), box[static_cast<std::size_t>(i)]);
     EXPECT_EQ(l.Attr(13 + i, 22), kHinweis);
-    EXPECT_EQ(Cp437NachUtf8(l.s.Rahmen[static_cast<std::size_t>(i)]),
-              box[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(l.Attr(13 + i, 54), kHinweis);
   }
   EXPECT_EQ(l.Text(18, 21, 35), std::string(35, ' '));
   EXPECT_EQ(l.Text(13, 21, 1), " ");
