@@ -8,7 +8,7 @@
 
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
-#include "shell/DruckerSteuerung.h"
+#include "printer/DruckerSteuerung.h"
 
 namespace kalvora {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 
 namespace kalvora {
 

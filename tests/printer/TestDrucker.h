@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 
 namespace kalvora {
 

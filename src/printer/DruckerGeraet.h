@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "shell/Drucker.h"
-#include "shell/DruckerSchreiben.h"
+#include "printer/Drucker.h"
+#include "printer/DruckerSchreiben.h"
 
 namespace kalvora {
 

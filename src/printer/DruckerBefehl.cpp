@@ -1,4 +1,4 @@
-#include "shell/DruckerBefehl.h"
+#include "printer/DruckerBefehl.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "shell/DruckerSchreiben.h"
+#include "printer/DruckerSchreiben.h"
 
 #include <poll.h>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "support/DruckerFuerTests.h"
+#include "printer/TestDrucker.h"
 
 #include "common/Laufzeitfehler.h"
 

@@ -1,4 +1,4 @@
-#include "shell/DruckerGeraet.h"
+#include "printer/DruckerGeraet.h"
 
 #include <fcntl.h>
 #include <linux/lp.h>

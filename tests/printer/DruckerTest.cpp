@@ -1,4 +1,4 @@
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@
 #include <string>
 
 #include "common/Laufzeitfehler.h"
-#include "shell/DruckerBefehl.h"
-#include "shell/DruckerGeraet.h"
-#include "support/DruckerFuerTests.h"
+#include "printer/DruckerBefehl.h"
+#include "printer/DruckerGeraet.h"
+#include "printer/TestDrucker.h"
 
 namespace kalvora {
 namespace {

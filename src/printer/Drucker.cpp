@@ -1,10 +1,10 @@
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 
 #include <cstdlib>
 
 #include "common/Laufzeitfehler.h"
-#include "shell/DruckerBefehl.h"
-#include "shell/DruckerGeraet.h"
+#include "printer/DruckerBefehl.h"
+#include "printer/DruckerGeraet.h"
 
 namespace kalvora {
 

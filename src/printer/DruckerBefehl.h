@@ -7,9 +7,9 @@
 #include <chrono>
 #include <string>
 
-#include "shell/Drucker.h"
-#include "shell/DruckerProzess.h"
-#include "shell/DruckerSchreiben.h"
+#include "common/Prozess.h"
+#include "printer/Drucker.h"
+#include "printer/DruckerSchreiben.h"
 
 namespace kalvora {
 
