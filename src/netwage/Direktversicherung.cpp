@@ -5,9 +5,9 @@
 
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
+#include "engine/Abrechnung.h"
 #include "engine/Direktvergleich.h"
 #include "engine/LohnEingaben.h"
-#include "engine/Nettolohn.h"
 #include "engine/Pauschsteuer.h"
 #include "netwage/DirektDatei.h"
 #include "netwage/Nettolohndialog.h"
@@ -120,7 +120,6 @@ void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversic
   zeile(10, 3, "- Pflegeversicherung....", f.PVBeitrag);
   zeile(11, 3, "- Arbeitskammer.........", f.AKBeitrag);
   k.Schreiben(12, 28, Wiederholt("─"_cp, 10));
-  Berechnen(s, ort::Direktvergleich, f.Nettolohn, [&f] { return NettolohnBerechnen(f); });
   zeile(13, 5, "NETTOLOHN", f.Nettolohn);
   zeile(14, 3, "+ Abzug/Zuzahlung.......", f.AbzugZuzahlung);
   k.Schreiben(15, 28, Wiederholt("─"_cp, 10));

@@ -4,14 +4,13 @@
 
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
-#include "engine/Nettolohn.h"
+#include "engine/Abrechnung.h"
 #include "netwage/NettoAusdruck.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
-#include "shell/Rechnen.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
@@ -42,11 +41,6 @@ bool UeberschriftEingeben(Sitzung& s, Nettolohnzustand& z) {
 }
 
 }  // namespace
-
-void NettolohnSetzen(Sitzung& s) {
-  Lohnfall& f = s.lohnfall;
-  Berechnen(s, ort::Ergebnisschirm, f.Nettolohn, [&f] { return NettolohnBerechnen(f); });
-}
 
 void ErgebnisTafelZeigen(Sitzung& s) {
   Konsole& k = s.konsole;

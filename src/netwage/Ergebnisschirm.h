@@ -16,9 +16,6 @@ enum class Ergebnisausgang {
   Direktvergleich,  // "V" in gross-to-net mode
 };
 
-// Nettolohn of the calculated case, as one guarded step, stored in the case.
-void NettolohnSetzen(Sitzung& s);
-
 // The panel of the case's amounts at rows 4 to 17 from column 41, in the
 // title colours with the cursor off; AUSZAHLUNG from the stored Nettolohn.
 void ErgebnisTafelZeigen(Sitzung& s);

@@ -22,9 +22,9 @@ std::array<std::string, 21> NettoAusdruckZeilen(const Lohnfall& fall, const Stam
                                                 const Druckerstrings& steuerung,
                                                 std::string_view ueberschrift, double brutto);
 
-// Computes Nettolohn again (in net-to-gross mode from the gross wage found)
-// and prints the case; every line goes through the error handler at the
-// location of the result print-out.
+// Prints the calculated case (in net-to-gross mode with the gross wage found);
+// every line goes through the error handler at the location of the result
+// print-out.
 void NettoDrucken(Sitzung& s, const Nettolohnzustand& z);
 
 }  // namespace kalvora

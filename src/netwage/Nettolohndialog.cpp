@@ -17,8 +17,7 @@
 namespace kalvora {
 
 void NettoRechnen(Sitzung& s) {
-  Abrechnung(s.lohnfall, s.stammdaten, EngineRueckkehr::AN,
-             RechenschrittGeschuetzt(s, ort::Berechnung));
+  Abrechnung(s.lohnfall, s.stammdaten, RechenschrittGeschuetzt(s, ort::Berechnung));
 }
 
 std::string HilfeNichtErreicht() {
@@ -27,8 +26,10 @@ std::string HilfeNichtErreicht() {
 
 SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
   const std::string berechnung = std::string(31, ' ') + "Berechnung..." + std::string(32, ' ');
+  // The wage field holds the wanted net wage in this mode.
+  const double zielNetto = s.lohnfall.Bruttolohn;
   const SuchAusgang a = NettoBruttoSuche(
-      s.lohnfall, s.stammdaten,
+      s.lohnfall, zielNetto, s.stammdaten,
       [&](const Lohnfall&, int) {
         ErgebnisTafelZeigen(s);
         HilfeZeigen(s, berechnung);
@@ -36,9 +37,9 @@ SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
       },
       RechenschrittGeschuetzt(s, ort::Berechnung));
   z.BruttoGefunden = a.BruttoGefunden;
-  // Without a match the last trial stays on the panel; the wage field shows
-  // the wanted net wage again, as after a match.
-  s.lohnfall.Bruttolohn = a.ZielNetto;
+  // The last trial stays on the panel; the wage field shows the wanted net
+  // wage again.
+  s.lohnfall.Bruttolohn = zielNetto;
   return a;
 }
 
@@ -55,7 +56,6 @@ void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z) {
       if (!NettoBruttoSuchen(s, z).Gefunden) hilfe = HilfeNichtErreicht();
     } else {
       NettoRechnen(s);
-      NettolohnSetzen(s);
       ErgebnisTafelZeigen(s);
     }
 

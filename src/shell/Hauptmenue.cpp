@@ -140,7 +140,6 @@ std::string Systemdatum() {
 
 void MenueAufbauen(Sitzung& s, const Menuetabelle& menue) {
   Konsole& k = s.konsole;
-  s.lohnfall.NurLohnsteuer = NurLohnsteuer::Nein;
   FarbenWaehlen(s);
   s.Datum = s.heute ? s.heute() : Systemdatum();
   DruckerSteuerung(s.stammdaten.Druckertyp, s.steuerung);

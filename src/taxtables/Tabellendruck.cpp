@@ -30,7 +30,6 @@ class GeliehenerLohnfall {
  public:
   explicit GeliehenerLohnfall(Lohnfall& fall) : fall_(fall) {
     for (std::size_t i = 0; i < kFelder.size(); ++i) alt_[i] = fall_.*kFelder[i];
-    fall_.NurLohnsteuer = NurLohnsteuer::Ja;
   }
   ~GeliehenerLohnfall() {
     for (std::size_t i = 0; i < kFelder.size(); ++i) fall_.*kFelder[i] = alt_[i];

@@ -1,10 +1,14 @@
 #include "common/DateiErsetzen.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,70 @@ TEST_F(DateiErsetzenTest, FullDiskInTheMiddleLeavesTheOldFileWhole) {
   DateiErsetzen(datei_, "ganz neuer Inhalt\r\n", stueckweise);
   EXPECT_EQ(DateiLesen(datei_), "ganz neuer Inhalt\r\n");
   EXPECT_EQ(teile, 7);
+}
+
+// Stamm.dat and Direkt.dat may be links to a shared file: the save goes to
+// the file the link names (through a relative link and a chain of two), the
+// link stays, and nothing is left in either folder.
+TEST_F(DateiErsetzenTest, ALinkStaysAndTheFileItNamesIsReplaced) {
+  fs::create_directory(ordner_ / "geteilt");
+  const fs::path echt = ordner_ / "geteilt" / "echt.dat";
+  DateiErsetzen(echt, "alt\r\n");
+  fs::create_symlink("echt.dat", ordner_ / "geteilt" / "zwischen.dat");
+  fs::create_symlink("geteilt/zwischen.dat", datei_);
+  DateiErsetzen(datei_, "neu\r\n");
+  EXPECT_TRUE(fs::is_symlink(datei_));
+  EXPECT_EQ(fs::read_symlink(datei_), "geteilt/zwischen.dat");
+  EXPECT_EQ(DateiLesen(echt), "neu\r\n");
+  EXPECT_EQ(Dateien(), (std::vector<std::string>{"Direkt.dat", "geteilt"}));
+  std::vector<std::string> geteilt;
+  for (const auto& e : fs::directory_iterator(ordner_ / "geteilt"))
+    geteilt.push_back(e.path().filename());
+  std::sort(geteilt.begin(), geteilt.end());
+  EXPECT_EQ(geteilt, (std::vector<std::string>{"echt.dat", "zwischen.dat"}));
+
+  // a link to a file that is not there yet creates that file
+  fs::create_symlink("geteilt/spaeter.dat", ordner_ / "Stamm.dat");
+  DateiErsetzen(ordner_ / "Stamm.dat", "erst\r\n");
+  EXPECT_TRUE(fs::is_symlink(ordner_ / "Stamm.dat"));
+  EXPECT_EQ(DateiLesen(ordner_ / "geteilt" / "spaeter.dat"), "erst\r\n");
+}
+
+// A file of another user and group (0664), saved by root, stays theirs.
+TEST_F(DateiErsetzenTest, OwnerGroupAndModeOfTheOldFileStay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  DateiErsetzen(datei_, "alt\r\n");
+  ASSERT_EQ(::chown(datei_.c_str(), 4711, 4712), 0);
+  ASSERT_EQ(::chmod(datei_.c_str(), 0664), 0);
+  DateiErsetzen(datei_, "neu\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(datei_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4711u);
+  EXPECT_EQ(info.st_gid, 4712u);
+  EXPECT_EQ(info.st_mode & 07777, 0664u);
+}
+
+// Temporary files of saves whose process ended go before the next save;
+// one of a running process, and files of other names, stay.
+TEST_F(DateiErsetzenTest, LeftoverTemporaryFilesOfEndedProcessesGo) {
+  const pid_t beendet = ::fork();
+  ASSERT_GE(beendet, 0);
+  if (beendet == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(beendet, nullptr, 0), beendet);
+  const std::string tot = "Direkt.dat.speichern." + std::to_string(beendet);
+  const std::string lebt = "Direkt.dat.speichern." + std::to_string(::getppid());
+  const std::vector<std::string> bleiben = {
+      lebt, "Direkt.dat.speichern.x1", "Direkt.dat.speichern.0" + std::to_string(beendet),
+      "Stamm.dat.speichern." + std::to_string(beendet), "Direkt.dat.tmp123456"};
+  for (const auto& name : bleiben) std::ofstream(ordner_ / name) << "halb";
+  std::ofstream(ordner_ / tot) << "halb";
+  DateiErsetzen(datei_, "neu\r\n");
+  std::vector<std::string> erwartet = bleiben;
+  erwartet.push_back("Direkt.dat");
+  std::sort(erwartet.begin(), erwartet.end());
+  std::vector<std::string> da = Dateien();
+  std::sort(da.begin(), da.end());
+  EXPECT_EQ(da, erwartet);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "common/Muster.h"
 #include "engine/Beispielfall.h"
-#include "engine/Nettolohn.h"
 
 namespace kalvora {
 namespace {
@@ -55,7 +54,7 @@ TEST(Abrechnung, DeductionsAndNetWage) {
     EXPECT_EQ(z.fall.AVBeitrag, z.av) << z.name;
     EXPECT_EQ(z.fall.PVBeitrag, z.pv) << z.name;
     EXPECT_EQ(Dm(z.fall.AKBeitrag), z.ak) << z.name;
-    EXPECT_EQ(Dm(NettolohnBerechnen(z.fall)), z.netto) << z.name;
+    EXPECT_EQ(Dm(z.fall.Nettolohn), z.netto) << z.name;
   }
 }
 
@@ -101,7 +100,6 @@ TEST(Abrechnung, NothingInsuredPayoutWithDeduction) {
   });
   Abrechnung(f, Beispielstamm());
   EXPECT_EQ(f.KVBeitrag + f.RVBeitrag + f.AVBeitrag + f.PVBeitrag + f.Kirchensteuer, 0);
-  f.Nettolohn = NettolohnBerechnen(f);
   EXPECT_EQ(Dm(f.Nettolohn), "2554.00");
   EXPECT_EQ(Dm(Auszahlung(f)), "2354.00");
 }
@@ -159,23 +157,18 @@ TEST(Abrechnung, FundRateByFundNumber) {
   }
 }
 
-TEST(Abrechnung, EndingsFollowTheFlags) {
-  const Stammdaten stamm = Beispielstamm();
+// One call fills every result, whatever an earlier calculation left in the
+// case (the figures of the 3000 DM case above).
+TEST(Abrechnung, OneCallFillsDeductionsAndNetWage) {
   Lohnfall f = MonatsFall(3000);
-  f.Kirchensteuer = f.KVBeitrag = f.RVBeitrag = f.AVBeitrag = f.PVBeitrag = f.AKBeitrag = -7;
-  f.NurLohnsteuer = NurLohnsteuer::Ja;
-  EXPECT_EQ(Abrechnung(f, stamm, EngineRueckkehr::AN), AbrechnungsEnde::NurLohnsteuer);
+  f.Lohnsteuer = f.Kirchensteuer = f.KVBeitrag = f.RVBeitrag = f.AVBeitrag = f.PVBeitrag =
+      f.AKBeitrag = f.Nettolohn = -7;
+  Abrechnung(f, Beispielstamm());
   EXPECT_EQ(f.Lohnsteuer, 441.50);
-  for (double x :
-       {f.Kirchensteuer, f.KVBeitrag, f.RVBeitrag, f.AVBeitrag, f.PVBeitrag, f.AKBeitrag}) {
-    EXPECT_EQ(x, -7);
-  }
-
-  f.NurLohnsteuer = NurLohnsteuer::Nein;
-  EXPECT_EQ(Abrechnung(f, stamm, EngineRueckkehr::AN), AbrechnungsEnde::Rueckkehr);
+  EXPECT_EQ(f.Kirchensteuer, 39.73);
   EXPECT_EQ(f.RVBeitrag, 288.00);
-  EXPECT_EQ(Abrechnung(f, stamm, EngineRueckkehr::AUS), AbrechnungsEnde::Ergebnisschirm);
-  EXPECT_EQ(Abrechnung(f, stamm), AbrechnungsEnde::Ergebnisschirm);
+  EXPECT_EQ(Dm(f.AKBeitrag), "4.50");
+  EXPECT_EQ(Dm(f.Nettolohn), "1912.77");
 }
 
 // The guard sees each value the calculation writes; a skipped step leaves the
@@ -187,20 +180,19 @@ TEST(Abrechnung, EveryValueIsAStepOfTheGuard) {
 
   Lohnfall mit = MonatsFall(3000);
   int schritte = 0;
-  Abrechnung(mit, stamm, EngineRueckkehr::AN, [&](double& ziel, const auto& formel) {
+  Abrechnung(mit, stamm, [&](double& ziel, const auto& formel) {
     ++schritte;
     ziel = formel();
   });
-  EXPECT_EQ(schritte, 16);
-  EXPECT_EQ(NettolohnBerechnen(mit), NettolohnBerechnen(ohne));
+  EXPECT_EQ(schritte, 17) << "16 deduction steps and the net wage";
+  EXPECT_EQ(mit.Nettolohn, ohne.Nettolohn);
   EXPECT_EQ(mit.AKBasis, ohne.AKBasis);
 
   Lohnfall ausgelassen = MonatsFall(3000);
   ausgelassen.Lohnsteuer = 100;
-  Abrechnung(ausgelassen, stamm, EngineRueckkehr::AN,
-             [&](double& ziel, const std::function<double()>& formel) {
-               if (&ziel != &ausgelassen.Lohnsteuer) ziel = formel();
-             });
+  Abrechnung(ausgelassen, stamm, [&](double& ziel, const std::function<double()>& formel) {
+    if (&ziel != &ausgelassen.Lohnsteuer) ziel = formel();
+  });
   EXPECT_EQ(ausgelassen.Lohnsteuer, 100);
   EXPECT_EQ(ausgelassen.Kirchensteuer, 9.00) << "9 % of the old wage tax";
   EXPECT_EQ(ausgelassen.KVBeitrag, 201.00);

@@ -5,7 +5,6 @@
 #include "common/Muster.h"
 #include "engine/Abrechnung.h"
 #include "engine/Beispielfall.h"
-#include "engine/Nettolohn.h"
 
 namespace kalvora {
 namespace {
@@ -15,13 +14,11 @@ namespace {
 Ersparnis Vergleichen(Lohnfall fall, double beitrag, double svPflichtig) {
   const Stammdaten stamm = Beispielstamm();
   Abrechnung(fall, stamm);
-  fall.Nettolohn = NettolohnBerechnen(fall);
   const OhneDirektversicherung ohne = OhneDirektversicherungMerken(fall);
   fall.Bruttolohn = fall.Bruttolohn - beitrag;
   fall.SteuerpflLohn = fall.SteuerpflLohn - beitrag;
   if (svPflichtig == 0) fall.SVpflLohn = fall.SVpflLohn - beitrag;
-  EXPECT_EQ(Abrechnung(fall, stamm, EngineRueckkehr::AN), AbrechnungsEnde::Rueckkehr);
-  fall.Nettolohn = NettolohnBerechnen(fall);
+  Abrechnung(fall, stamm);
   return ErsparnisBerechnen(ohne, fall, beitrag,
                             PauschsteuerBerechnen(beitrag, fall.KiStPflicht, 7));
 }

@@ -165,18 +165,15 @@ TEST(Hauptmenue, EnterCarriesOutTheEntryWithItsModes) {
     const Rechenmodus vorher = punkt == 1 ? Rechenmodus::NettoBrutto : Rechenmodus::Netto;
     p.s.EingabeStill = EingabeStill::Ja;
     p.s.Rechenmodus = vorher;
-    p.s.lohnfall.NurLohnsteuer = NurLohnsteuer::Ja;
     int gewaehlt = 0;
     EingabeStill still{};
     Rechenmodus modus{};
-    NurLohnsteuer nurLst{};
     Menueaktionen a;
     for (int i = 1; i <= 5; ++i) {
       a.bildschirme[static_cast<std::size_t>(i - 1)] = [&, i](Sitzung& s) {
         gewaehlt = i;
         still = s.EingabeStill;
         modus = s.Rechenmodus;
-        nurLst = s.lohnfall.NurLohnsteuer;
         EXPECT_FALSE(s.konsole.CursorSichtbar());
         EXPECT_EQ(s.konsole.AktuellesAttribut(), 0x1F);
       };
@@ -187,7 +184,6 @@ TEST(Hauptmenue, EnterCarriesOutTheEntryWithItsModes) {
     p.MenueLaufen(a);
     EXPECT_EQ(gewaehlt, punkt);
     EXPECT_EQ(still, EingabeStill::Nein);
-    EXPECT_EQ(nurLst, NurLohnsteuer::Nein);
     EXPECT_EQ(modus, punkt == 1   ? Rechenmodus::Netto
                      : punkt == 5 ? Rechenmodus::NettoBrutto
                                   : vorher);

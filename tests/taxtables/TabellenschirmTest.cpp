@@ -253,14 +253,12 @@ TEST(Tabellenschirm, MonthlyTableRowByteForByteAndTheFormUnchanged) {
   EXPECT_EQ(l.drucker.Beendet(), 1);
 
   Lohnfall erwartet = vorher;
-  erwartet.NurLohnsteuer = NurLohnsteuer::Ja;  // until the main menu resets it
   for (double Lohnfall::*feld :
        {&Lohnfall::Steuertabelle, &Lohnfall::TageWochen, &Lohnfall::Tabellenart,
         &Lohnfall::Steuerklasse, &Lohnfall::Kinderfreibetraege, &Lohnfall::Freibetrag,
         &Lohnfall::SteuerpflLohn, &Lohnfall::Versorgungsbezuege, &Lohnfall::Altersentlastung,
         &Lohnfall::Bruttolohn})
     EXPECT_EQ(f.*feld, erwartet.*feld);
-  EXPECT_EQ(f.NurLohnsteuer, NurLohnsteuer::Ja);
   EXPECT_EQ(l.Text(21, 3, 76), kStopp);
   EXPECT_EQ(l.Attr(21, 3), kHinweis);
   EXPECT_FALSE(l.konsole.CursorSichtbar());
@@ -342,7 +340,6 @@ TEST(Tabellenschirm, F3AndAAbandonsWithThePageEnd) {
   for (int i = 0; i < 21; ++i) pos = alles.find("\r\n", pos) + 2;
   EXPECT_EQ(l.drucker.Bytes(), alles.substr(0, pos) + "\f\r\n");
   EXPECT_EQ(l.drucker.Beendet(), 1);
-  EXPECT_EQ(l.s.lohnfall.NurLohnsteuer, NurLohnsteuer::Ja);
 }
 
 TEST(Tabellenschirm, PaperFaultInTheMiddleWithWPrintsTheFailedLineOnce) {
