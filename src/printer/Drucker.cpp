@@ -19,9 +19,9 @@ void Drucker::Zeile(std::string_view cp437) {
   Senden(Umbrechen(cp437, breite_));
 }
 
-void Drucker::Beenden() {
+void Drucker::Beenden(Abwarten abwarten) {
   breite_ = StandardBreite;
-  Schliessen();
+  Schliessen(abwarten);
 }
 
 void Drucker::Abbrechen() noexcept {

@@ -8,13 +8,12 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <string>
 #include <thread>
 
 namespace kalvora {
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
 
 // Blocks SIGPIPE while it lives; a SIGPIPE raised meanwhile is taken back
 // before the old signal mask returns, so it is never delivered.
@@ -51,30 +50,72 @@ class SigpipeGesperrt {
 
 }  // namespace
 
-int AllesSchreiben(int fd, std::string_view& bytes, std::chrono::milliseconds wartezeit) noexcept {
+Druckerwarten::Druckerwarten(Druckeraufsicht* aufsicht,
+                             std::chrono::milliseconds wartezeit) noexcept
+    : aufsicht_(aufsicht), wartezeit_(wartezeit), seit_(Uhr::now()) {}
+
+Druckerwarten::~Druckerwarten() {
+  if (gemeldet_) aufsicht_->Vorbei();
+}
+
+void Druckerwarten::Fortschritt() noexcept {
+  seit_ = Uhr::now();
+}
+
+bool Druckerwarten::Abgelaufen() const noexcept {
+  return Uhr::now() - seit_ >= wartezeit_;
+}
+
+bool Druckerwarten::Warten(int fd, short ereignis, std::chrono::milliseconds hoechstens) {
+  const auto rest = std::chrono::ceil<std::chrono::milliseconds>(seit_ + wartezeit_ - Uhr::now());
+  pollfd warten[2] = {{fd, ereignis, 0}, {aufsicht_ ? aufsicht_->Fd() : -1, POLLIN, 0}};
+  const int ms = static_cast<int>(std::clamp<long long>(rest.count(), 0, hoechstens.count()));
+  const int bereit = ::poll(warten, 2, ms);
+  if (aufsicht_ != nullptr) {
+    gemeldet_ = true;
+    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - seit_);
+    if (aufsicht_->Zwischendurch(dauer)) Fortschritt();
+  }
+  return bereit > 0 && (warten[0].revents & (ereignis | POLLERR | POLLHUP)) != 0;
+}
+
+void Vermerken(std::size_t& angefangen, std::string_view geschrieben) noexcept {
+  const auto ende = geschrieben.rfind('\n');
+  if (ende == std::string_view::npos) {
+    angefangen += geschrieben.size();
+  } else {
+    angefangen = geschrieben.size() - ende - 1;
+  }
+}
+
+std::string_view NachAngefangenerZeile(std::size_t angefangen, std::string_view bytes,
+                                       std::string& puffer) {
+  if (angefangen == 0) return bytes;
+  puffer = "\r\n";
+  puffer += bytes;
+  return puffer;
+}
+
+int AllesSchreiben(int fd, std::string_view& bytes, std::chrono::milliseconds wartezeit,
+                   Druckeraufsicht* aufsicht) {
   SigpipeGesperrt gesperrt;
-  auto frist = Uhr::now() + wartezeit;
+  Druckerwarten warten(aufsicht, wartezeit);
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::string_view::size_type>(n));
-      frist = Uhr::now() + wartezeit;
+      warten.Fortschritt();
       continue;
     }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+    if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
       const int fehler = errno;
       if (fehler == EPIPE) gesperrt.Ausgeloest();
       return fehler;
     }
-    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(frist - Uhr::now());
-    if (rest.count() <= 0) return ETIMEDOUT;
-    pollfd warten{fd, POLLOUT, 0};
-    const int bereit = ::poll(&warten, 1, static_cast<int>(std::min<long long>(rest.count(), 100)));
-    if (bereit < 0 && errno != EINTR) return errno;
+    if (warten.Abgelaufen()) return ETIMEDOUT;
     // Some printer drivers report "ready" while they still refuse bytes; a short
     // pause keeps that from turning into a busy loop.
-    if (bereit > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (warten.Warten(fd, POLLOUT)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return 0;
 }
