@@ -9,7 +9,7 @@
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
 #include "netwage/Ergebnisschirm.h"
-#include "shell/DruckerSteuerung.h"
+#include "printer/DruckerSteuerung.h"
 
 namespace kalvora {
 
