@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "masterdata/StammFelder.h"
+#include "masterdata/StammText.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
@@ -55,6 +57,12 @@ constexpr std::array<Lage, kFelder> kLagen{
     Name(4),  Kassensatz(4), Name(5),    Kassensatz(5), Satz(7), Satz(11),
     Satz(12), Satz(16),      Betrag(17), Betrag(18),    Typ(10), Typ(17),
 };
+
+// Keys a name does not take: the double quote, which the file cannot hold,
+// and the control characters a key types (below 10h no key types one, 7Fh
+// is the delete key).
+constexpr std::string_view kNameVerboten =
+    "\"\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
 
 // The printer and monitor types the screens accept.
 constexpr FeldArt kDruckertyp{2, 1, FeldRegel::Ganz, 1, 3};
@@ -117,10 +125,10 @@ class Erfassung {
       f.text = name;
       // The file cannot hold a double quote in a name: the editor refuses the
       // key, and a name read with one (an unquoted item of a hand-edited
-      // file) is typed anew.
-      f.feld.FeldVerboten = "\"";
+      // file) is typed anew. The same for control characters.
+      f.feld.FeldVerboten = kNameVerboten;
       f.pruefen = [name](double&, const Feldergebnis&) {
-        return name->find('"') == std::string::npos;
+        return name->find('"') == std::string::npos && !NameMitSteuerzeichen(*name);
       };
       return f;
     }
@@ -145,8 +153,19 @@ class Erfassung {
                                                           kSchirme[schirm].anzahl);
   }
 
+  // A name longer than its field (from a hand-edited file) shows cut to it.
   void FelderZeigen(std::size_t schirm) {
-    for (const Formularfeld& f : Felder(schirm)) FeldZeigen(s_, f);
+    for (const Formularfeld& f : Felder(schirm)) {
+      const auto breite = static_cast<std::size_t>(f.feld.FeldBreite);
+      if (f.text == nullptr || f.text->size() <= breite) {
+        FeldZeigen(s_, f);
+        continue;
+      }
+      std::string sichtbar = f.text->substr(0, breite);
+      Formularfeld gekuerzt = f;
+      gekuerzt.text = &sichtbar;
+      FeldZeigen(s_, gekuerzt);
+    }
   }
 
   void EscZeile() { Hinweis(s_, HilfeESC()); }

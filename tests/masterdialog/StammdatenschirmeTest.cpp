@@ -460,6 +460,33 @@ TEST(Stammdatenschirme, ANameHoldingAQuoteIsEnteredAgain) {
   EXPECT_TRUE(l.Wartet(13, 56));
 }
 
+// A name longer than its 9 cells (hand-edited file) shows cut to them; the
+// frame and the rate stay whole. Walking over it keeps the whole name.
+TEST(Stammdatenschirme, ALongNameShowsCutToItsField) {
+  Stammlauf l;
+  l.s.stammdaten.KassenName2 = "Betriebskrankenkasse";
+  std::vector<Taste> t;
+  Enter(t, 10);
+  t.push_back(Z('W'));
+  EXPECT_EQ(l.Laufen(t), Ende::Skriptende);
+  // row 12: "< 2>" at 19, the name field 35-43 between < at 34 and > at 44,
+  // the rate "13.20" right-aligned in 56-61 between < at 55 and > at 62
+  EXPECT_EQ(l.Bei(0, 12, 19, 44), "< 2>           <Betriebsk>          < 13.20>");
+  EXPECT_EQ(l.s.stammdaten.KassenName2, "Betriebskrankenkasse");
+}
+
+// Control characters typed into a name are refused like the double quote.
+TEST(Stammdatenschirme, ANameTakesNoControlCharacter) {
+  Stammlauf l;
+  std::vector<Taste> t;
+  t.push_back(Z('B'));
+  for (unsigned char c : {0x10, 0x16, 0x1F}) t.push_back(Taste::Zeichen(c));
+  Tippen(t, "EK");
+  t.push_back(Eingabe());
+  l.Laufen(t);
+  EXPECT_EQ(l.s.stammdaten.KassenName1, "BEK");
+}
+
 TEST(Stammdatenschirme, ChangedMonitorAndPrinterTakeEffectAtTheNextMenu) {
   Prueflauf p(1);
   p.s.stammdaten = Beispiel();
