@@ -4,6 +4,7 @@
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abrechnung.h"
+#include "engine/Zeitraum.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ausdruck.h"
 #include "shell/FehlerBehandlung.h"
@@ -28,13 +29,11 @@ std::string Zeile(std::string links, std::string_view label, std::string_view be
   return links;
 }
 
-std::string Zeitraum(const Lohnfall& f) {
-  const double t = f.Steuertabelle;
-  if (t == 1) return "Monat '94";
-  if (t == 2) return "Tage '94 (" + ZahlFrei(f.TageWochen) + ")";
-  if (t == 3) return "Wochen '94 (" + ZahlFrei(f.TageWochen) + ")";
-  if (t == 4) return "Jahr '94 ";
-  return "";
+std::string ZeitraumText(const Lohnfall& f) {
+  const Zeitraumregel& r = Regel(ZeitraumAusCode(f.Steuertabelle));
+  std::string text(r.druck);
+  if (r.gezaehlt) text += " (" + ZahlFrei(f.TageWochen) + ")";
+  return text;
 }
 
 std::string Tabellenart(double art) {
@@ -72,7 +71,7 @@ std::array<std::string, 21> NettoAusdruckZeilen(const Lohnfall& f, const Stammda
       d.UnterstrichAn,
       std::string(ueberschrift),
       d.UnterstrichAus,
-      Zeile("Steuertabelle    : " + Zeitraum(f), "Bruttoarbeitslohn..........", betrag(brutto)),
+      Zeile("Steuertabelle    : " + ZeitraumText(f), "Bruttoarbeitslohn..........", betrag(brutto)),
       Zeile("Tabellenart      : " + Tabellenart(f.Tabellenart), "- Lohnsteuer...............",
             betrag(f.Lohnsteuer)),
       Zeile("Krankenkasse     : " + Kasse(st, f.Krankenkasse), "- Kirchensteuer............",
