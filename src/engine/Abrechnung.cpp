@@ -4,6 +4,7 @@
 
 #include "engine/Lohnsteuer.h"
 #include "engine/Pfennig.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
@@ -27,12 +28,10 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
   const double klasse = fall.Steuerklasse;
   if (klasse != 5 && klasse != 6) {
     schritt(fall.KiStKinderKuerzung, [&] {
+      const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
       const double kinder = fall.Kinderfreibetraege;
-      double kuerzung = 0;
-      if (fall.Steuertabelle == 1) kuerzung = 25 * kinder;
-      if (fall.Steuertabelle == 2) kuerzung = 0.83 * kinder * fall.TageWochen;
-      if (fall.Steuertabelle == 3) kuerzung = 5.83 * kinder * fall.TageWochen;
-      if (fall.Steuertabelle == 4) kuerzung = 300 * kinder;
+      double kuerzung = r.kistKuerzung * kinder;
+      if (r.gezaehlt) kuerzung = kuerzung * fall.TageWochen;
       if (klasse == 4) kuerzung = kuerzung / 2;
       return AufPfennigAbgeschnitten(kuerzung);
     });
@@ -44,24 +43,17 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
   });
 }
 
+// A ceiling of the period: per day or week times the count for a counted period.
+double Grenze(const Zeitraumregel& r, double grenze, double anzahl) {
+  return r.gezaehlt ? grenze * anzahl : grenze;
+}
+
 template <class Schritt>
 void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt) {
   const double n = fall.TageWochen;
-  const double t = fall.Steuertabelle;
-  schritt(fall.BBGRente, [&] {
-    if (t == 1) return 7600.0;
-    if (t == 2) return 253.33 * n;
-    if (t == 3) return 1773.33 * n;
-    if (t == 4) return 91200.0;
-    return 0.0;
-  });
-  schritt(fall.BBGKranken, [&] {
-    if (t == 1) return 5700.0;
-    if (t == 2) return 190 * n;
-    if (t == 3) return 1330 * n;
-    if (t == 4) return 68400.0;
-    return 0.0;
-  });
+  const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
+  schritt(fall.BBGRente, [&] { return Grenze(r, r.bbgRente, n); });
+  schritt(fall.BBGKranken, [&] { return Grenze(r, r.bbgKranken, n); });
 }
 
 double Kassensatz(const Stammdaten& stamm, double kasse) {
@@ -97,7 +89,7 @@ void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schrit
 
 template <class Schritt>
 void Arbeitskammer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
-  if (fall.Steuertabelle == 4) {
+  if (!Regel(ZeitraumAusCode(fall.Steuertabelle)).arbeitskammer) {
     schritt(fall.AKBeitrag, [] { return 0.0; });
     return;
   }

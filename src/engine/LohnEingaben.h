@@ -12,6 +12,7 @@
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "engine/Lohnfall.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 
@@ -160,7 +161,7 @@ static_assert(std::string_view(kLohnEingaben[EingabeAbzugZuzahlung].name) == "Ab
 
 // The day or week count is asked only for the day and week tables.
 constexpr bool ZeitraumGezaehlt(double steuertabelle) {
-  return steuertabelle == 2 || steuertabelle == 3;
+  return Regel(ZeitraumAusCode(steuertabelle)).gezaehlt;
 }
 
 // A count a case can mean: a negative count would give negative contributions

@@ -4,10 +4,12 @@
 
 #include "engine/Pfennig.h"
 #include "engine/Tarif.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
 
+constexpr double kTageImJahr = 360;            // the tables' year of the day and week tables
 constexpr double kTagesanteil = 0.0027777778;  // a 360th of a year as the tables write it
 
 double NichtNegativ(double x) {
@@ -75,19 +77,25 @@ double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen) {
 
   double jl = 0;
   double jv = 0;
-  const double tabelle = fall.Steuertabelle;
-  if (tabelle == 1) {
-    jl = 12 * (fall.SteuerpflLohn + 0.01 - fall.Freibetrag);
-    jv = 12 * fall.Versorgungsbezuege;
-  } else if (tabelle == 2) {
-    jl = 360 * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag);
-    jv = fall.Versorgungsbezuege / n * 360;
-  } else if (tabelle == 3) {
-    jl = 360 * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag) / 7;
-    jv = fall.Versorgungsbezuege / n * 360 / 7;
-  } else if (tabelle == 4) {
-    jl = fall.SteuerpflLohn - fall.Freibetrag;
-    jv = fall.Versorgungsbezuege;
+  switch (ZeitraumAusCode(fall.Steuertabelle)) {
+    case Zeitraum::Monat:
+      jl = 12 * (fall.SteuerpflLohn + 0.01 - fall.Freibetrag);
+      jv = 12 * fall.Versorgungsbezuege;
+      break;
+    case Zeitraum::Tag:
+      jl = kTageImJahr * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag);
+      jv = fall.Versorgungsbezuege / n * kTageImJahr;
+      break;
+    case Zeitraum::Woche:
+      jl = kTageImJahr * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag) / 7;
+      jv = fall.Versorgungsbezuege / n * kTageImJahr / 7;
+      break;
+    case Zeitraum::Jahr:
+      jl = fall.SteuerpflLohn - fall.Freibetrag;
+      jv = fall.Versorgungsbezuege;
+      break;
+    case Zeitraum::Keiner:
+      break;
   }
 
   double vfb = VierzigProzent(jv);
@@ -141,10 +149,18 @@ double LohnsteuerZeitraum(const Lohnfall& fall) {
   }
 
   const double tw = fall.TageWochen;
-  if (fall.Steuertabelle == 1) return std::floor(100 * j / 12) / 100;
-  if (fall.Steuertabelle == 2) return tw * AufPfennigAbgeschnitten(kTagesanteil * j);
-  if (fall.Steuertabelle == 3) return tw * AufPfennigAbgeschnitten(7 * j * kTagesanteil);
-  if (fall.Steuertabelle == 4) return j;
+  switch (ZeitraumAusCode(fall.Steuertabelle)) {
+    case Zeitraum::Monat:
+      return std::floor(100 * j / 12) / 100;
+    case Zeitraum::Tag:
+      return tw * AufPfennigAbgeschnitten(kTagesanteil * j);
+    case Zeitraum::Woche:
+      return tw * AufPfennigAbgeschnitten(7 * j * kTagesanteil);
+    case Zeitraum::Jahr:
+      return j;
+    case Zeitraum::Keiner:
+      break;
+  }
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abrechnung.h"
+#include "engine/Zeitraum.h"
 #include "netwage/Abzuege.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
@@ -30,13 +31,11 @@ std::string Zeile(std::string links, std::string_view label, std::string_view be
   return links;
 }
 
-std::string Zeitraum(const Lohnfall& f) {
-  const double t = f.Steuertabelle;
-  if (t == 1) return "Monat '94";
-  if (t == 2) return "Tage '94 (" + ZahlFrei(f.TageWochen) + ")";
-  if (t == 3) return "Wochen '94 (" + ZahlFrei(f.TageWochen) + ")";
-  if (t == 4) return "Jahr '94 ";
-  return "";
+std::string ZeitraumText(const Lohnfall& f) {
+  const Zeitraumregel& r = Regel(ZeitraumAusCode(f.Steuertabelle));
+  std::string text(r.druck);
+  if (r.gezaehlt) text += " (" + ZahlFrei(f.TageWochen) + ")";
+  return text;
 }
 
 std::string Tabellenart(double art) {
@@ -71,7 +70,7 @@ std::vector<std::string> NettoAusdruckZeilen(const Lohnfall& f, const Stammdaten
   };
   // The case's inputs on the left, beside the amounts from the top.
   const std::vector<std::string> links = {
-      "Steuertabelle    : " + Zeitraum(f),
+      "Steuertabelle    : " + ZeitraumText(f),
       "Tabellenart      : " + Tabellenart(f.Tabellenart),
       "Krankenkasse     : " + Kasse(st, f.Krankenkasse),
       "Rentenversich.   : " + JaNein(f.RVPflicht),

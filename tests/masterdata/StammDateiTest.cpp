@@ -114,8 +114,12 @@ TEST_F(StammDatei, EndloseOderUngewoehnlicheDateiIstBeschaedigt) {
     ASSERT_GE(kind, 0);
     if (kind == 0) {
       ::alarm(10);
+      // AddressSanitizer reserves terabytes of address space at start, so a
+      // limit on it cannot be set there; the alarm still ends an endless read.
+#if !defined(__SANITIZE_ADDRESS__)
       const rlimit grenze{512 << 20, 512 << 20};
       ::setrlimit(RLIMIT_AS, &grenze);
+#endif
       try {
         ::_exit(StammdatenLesen(f.pfad) == Satz("AOK") ? 0 : 99);
       } catch (const Laufzeitfehler& fehler) {
