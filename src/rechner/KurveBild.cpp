@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "rechner/KurveAchsen.h"
+#include "rechner/KurveAusduennen.h"
 
 namespace kalvora {
 namespace {
@@ -71,7 +72,7 @@ void LinieZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe,
   std::vector<Punkt> punkte;
   punkte.reserve(x.size());
   auto ausgeben = [&] {
-    if (!punkte.empty()) f.Linie(reihe, punkte, farbe, breite);
+    if (!punkte.empty()) f.Linie(reihe, Ausduennen(punkte, f.Feinheit()), farbe, breite);
     punkte.clear();
   };
   for (size_t i = 0; i < x.size(); ++i) {
@@ -94,7 +95,7 @@ void FlaecheZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe
   for (size_t i = 0; i < x.size(); ++i) umriss.push_back({sx(x[i]), sy(y[i])});
   umriss.push_back({sx(x.back()), feld.unten});
   umriss.push_back({sx(x.front()), feld.unten});
-  f.Flaeche(reihe, umriss, farbe);
+  f.Flaeche(reihe, Ausduennen(umriss, f.Feinheit()), farbe);
 }
 
 // Grid, frame and the numbers of both axes.

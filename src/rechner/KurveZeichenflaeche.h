@@ -45,6 +45,10 @@ class Zeichenflaeche {
   virtual void Text(Punkt stelle, std::string_view text, Schriftart schrift, Anker anker,
                     bool hochkant = false) = 0;
 
+  // How near a point may lie to the line through its neighbours and still be
+  // left out without the drawing changing for any reader: 0 keeps every point.
+  virtual double Feinheit() const { return 0; }
+
   // The finished file's bytes, or false with `fehler` saying why.
   virtual bool Abschliessen(std::string& bytes, std::string& fehler) = 0;
 };

@@ -1,24 +1,20 @@
 #include "taxtables/Tabellenschirm.h"
 
 #include <array>
-#include <cmath>
 
 #include "common/Cp437Literal.h"
-#include "common/FeldRegel.h"
+#include "engine/SteuerEingaben.h"
 #include "engine/TabellenZeilen.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
 #include "shell/Formular.h"
+#include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 #include "taxtables/Tabellendruck.h"
 
 namespace kalvora {
 namespace {
-
-// The table is the whole part of the typed value.
-constexpr FeldArt kTabellenNr{2, 2, FeldRegel::Ganz, 1, kTabellenAnzahl};
-constexpr FeldArt kGrenze{11, 7, FeldRegel::Hoechstens, 0, 9000000};
 
 struct Menuezeile {
   int zeile;
@@ -47,21 +43,20 @@ Formularfeld Zahlfeld(int spalte, const FeldArt& art, int anzeigeSpalte, std::st
   f.muster = muster;
   f.wert = wert;
   f.hilfe = [] { return HilfeESC(); };
+  // A refused value is not kept: the next visit shows the last accepted one.
+  f.abgelehntZuruecknehmen = true;
   return f;
 }
 
 std::array<Formularfeld, 3> Felder(TabellendruckZustand& z) {
   std::array<Formularfeld, 3> f{
       Zahlfeld(13, kTabellenNr, 13, "##", &z.Tabelle),
-      Zahlfeld(39, kGrenze, 40, "#######.##", &z.VonDM),
-      Zahlfeld(65, kGrenze, 66, "#######.##", &z.BisDM),
+      Zahlfeld(39, kTabellenGrenze, 40, "#######.##", &z.VonDM),
+      Zahlfeld(65, kTabellenGrenze, 66, "#######.##", &z.BisDM),
   };
-  f[FeldTabelle].pruefen = [](double& w, const Feldergebnis&) {
-    w = std::floor(w);
-    return RegelAnwenden(kTabellenNr, w);
-  };
+  f[FeldTabelle].pruefen = NachRegel(kTabellenNr);
   for (Feldnummer n : {FeldVon, FeldBis}) {
-    f[n].pruefen = NachRegel(kGrenze);
+    f[n].pruefen = NachRegel(kTabellenGrenze);
   }
   return f;
 }
@@ -76,26 +71,11 @@ void Zeichnen(Sitzung& s, const std::array<Formularfeld, 3>& felder) {
 
 // The print question: true for "D"; Enter and "K" go back to "bis DM".
 bool DruckenGewaehlt(Sitzung& s) {
-  HilfeZeigen(s, "ESC ==> Hauptmenü               <D> Drucken             <K> ==> Korrektur   "_cp);
-  for (;;) {
-    s.konsole.CursorSetzen(21, 78);
-    s.konsole.CursorZeigen(true);
-    const Taste t = s.konsole.TasteWarten();
-    if (t.IstErweitert()) continue;
-    switch (t.code) {
-      case 'd':
-      case 'D':
-        return true;
-      case 'k':
-      case 'K':
-      case zeichen::Eingabe:
-        return false;
-      case zeichen::Esc:
-        throw WeiterImHauptmenue{};
-      default:
-        break;
-    }
-  }
+  Hinweis(s, "ESC ==> Hauptmenü               <D> Drucken             <K> ==> Korrektur   "_cp);
+  const char antwort = Rueckfrage(
+      s, 78, "DK", {{Taste::Zeichen(zeichen::Eingabe), 'K'}, {Taste::Zeichen(zeichen::Esc), 'E'}});
+  if (antwort == 'E') throw WeiterImHauptmenue{};
+  return antwort == 'D';
 }
 
 }  // namespace

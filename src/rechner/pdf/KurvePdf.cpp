@@ -71,6 +71,10 @@ class Pdf : public Zeichenflaeche {
     cairo_restore(cr_);
   }
 
+  // A hundredth of a point, 3.5 µm: a twelfth of a dot at 600 dpi. Lines of
+  // many thousand steps shrink to the points where they bend.
+  double Feinheit() const override { return 0.01; }
+
   bool Abschliessen(std::string& bytes, std::string& fehler) override {
     cairo_surface_finish(flaeche_);
     cairo_status_t status = cairo_status(cr_);
