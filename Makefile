@@ -62,13 +62,14 @@ bench:
 	$(CMAKE) --build $(BENCHDIR) -j $(JOBS)
 	bash bench/run.sh $(BENCHDIR)
 
-# libFuzzer targets (clang); FUZZ_SECONDS per target.
+# libFuzzer targets (clang); FUZZ_SECONDS per target. Builds the fuzz
+# programs and the libraries they link, nothing else.
 FUZZ_SECONDS ?= 60
 fuzz:
 	$(DEPS)
 	CXX=clang++ $(CMAKE) -S . -B $(FUZZDIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DKALVORA_TESTS=OFF -DKALVORA_FUZZ=ON
-	$(CMAKE) --build $(FUZZDIR) -j $(JOBS)
+	$(CMAKE) --build $(FUZZDIR) -j $(JOBS) --target fuzz_ziele
 	bash fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
 
 # The distribution folder: the programs built in Release beside the

@@ -144,10 +144,20 @@ void MitMusterAnhaengen(std::string& ziel, double wert, std::string_view muster)
   const std::size_t laenge = ziel.size() - anfang;
   const auto breite = static_cast<std::size_t>(form.breite);
   if (laenge > breite) {
+    ziel.resize(anfang + breite - 1);
     ziel.insert(anfang, 1, '%');
   } else if (laenge < breite) {
     ziel.insert(anfang, breite - laenge, ' ');
   }
+}
+
+void MindestensMusterbreiteAnhaengen(std::string& ziel, double wert, std::string_view muster) {
+  const MusterForm form = MusterLesen(muster);
+  const std::size_t anfang = ziel.size();
+  ZahlGerundetAnhaengen(ziel, wert, form.nachkommastellen);
+  const std::size_t laenge = ziel.size() - anfang;
+  const auto breite = static_cast<std::size_t>(form.breite);
+  if (laenge < breite) ziel.insert(anfang, breite - laenge, ' ');
 }
 
 std::string MitMuster(double wert, std::string_view muster) {

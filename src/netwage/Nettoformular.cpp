@@ -75,12 +75,12 @@ constexpr std::array<Zeile, kLohnEingabenZahl> kFormularzeilen{{
 constexpr std::string_view kNettoLabel = "NETTOLOHN......... <           >"_cp;
 constexpr std::string_view kNettoHilfe = "Bitte geben Sie den Nettolohn ein"_cp;
 
-bool NettoBrutto(const Sitzung& s) {
-  return s.Rechenmodus == Rechenmodus::NettoBrutto;
+bool NettoBrutto(Rechenmodus modus) {
+  return modus == Rechenmodus::NettoBrutto;
 }
 
-std::string Label(const Sitzung& s, std::size_t i) {
-  if (i == EingabeBruttolohn && NettoBrutto(s)) return std::string(kNettoLabel);
+std::string Label(Rechenmodus modus, std::size_t i) {
+  if (i == EingabeBruttolohn && NettoBrutto(modus)) return std::string(kNettoLabel);
   return std::string(kFormularzeilen[i].label);
 }
 
@@ -89,7 +89,7 @@ std::string Kassenhilfe(const Stammdaten& st) {
                     st.KassenName3 + "    4  " + st.KassenName4 + "    5  " + st.KassenName5);
 }
 
-std::string Hilfe(const Sitzung& s, std::size_t i) {
+std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {
   switch (i) {
     case EingabeKrankenkasse:
       return Kassenhilfe(s.stammdaten);
@@ -98,7 +98,7 @@ std::string Hilfe(const Sitzung& s, std::size_t i) {
     case EingabeSVpflLohn:
       return Uebernahmehilfe("<──┘ = Steuerpflichtigen Lohn übernehmen"_cp);
     case EingabeBruttolohn:
-      if (NettoBrutto(s)) return Hilfezeile(std::string(kNettoHilfe));
+      if (NettoBrutto(modus)) return Hilfezeile(std::string(kNettoHilfe));
       break;
     default:
       break;
@@ -110,7 +110,7 @@ std::string Hilfe(const Sitzung& s, std::size_t i) {
 void ZeitraumZeigen(Sitzung& s) {
   const double tabelle = s.lohnfall.Steuertabelle;
   if (!ZeitraumGezaehlt(tabelle)) return;
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte,
                       tabelle == 2 ? "  Tage <   >" : "Wochen <   >");
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumSpalte + 1,
@@ -118,27 +118,25 @@ void ZeitraumZeigen(Sitzung& s) {
 }
 
 void ZeitraumLeeren(Sitzung& s) {
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte, std::string(12, ' '));
 }
 
 }  // namespace
 
-std::vector<Formularfeld> NettoFelder(Sitzung& s) {
+std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
   std::vector<Formularfeld> felder(kLohnEingabenZahl);
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
     const LohnEingabe& e = kLohnEingaben[i];
     const bool zeitraum = i == EingabeTageWochen;
     Formularfeld& f = felder[i];
-    f.feld = {kFormularzeilen[i].zeile,
-              zeitraum ? kZeitraumSpalte : 23,
-              e.art.breite,
-              e.art.vorkomma,
-              {}};
+    f.feld = {
+        kFormularzeilen[i].zeile, zeitraum ? kZeitraumSpalte : 23, e.art.breite, e.art.vorkomma, {},
+        EingabeStill::Ja};
     f.anzeigeSpalte = f.feld.FeldSpalte + 1;
     f.muster = kFormularzeilen[i].muster;
     f.wert = &(s.lohnfall.*e.ziel);
-    f.hilfe = [&s, i] { return Hilfe(s, i); };
+    f.hilfe = [&s, modus, i] { return Hilfe(s, modus, i); };
     f.pruefen = [&s, i](double& wert, const Feldergebnis& ergebnis) {
       const LohnEingabe& e = kLohnEingaben[i];
       // The limits are tested first, on the present or the entered value.
@@ -168,10 +166,10 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s) {
                                                                        : EingabeSteuertabelle);
   };
 
-  if (NettoBrutto(s)) {
+  if (NettoBrutto(modus)) {
     // The taxable and insurable wage follow the search; they are not asked.
     felder[EingabeBruttolohn].weiter = [&s] {
-      TextFarben(s);
+      FarbeSetzen(s, Farbe::Text);
       for (int zeile : {17, 18}) s.konsole.Schreiben(zeile, 23, "  entfällt "_cp);
       return static_cast<int>(EingabeAbzugZuzahlung);
     };
@@ -180,12 +178,11 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s) {
   return felder;
 }
 
-void NettoRahmenZeichnen(Sitzung& s) {
+void NettoRahmenZeichnen(Sitzung& s, Rechenmodus modus) {
   Konsole& k = s.konsole;
-  s.EingabeStill = EingabeStill::Ja;
   SchirmBeginnen(s, 19,
-                 NettoBrutto(s) ? "N E T T O       ──>     B R U T T O   '94  "_cp
-                                : "N E T T O L O H N B E R E C H N U N G   '94"_cp);
+                 NettoBrutto(modus) ? "N E T T O       ──>     B R U T T O   '94  "_cp
+                                    : "N E T T O L O H N B E R E C H N U N G   '94"_cp);
   std::string doppelt;
   for (int i = 0; i < 78; ++i) doppelt += "═"_cp;
   k.Schreiben(3, 1, "╠"_cp + doppelt + "╣"_cp);
@@ -196,11 +193,11 @@ void NettoRahmenZeichnen(Sitzung& s) {
   k.Schreiben(21, 2, Leerzeile());
 }
 
-void NettoFelderZeigen(Sitzung& s, std::span<const Formularfeld> felder) {
-  TextFarben(s);
+void NettoFelderZeigen(Sitzung& s, std::span<const Formularfeld> felder, Rechenmodus modus) {
+  FarbeSetzen(s, Farbe::Text);
   for (std::size_t i = 0; i < felder.size(); ++i) {
     if (i == EingabeTageWochen) continue;
-    s.konsole.Schreiben(felder[i].feld.FeldZeile, 3, Label(s, i));
+    s.konsole.Schreiben(felder[i].feld.FeldZeile, 3, Label(modus, i));
     FeldZeigen(s, felder[i]);
     if (i == EingabeSteuertabelle) ZeitraumZeigen(s);
   }
@@ -210,6 +207,14 @@ std::string HilfeErgebnis(Rechenmodus modus) {
   return modus == Rechenmodus::Netto
              ? "ESC = Hauptmenü  <D> = Drucken  <V> = Direktvers.   <──┘ Nächste Berechnung "_cp
              : "ESC ==> Hauptmenü           <D> = Drucken           <──┘ Nächste Berechnung "_cp;
+}
+
+std::string_view NichtErreichtText() {
+  return "Nettolohn nicht erreichbar!";
+}
+
+std::string HilfeNichtErreicht() {
+  return std::string(NichtErreichtText()) + "  ESC ==> Hauptmenü  <D> = Drucken  <──┘ Eingabe "_cp;
 }
 
 }  // namespace kalvora

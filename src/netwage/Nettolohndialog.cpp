@@ -10,6 +10,7 @@
 #include "netwage/Nettolohnzustand.h"
 #include "shell/FehlerBehandlung.h"
 #include "shell/Formular.h"
+#include "shell/Meldung.h"
 #include "shell/Rechenschutz.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -20,10 +21,6 @@ void NettoRechnen(Sitzung& s) {
   Abrechnung(s.lohnfall, s.stammdaten, RechenschrittGeschuetzt(s, ort::Berechnung));
 }
 
-std::string HilfeNichtErreicht() {
-  return "Nettolohn nicht erreichbar!  ESC ==> Hauptmenü  <D> = Drucken  <──┘ Eingabe "_cp;
-}
-
 SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
   const std::string berechnung = std::string(31, ' ') + "Berechnung..." + std::string(32, ' ');
   // The wage field holds the wanted net wage in this mode.
@@ -32,7 +29,7 @@ SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
       s.lohnfall, zielNetto, s.stammdaten,
       [&](const Lohnfall&, int) {
         ErgebnisTafelZeigen(s);
-        HilfeZeigen(s, berechnung);
+        Hinweis(s, berechnung);
         s.konsole.Anzeigen();
       },
       RechenschrittGeschuetzt(s, ort::Berechnung));
@@ -43,23 +40,23 @@ SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
   return a;
 }
 
-void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z) {
-  const std::vector<Formularfeld> felder = NettoFelder(s);
-  NettoRahmenZeichnen(s);
+void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus) {
+  const std::vector<Formularfeld> felder = NettoFelder(s, modus);
+  NettoRahmenZeichnen(s, modus);
   bool felderZeigen = true;
   for (;;) {
-    if (felderZeigen) NettoFelderZeigen(s, felder);
+    if (felderZeigen) NettoFelderZeigen(s, felder, modus);
     FormularAusfuehren(s, felder, felderZeigen ? 0 : kLohnfeld);
 
-    std::string hilfe = HilfeErgebnis(s.Rechenmodus);
-    if (s.Rechenmodus == Rechenmodus::NettoBrutto) {
-      if (!NettoBruttoSuchen(s, z).Gefunden) hilfe = HilfeNichtErreicht();
+    Tafelstand stand = Tafelstand::Ergebnis;
+    if (modus == Rechenmodus::NettoBrutto) {
+      if (!NettoBruttoSuchen(s, z).Gefunden) stand = Tafelstand::NichtErreicht;
     } else {
       NettoRechnen(s);
       ErgebnisTafelZeigen(s);
     }
 
-    switch (ErgebnisTastenwarten(s, z, hilfe)) {
+    switch (ErgebnisTastenwarten(s, z, modus, stand)) {
       case Ergebnisausgang::Lohnfeld:
         felderZeigen = false;
         break;

@@ -38,11 +38,14 @@ TEST(Muster, RoundsAlignsAndMarksOverflow) {
       {9999999.99, "#######.##", "9999999.99"},
       {-999999.99, "#######.##", "-999999.99"},
       {9999999.995, "#######.##", "9999999.99"},  // 9999999.99499999918...
-      {9999999.996, "#######.##", "%10000000.00"},
-      {-1000000, "#######.##", "%-1000000.00"},
-      {12345, "###.##", "%12345.00"},
-      {10, "#", "%10"},
-      {1e20, "#############", "%100000000000000000000"},
+      // Too wide: the mark and the leading characters that fit, the width kept.
+      {9999999.996, "#######.##", "%10000000."},
+      {-1000000, "#######.##", "%-1000000."},
+      {14224111.84, "#######.##", "%14224111."},
+      {12345, "###.##", "%12345"},
+      {10, "#", "%"},
+      {-10, "##", "%-"},
+      {1e20, "#############", "%100000000000"},
       {123456789012.4, "############", "123456789012"},
       {22168, "############", "       22168"},
       {20087, "#############", "        20087"},
@@ -61,6 +64,22 @@ TEST(Muster, AppendsAfterExistingText) {
   MitMusterAnhaengen(zeile, 3.456, "###.##");
   MitMusterAnhaengen(zeile, -7, "##");
   EXPECT_EQ(zeile, "AB  3.46-7");
+}
+
+// Files read back as numbers: at least the pattern's width, an amount too
+// wide written in full.
+TEST(Muster, AtLeastThePatternsWidth) {
+  const MusterFall faelle[] = {
+      {441.5, "#######.##", "    441.50"},
+      {9999999.99, "#######.##", "9999999.99"},
+      {9999999.996, "#######.##", "10000000.00"},
+      {-1000000, "#######.##", "-1000000.00"},
+  };
+  for (const auto& f : faelle) {
+    std::string text = "X";
+    MindestensMusterbreiteAnhaengen(text, f.wert, f.muster);
+    EXPECT_EQ(text, std::string("X") + f.text) << f.wert;
+  }
 }
 
 TEST(Muster, RoundedNumberWithoutPadding) {

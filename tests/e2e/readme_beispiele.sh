@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# The README as a new user reads it: the prerequisites name every package that
+# The README as a new user reads it: it shows the two set-up commands, every
+# document it links exists, the developer page names every package that
 # .ci/deps installs, and the kalvora-rechner examples work when pasted in the
 # repository root after `make run` (here with the programs of this build).
 set -euo pipefail
 : "${KALVORA_BIN:?folder of the built programs}" "${KALVORA_SOURCE:?source tree}"
 readme="$KALVORA_SOURCE/README.md"
+entwicklung="$KALVORA_SOURCE/doc/entwicklung.md"
 fehler() { echo "FAIL: $*" >&2; exit 1; }
 
+for befehl in "make run" "make test"; do
+  grep -qE "^$befehl +#" "$readme" || fehler "README does not show $befehl"
+done
+for verweis in $(grep -oE '\]\([^)#]+' "$readme" | cut -c3-); do
+  [[ -e "$KALVORA_SOURCE/$verweis" ]] || fehler "README links $verweis, which does not exist"
+done
 while read -r paket; do
   [[ -z "$paket" ]] && continue
-  grep -qF "\`$paket\`" "$readme" || fehler "README does not name the package $paket"
+  grep -qF "\`$paket\`" "$entwicklung" || fehler "doc/entwicklung.md does not name the package $paket"
 done <"$KALVORA_SOURCE/.ci/pakete"
-grep -qF "make deps" "$readme" || fehler "README does not mention make deps"
+grep -qF "make deps" "$entwicklung" || fehler "doc/entwicklung.md does not mention make deps"
 
 # The examples of the README, each with the figures it must print, worked
 # out from the tax rules. The shipped master data: fund 1 13.9 %, church tax

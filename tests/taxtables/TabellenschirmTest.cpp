@@ -205,6 +205,30 @@ TEST(Tabellenschirm, FieldsRefuseWhatIsOutOfRange) {
   EXPECT_TRUE(grenze.Wartet(19, 65));
 }
 
+// A refused value left with ESC is not shown on the next visit: the field
+// keeps the last value it accepted (the table field keeps "30" of "3000").
+TEST(Tabellenschirm, ARefusedValueIsNotKeptForTheNextVisit) {
+  struct Fall {
+    std::vector<Taste> tasten;
+    const char* zeile19;  // row 19 from column 4 on the next visit
+  };
+  const Fall faelle[] = {
+      {{Z('3'), Z('0'), Z('0'), Z('0'), Eingabe(), Esc()},
+       "Tabelle < 5>              von DM  <    3000.00>     bis DM  <    3300.00>"},
+      {{Eingabe(), Z('9'), Z('9'), Z('9'), Z('9'), Z('9'), Z('9'), Z('9'), Eingabe(), Esc()},
+       "Tabelle < 5>              von DM  <    3000.00>     bis DM  <    3300.00>"},
+  };
+  for (const Fall& f : faelle) {
+    Tabellenlauf l;
+    l.zustand = {5, 3000, 3300};
+    EXPECT_EQ(l.Laufen(f.tasten), Ende::Hauptmenue);
+    EXPECT_EQ(l.Laufen({}), Ende::Skriptende);
+    EXPECT_EQ(l.Text(19, 4, 73), f.zeile19);
+    EXPECT_EQ(l.zustand.Tabelle, 5);
+    EXPECT_EQ(l.zustand.VonDM, 3000);
+  }
+}
+
 TEST(Tabellenschirm, ThePrintQuestionTakesItsKeysOnly) {
   Tabellenlauf l;
   l.zustand = {1, 3000, 3000};
