@@ -38,5 +38,17 @@ for kb in $(seq 4000 100 12000); do
     *) fehler "kalvora-rechner under $kb KiB: status $status: $(head -c 300 "$ARBEIT/fehler")" ;;
   esac
 done
+# Linked with cairo for kurve's PDF charts, the program needs its memory for
+# loading its libraries, and a small lohn job may find no limit between "does
+# not load" and "has enough". kurve over a million steps needs some 100 MB of
+# rows: under limits that let the program load it must run out.
+for kb in 20000 60000 100000; do
+  status=0
+  (ulimit -v "$kb"; exec "$RECHNER" --stamm "$KALVORA_SOURCE/dist/Stamm.dat" kurve --klasse 1 \
+    --bis 9999.99 --schritt 0.01 >/dev/null 2>"$ARBEIT/fehler") || status=$?
+  [[ $status == 2 && "$(cat "$ARBEIT/fehler")" == "kalvora-rechner: zu wenig Arbeitsspeicher" ]] ||
+    fehler "kurve under $kb KiB: status $status: $(head -c 300 "$ARBEIT/fehler")"
+  gesehen=1
+done
 [[ $gesehen == 1 ]] || fehler "no limit made kalvora-rechner run out of memory"
 echo "ok"
