@@ -2,8 +2,8 @@
 // ESC ends. Used to count the bytes one typed key costs.
 #include <memory>
 
+#include "printer/Drucker.h"
 #include "shell/Ablauf.h"
-#include "shell/Drucker.h"
 #include "shell/Farben.h"
 #include "shell/Feldeingabe.h"
 #include "shell/Hauptmenue.h"

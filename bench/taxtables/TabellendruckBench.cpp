@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/TabellenZeilen.h"
-#include "shell/Drucker.h"
-#include "shell/DruckerSteuerung.h"
+#include "printer/Drucker.h"
+#include "printer/DruckerSteuerung.h"
 #include "shell/Farben.h"
 #include "shell/Konsole.h"
 #include "shell/NcursesTerminal.h"

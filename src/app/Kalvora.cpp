@@ -6,7 +6,7 @@
 
 #include "app/Menue.h"
 #include "masterdata/StammDatei.h"
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 #include "shell/NcursesTerminal.h"
 #include "shell/ProgrammStart.h"
 #include "shell/Sitzung.h"

@@ -1,5 +1,7 @@
 #include "common/FeldRegel.h"
 
+#include <cmath>
+
 namespace kalvora {
 namespace {
 
@@ -23,6 +25,9 @@ bool RegelAnwenden(const FeldArt& art, double& wert) {
     case FeldRegel::Hoechstens:
       return wert <= art.bis;
     case FeldRegel::Zwischen:
+      return wert >= art.von && wert <= art.bis;
+    case FeldRegel::GanzerTeil:
+      wert = std::floor(wert);
       return wert >= art.von && wert <= art.bis;
   }
   return false;

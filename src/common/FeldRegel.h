@@ -12,6 +12,7 @@ enum class FeldRegel {
   NegativNull,  // a negative value becomes 0
   Hoechstens,   // must not exceed `bis`
   Zwischen,     // from `von` to `bis`, any fraction
+  GanzerTeil,   // the whole part of the value, from `von` to `bis`
 };
 
 struct FeldArt {

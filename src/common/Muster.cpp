@@ -137,27 +137,34 @@ std::string ZahlGerundet(double wert, int nachkommastellen) {
   return text;
 }
 
-void MitMusterAnhaengen(std::string& ziel, double wert, std::string_view muster) {
+namespace {
+
+enum class Ueberlauf { Markieren, Ausschreiben };
+
+// The rounded value right-aligned in the pattern's width; a value too wide is
+// cut to the width behind the mark, or written in full.
+void Ausrichten(std::string& ziel, double wert, std::string_view muster, Ueberlauf ueberlauf) {
   const MusterForm form = MusterLesen(muster);
   const std::size_t anfang = ziel.size();
   ZahlGerundetAnhaengen(ziel, wert, form.nachkommastellen);
   const std::size_t laenge = ziel.size() - anfang;
   const auto breite = static_cast<std::size_t>(form.breite);
-  if (laenge > breite) {
+  if (laenge < breite) {
+    ziel.insert(anfang, breite - laenge, ' ');
+  } else if (laenge > breite && ueberlauf == Ueberlauf::Markieren) {
     ziel.resize(anfang + breite - 1);
     ziel.insert(anfang, 1, '%');
-  } else if (laenge < breite) {
-    ziel.insert(anfang, breite - laenge, ' ');
   }
 }
 
+}  // namespace
+
+void MitMusterAnhaengen(std::string& ziel, double wert, std::string_view muster) {
+  Ausrichten(ziel, wert, muster, Ueberlauf::Markieren);
+}
+
 void MindestensMusterbreiteAnhaengen(std::string& ziel, double wert, std::string_view muster) {
-  const MusterForm form = MusterLesen(muster);
-  const std::size_t anfang = ziel.size();
-  ZahlGerundetAnhaengen(ziel, wert, form.nachkommastellen);
-  const std::size_t laenge = ziel.size() - anfang;
-  const auto breite = static_cast<std::size_t>(form.breite);
-  if (laenge < breite) ziel.insert(anfang, breite - laenge, ' ');
+  Ausrichten(ziel, wert, muster, Ueberlauf::Ausschreiben);
 }
 
 std::string MitMuster(double wert, std::string_view muster) {

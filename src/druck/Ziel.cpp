@@ -1,7 +1,6 @@
 #include "druck/Ziel.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +10,7 @@
 #include <cstring>
 #include <utility>
 
-extern char** environ;
+#include "common/Prozess.h"
 
 namespace kalvora {
 namespace {
@@ -121,25 +120,16 @@ class Lp final : public Ziel {
     if (::pipe2(rohr, O_CLOEXEC) != 0) {
       return Fehlschlag("lp lässt sich nicht starten" + Grund(errno));
     }
-    std::vector<char*> argv;
-    for (std::string& a : argv_) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t aktionen;
-    posix_spawnattr_t attribute;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawnattr_init(&attribute);
-    posix_spawn_file_actions_adddup2(&aktionen, rohr[0], STDIN_FILENO);
-    // This program ignores SIGPIPE; lp gets the default action back.
-    sigset_t standard;
-    sigemptyset(&standard);
-    sigaddset(&standard, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attribute, &standard);
-    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF);
+    // lp shares this program's standard output and error and its blocked
+    // signals; this program ignores SIGPIPE, lp gets the default action back.
     pid_t pid = -1;
-    const int err = ::posix_spawnp(&pid, argv[0], &aktionen, &attribute, argv.data(), environ);
-    posix_spawnattr_destroy(&attribute);
-    posix_spawn_file_actions_destroy(&aktionen);
+    const int err = ProgrammStarten(argv_,
+                                    {.pfadSuchen = true,
+                                     .eingabe = rohr[0],
+                                     .stumm = false,
+                                     .standardSignale = {SIGPIPE},
+                                     .signaleFrei = false},
+                                    pid);
     ::close(rohr[0]);
     if (err != 0) {
       ::close(rohr[1]);
@@ -150,13 +140,7 @@ class Lp final : public Ziel {
     return true;
   }
 
-  int Warten() noexcept {
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    return status;
-  }
+  int Warten() noexcept { return ProgrammStatus(std::exchange(pid_, -1)); }
 
   std::vector<std::string> argv_;
   pid_t pid_ = -1;

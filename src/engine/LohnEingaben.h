@@ -1,13 +1,15 @@
 // The inputs of a payroll case as the net wage form takes them: the name of
 // each input, its field rule (width, characters before the point, accepted
-// values), the member it fills, and the takeover of Enter on the untouched
-// field. The form and the batch calculator read this one table.
+// values), the member it fills, the takeover of Enter on the untouched field,
+// and where and how the form shows it. The form and the batch calculator read
+// this one table.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "engine/Lohnfall.h"
 
@@ -19,6 +21,14 @@ struct LohnEingabe {
   double Lohnfall::*ziel;
   // Enter on the untouched field takes this member's value (or nullptr).
   double Lohnfall::*uebernahmeVon = nullptr;
+  // The form: the row, the label with the field's brackets (code page 437;
+  // none for the day or week count, which the form labels itself), the
+  // display pattern, and the help text (code page 437; empty where the form
+  // builds it from the master data or the mode).
+  int zeile = 0;
+  std::string_view label;
+  std::string_view muster;
+  std::string_view hilfe;
 };
 
 namespace lohneingaben {
@@ -53,24 +63,96 @@ enum LohnEingabeNr : std::size_t {
   kLohnEingabenZahl
 };
 
+namespace lohneingaben {
+inline constexpr std::string_view kHilfeSteuertabelle =
+    "1 Monatstabelle     2 Tagestabelle     3 Wochentabelle     4 Jahrestabelle"_cp;
+}  // namespace lohneingaben
+
 inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
-    {"Steuertabelle", lohneingaben::Code(0, 4), &Lohnfall::Steuertabelle},
-    {"TageWochen", {3, 2}, &Lohnfall::TageWochen},
-    {"Tabellenart", lohneingaben::Code(1, 4), &Lohnfall::Tabellenart},
-    {"Krankenkasse", lohneingaben::Code(0, 5), &Lohnfall::Krankenkasse},
-    {"RVPflicht", lohneingaben::Code(0, 1), &Lohnfall::RVPflicht},
-    {"AVPflicht", lohneingaben::Code(0, 1), &Lohnfall::AVPflicht},
-    {"PVPflicht", lohneingaben::Code(0, 1), &Lohnfall::PVPflicht},
-    {"KiStPflicht", lohneingaben::Code(0, 1), &Lohnfall::KiStPflicht},
-    {"Altersentlastung", lohneingaben::Code(0, 1), &Lohnfall::Altersentlastung},
-    {"Steuerklasse", lohneingaben::Code(0, 6), &Lohnfall::Steuerklasse},
-    {"Kinderfreibetraege", {5, 2, FeldRegel::Halbe, 0, 12}, &Lohnfall::Kinderfreibetraege},
-    {"Freibetrag", {11, 7, FeldRegel::NegativNull}, &Lohnfall::Freibetrag},
-    {"Versorgungsbezuege", {11, 7, FeldRegel::NegativNull}, &Lohnfall::Versorgungsbezuege},
-    {"Bruttolohn", lohneingaben::kBetrag, &Lohnfall::Bruttolohn},
-    {"SteuerpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SteuerpflLohn, &Lohnfall::Bruttolohn},
-    {"SVpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SVpflLohn, &Lohnfall::SteuerpflLohn},
-    {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung},
+    {"Steuertabelle", lohneingaben::Code(0, 4), &Lohnfall::Steuertabelle, nullptr, 4,
+     "Steuertabelle..... <  >"_cp, "#", lohneingaben::kHilfeSteuertabelle},
+    {"TageWochen",
+     {3, 2},
+     &Lohnfall::TageWochen,
+     nullptr,
+     4,
+     {},
+     "##",
+     lohneingaben::kHilfeSteuertabelle},
+    {"Tabellenart", lohneingaben::Code(1, 4), &Lohnfall::Tabellenart, nullptr, 5,
+     "Tabellenart....... <  >"_cp, "#",
+     "1 allgemeine Steuertabelle (normal)  2 besondere Steuertabelle (z.B. Beamte)"_cp},
+    {"Krankenkasse",
+     lohneingaben::Code(0, 5),
+     &Lohnfall::Krankenkasse,
+     nullptr,
+     6,
+     "Krankenkasse...... <  >"_cp,
+     "#",
+     {}},
+    {"RVPflicht", lohneingaben::Code(0, 1), &Lohnfall::RVPflicht, nullptr, 7,
+     "Rentenversich.pfl. <  >"_cp, "#",
+     "0  rentenversicherungfrei (z.B. Beamte)      1 rentenversicherungspflichtig"_cp},
+    {"AVPflicht", lohneingaben::Code(0, 1), &Lohnfall::AVPflicht, nullptr, 8,
+     "Arb.l.versich.pfl. <  >"_cp, "#",
+     "0  arbeitslosenversicherungsfrei      1  arbeitslosenversicherungspflichtig"_cp},
+    {"PVPflicht", lohneingaben::Code(0, 1), &Lohnfall::PVPflicht, nullptr, 9,
+     "Pflegeversich.pfl. <  >"_cp, "#",
+     "0  pflegeversicherungsfrei                  1  pflegeversicherungspflichtig"_cp},
+    {"KiStPflicht", lohneingaben::Code(0, 1), &Lohnfall::KiStPflicht, nullptr, 10,
+     "Kirchensteuerpfl.. <  >"_cp, "#",
+     "0  keine Kirchensteuer                            1  kirchensteuerpflichtig"_cp},
+    {"Altersentlastung", lohneingaben::Code(0, 1), &Lohnfall::Altersentlastung, nullptr, 11,
+     "Altersentl.betrag. <  >"_cp, "#",
+     "0  kein Altersentlastungsbetrag  1  Altersentl.betrag wenn über 64 Jahre alt"_cp},
+    {"Steuerklasse", lohneingaben::Code(0, 6), &Lohnfall::Steuerklasse, nullptr, 12,
+     "Steuerklasse...... <  >"_cp, "#", "Steuerklasse lt. Lohnsteuerkarte"_cp},
+    {"Kinderfreibetraege",
+     {5, 2, FeldRegel::Halbe, 0, 12},
+     &Lohnfall::Kinderfreibetraege,
+     nullptr,
+     13,
+     "Kinderfreibeträge. <     >"_cp,
+     "##.#",
+     "Anzahl der Kinderfreibeträge lt. Lohnsteuerkarte"_cp},
+    {"Freibetrag",
+     {11, 7, FeldRegel::NegativNull},
+     &Lohnfall::Freibetrag,
+     nullptr,
+     14,
+     "Freibetrag........ <           >"_cp,
+     "#######.##",
+     "je nach Tabelle Monats/Tages/Wochen/Jahresfreibetrag lt. Lohnsteuerkarte"_cp},
+    {"Versorgungsbezuege",
+     {11, 7, FeldRegel::NegativNull},
+     &Lohnfall::Versorgungsbezuege,
+     nullptr,
+     15,
+     "Versorgungsbezüge. <           >"_cp,
+     "#######.##",
+     "im Bruttolohn enthaltene Versorgungsbezüge (überwiegend nur bei Pensionen)"_cp},
+    {"Bruttolohn", lohneingaben::kBetrag, &Lohnfall::Bruttolohn, nullptr, 16,
+     "BRUTTOLOHN........ <           >"_cp, "#######.##",
+     "Gesamter Bruttoarbeitslohn einschl. steuerfreien Bezügen wie. z.B. Fahrgeld"_cp},
+    {"SteuerpflLohn",
+     lohneingaben::kLohnTeil,
+     &Lohnfall::SteuerpflLohn,
+     &Lohnfall::Bruttolohn,
+     17,
+     "Steuerpflichtig... <           >"_cp,
+     "#######.##",
+     {}},
+    {"SVpflLohn",
+     lohneingaben::kLohnTeil,
+     &Lohnfall::SVpflLohn,
+     &Lohnfall::SteuerpflLohn,
+     18,
+     "Sozialvers.pfl.... <           >"_cp,
+     "#######.##",
+     {}},
+    {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung, nullptr, 19,
+     "Abzug/Zuzahlung... <           >"_cp, "#######.##",
+     "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
 }};
 
 static_assert(std::string_view(kLohnEingaben[EingabeSteuerpflLohn].name) == "SteuerpflLohn");

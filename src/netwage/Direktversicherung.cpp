@@ -9,6 +9,7 @@
 #include "engine/Direktvergleich.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Pauschsteuer.h"
+#include "netwage/Abzuege.h"
 #include "netwage/DirektDatei.h"
 #include "netwage/Nettolohndialog.h"
 #include "netwage/Nettolohnzustand.h"
@@ -24,7 +25,7 @@ namespace kalvora {
 namespace {
 
 constexpr double kHoechsterBeitrag = 4200;
-constexpr std::string_view kBetrag = "#######.##";
+constexpr std::string_view kBetrag = kBetragsmuster;
 
 constexpr std::array<std::string_view, 8> kErklaerung = {
     "Nachfolgend wird der Nettolohn bzw."_cp, "die Auszahlung unter  berücksichti-"_cp,
@@ -105,24 +106,20 @@ void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversic
   LinkeHaelfteLeeren(s);
   FarbeSetzen(s, Farbe::Anzeige);
   k.CursorZeigen(false);
-  auto zeile = [&k](int z, int spalte, const char* label, double wert) {
-    k.Schreiben(z, spalte, label);
-    k.Schreiben(z, 28, MitMuster(wert, kBetrag));
+  auto posten = [&k](int zeile, int spalte, std::string_view label, double wert,
+                     std::string_view muster = kBetrag) {
+    k.Schreiben(zeile, spalte, label);
+    k.Schreiben(zeile, 28, MitMuster(wert, muster));
   };
-  zeile(4, 3, "Bruttoarbeitslohn.......", f.Bruttolohn);
-  zeile(5, 3, "- Lohnsteuer............", f.Lohnsteuer);
-  zeile(6, 3, "- Kirchensteuer.........", f.Kirchensteuer);
-  zeile(7, 3, "- Krankenversicherung...", f.KVBeitrag);
-  zeile(8, 3, "- Rentenversicherung....", f.RVBeitrag);
-  zeile(9, 3, "- Arbeitsl.versich......", f.AVBeitrag);
-  zeile(10, 3, "- Pflegeversicherung....", f.PVBeitrag);
-  zeile(11, 3, "- Arbeitskammer.........", f.AKBeitrag);
-  k.Schreiben(12, 28, Wiederholt("─"_cp, 10));
-  zeile(13, 5, "NETTOLOHN", f.Nettolohn);
-  zeile(14, 3, "+ Abzug/Zuzahlung.......", f.AbzugZuzahlung);
-  k.Schreiben(15, 28, Wiederholt("─"_cp, 10));
-  zeile(16, 5, "AUSZAHLUNG", Auszahlung(f));
-  k.Schreiben(17, 28, "==========");
+  posten(4, 3, "Bruttoarbeitslohn.......", f.Bruttolohn);
+  int zeile = 5;
+  for (const Abzug& a : kAbzuege) posten(zeile++, 3, a.vergleich, f.*a.betrag, a.muster);
+  k.Schreiben(zeile, 28, Wiederholt("─"_cp, 10));
+  posten(zeile + 1, 5, "NETTOLOHN", f.Nettolohn);
+  posten(zeile + 2, 3, "+ Abzug/Zuzahlung.......", f.AbzugZuzahlung);
+  k.Schreiben(zeile + 3, 28, Wiederholt("─"_cp, 10));
+  posten(zeile + 4, 5, "AUSZAHLUNG", Auszahlung(f));
+  k.Schreiben(zeile + 5, 28, "==========");
   FarbeSetzen(s, Farbe::Text);
 
   f.Bruttolohn = ohne.BruttoOhneDV;

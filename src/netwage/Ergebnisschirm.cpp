@@ -5,6 +5,7 @@
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "engine/Abrechnung.h"
+#include "netwage/Abzuege.h"
 #include "netwage/NettoAusdruck.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr int kUeberschriftSpalte = 17;
 constexpr int kUeberschriftBreite = 47;
 
-void Betrag(Konsole& k, int zeile, double wert) {
-  k.Schreiben(zeile, 69, MitMuster(wert, "#######.##"));
+void Betrag(Konsole& k, int zeile, double wert, std::string_view muster = kBetragsmuster) {
+  k.Schreiben(zeile, 69, MitMuster(wert, muster));
 }
 
 // The headline entry: false when it is left upwards (nothing is printed).
@@ -49,35 +50,23 @@ void ErgebnisTafelZeigen(Sitzung& s) {
   k.CursorSetzen(4, 41);
   k.CursorZeigen(false);
   FarbeSetzen(s, Farbe::Titel);
-  struct Posten {
-    int zeile;
-    const char* label;
-    double wert;
-  };
-  const Posten posten[] = {
-      {4, "Bruttoarbeitslohn..........", f.Bruttolohn},
-      {5, "- Lohnsteuer...............", f.Lohnsteuer},
-      {6, "- Kirchensteuer............", f.Kirchensteuer},
-      {7, "- Krankenversicherung......", f.KVBeitrag},
-      {8, "- Rentenversicherung.......", f.RVBeitrag},
-      {9, "- Arbeitslosenversicherung.", f.AVBeitrag},
-      {10, "- Pflegeversicherung.......", f.PVBeitrag},
-      {11, "- Arbeitskammer............", f.AKBeitrag},
-  };
-  for (const Posten& p : posten) {
-    k.Schreiben(p.zeile, 41, p.label);
-    Betrag(k, p.zeile, p.wert);
+  k.Schreiben(4, 41, "Bruttoarbeitslohn..........");
+  Betrag(k, 4, f.Bruttolohn);
+  int zeile = 5;
+  for (const Abzug& a : kAbzuege) {
+    k.Schreiben(zeile, 41, a.tafel);
+    Betrag(k, zeile++, f.*a.betrag, a.muster);
   }
   const std::string strich = "──────────"_cp;
-  k.Schreiben(12, 69, strich);
-  k.Schreiben(13, 43, "NETTOLOHN");
-  Betrag(k, 13, f.Nettolohn);
-  k.Schreiben(14, 41, "+ Abzug/Zuzahlung..........");
-  Betrag(k, 14, f.AbzugZuzahlung);
-  k.Schreiben(15, 69, strich);
-  k.Schreiben(16, 43, "AUSZAHLUNG");
-  Betrag(k, 16, Auszahlung(f));
-  k.Schreiben(17, 69, "==========");
+  k.Schreiben(zeile, 69, strich);
+  k.Schreiben(zeile + 1, 43, "NETTOLOHN");
+  Betrag(k, zeile + 1, f.Nettolohn);
+  k.Schreiben(zeile + 2, 41, "+ Abzug/Zuzahlung..........");
+  Betrag(k, zeile + 2, f.AbzugZuzahlung);
+  k.Schreiben(zeile + 3, 69, strich);
+  k.Schreiben(zeile + 4, 43, "AUSZAHLUNG");
+  Betrag(k, zeile + 4, Auszahlung(f));
+  k.Schreiben(zeile + 5, 69, "==========");
   FarbeSetzen(s, Farbe::Text);
 }
 

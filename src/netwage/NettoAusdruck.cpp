@@ -1,9 +1,12 @@
 #include "netwage/NettoAusdruck.h"
 
+#include <algorithm>
+
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abrechnung.h"
+#include "netwage/Abzuege.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ausdruck.h"
@@ -13,8 +16,6 @@
 
 namespace kalvora {
 namespace {
-
-constexpr std::string_view kBetrag = "#######.##";
 
 // Pads the line with blanks up to print position `spalte` - 1 and appends.
 void Ab(std::string& zeile, std::size_t spalte, std::string_view text) {
@@ -61,42 +62,54 @@ std::string JaNein(double pflicht) {
 
 }  // namespace
 
-std::array<std::string, 21> NettoAusdruckZeilen(const Lohnfall& f, const Stammdaten& st,
-                                                const Druckerstrings& d,
-                                                std::string_view ueberschrift, double brutto) {
+std::vector<std::string> NettoAusdruckZeilen(const Lohnfall& f, const Stammdaten& st,
+                                             const Druckerstrings& d, std::string_view ueberschrift,
+                                             double brutto) {
   const std::string strich = "──────────"_cp;
-  auto betrag = [](double x) { return MitMuster(x, kBetrag); };
-  return {{
-      d.DruckerInit,
+  auto betrag = [](double x, std::string_view muster = kBetragsmuster) {
+    return MitMuster(x, muster);
+  };
+  // The case's inputs on the left, beside the amounts from the top.
+  const std::vector<std::string> links = {
+      "Steuertabelle    : " + Zeitraum(f),
+      "Tabellenart      : " + Tabellenart(f.Tabellenart),
+      "Krankenkasse     : " + Kasse(st, f.Krankenkasse),
+      "Rentenversich.   : " + JaNein(f.RVPflicht),
+      "Arbl.versicherung: " + JaNein(f.AVPflicht),
+      "Pflegeversich.: " + JaNein(f.PVPflicht),
+      "Kirchensteuer    : " + JaNein(f.KiStPflicht),
       "",
-      d.DruckerDichte,
-      d.UnterstrichAn,
-      std::string(ueberschrift),
+      "Steuerklasse     :" + ZahlFrei(f.Steuerklasse),
+      "Kinderfreibeträge:"_cp + ZahlFrei(f.Kinderfreibetraege),
+      "Steuerfreibetrag :" + ZahlFrei(f.Freibetrag),
+      "",
+      "Steuerpflichtig  : " + betrag(f.SteuerpflLohn),
+      "Sozialver.pfl.   : " + betrag(f.SVpflLohn),
+  };
+  struct Posten {
+    std::string_view label;
+    std::string betrag;
+  };
+  std::vector<Posten> rechts = {{"Bruttoarbeitslohn..........", betrag(brutto)}};
+  for (const Abzug& a : kAbzuege) rechts.push_back({a.druck, betrag(f.*a.betrag, a.muster)});
+  rechts.push_back({{}, strich});
+  rechts.push_back({"NETTOLOHN", betrag(f.Nettolohn)});
+  rechts.push_back({"+ Abzug/Zuzahlung..........", betrag(f.AbzugZuzahlung)});
+  rechts.push_back({{}, strich});
+  rechts.push_back({"AUSZAHLUNG", betrag(Auszahlung(f))});
+  rechts.push_back({{}, "=========="});
+
+  std::vector<std::string> zeilen = {
+      d.DruckerInit,    "", d.DruckerDichte, d.UnterstrichAn, std::string(ueberschrift),
       d.UnterstrichAus,
-      Zeile("Steuertabelle    : " + Zeitraum(f), "Bruttoarbeitslohn..........", betrag(brutto)),
-      Zeile("Tabellenart      : " + Tabellenart(f.Tabellenart), "- Lohnsteuer...............",
-            betrag(f.Lohnsteuer)),
-      Zeile("Krankenkasse     : " + Kasse(st, f.Krankenkasse), "- Kirchensteuer............",
-            betrag(f.Kirchensteuer)),
-      Zeile("Rentenversich.   : " + JaNein(f.RVPflicht), "- Krankenversicherung......",
-            betrag(f.KVBeitrag)),
-      Zeile("Arbl.versicherung: " + JaNein(f.AVPflicht), "- Rentenversicherung.......",
-            betrag(f.RVBeitrag)),
-      Zeile("Pflegeversich.: " + JaNein(f.PVPflicht), "- Arbeitslosenversicherung.",
-            betrag(f.AVBeitrag)),
-      Zeile("Kirchensteuer    : " + JaNein(f.KiStPflicht), "- Pflegeversicherung.......",
-            betrag(f.PVBeitrag)),
-      Zeile("", "- Arbeitskammer............", betrag(f.AKBeitrag)),
-      Zeile("Steuerklasse     :" + ZahlFrei(f.Steuerklasse), {}, strich),
-      Zeile("Kinderfreibeträge:"_cp + ZahlFrei(f.Kinderfreibetraege), "NETTOLOHN",
-            betrag(f.Nettolohn)),
-      Zeile("Steuerfreibetrag :" + ZahlFrei(f.Freibetrag), "+ Abzug/Zuzahlung..........",
-            betrag(f.AbzugZuzahlung)),
-      Zeile("", {}, strich),
-      Zeile("Steuerpflichtig  : " + betrag(f.SteuerpflLohn), "AUSZAHLUNG", betrag(Auszahlung(f))),
-      Zeile("Sozialver.pfl.   : " + betrag(f.SVpflLohn), {}, "=========="),
-      "",
-  }};
+  };
+  for (std::size_t i = 0; i < std::max(links.size(), rechts.size()); ++i) {
+    const Posten rechtsLeer;
+    const Posten& r = i < rechts.size() ? rechts[i] : rechtsLeer;
+    zeilen.push_back(Zeile(i < links.size() ? links[i] : "", r.label, r.betrag));
+  }
+  zeilen.emplace_back();
+  return zeilen;
 }
 
 void NettoDrucken(Sitzung& s, const Nettolohnzustand& z, Rechenmodus modus, Tafelstand stand) {

@@ -2,26 +2,27 @@
 // inputs on the left, the amounts of the result panel on the right.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
 #include "netwage/Ergebnisschirm.h"
-#include "shell/DruckerSteuerung.h"
+#include "printer/DruckerSteuerung.h"
 
 namespace kalvora {
 
 struct Sitzung;
 struct Nettolohnzustand;
 
-// Lines 1 to 21 of the print-out (code page 437, without line ends); line 22,
-// DruckerEnde, is sent by the end of the print-out. `brutto` is the gross wage
-// printed and the case's Nettolohn the net wage of it.
-std::array<std::string, 21> NettoAusdruckZeilen(const Lohnfall& fall, const Stammdaten& stamm,
-                                                const Druckerstrings& steuerung,
-                                                std::string_view ueberschrift, double brutto);
+// The lines of the print-out but the last (code page 437, without line ends;
+// 21 with the seven deductions); the last line, DruckerEnde, is sent by the
+// end of the print-out. `brutto` is the gross wage printed and the case's
+// Nettolohn the net wage of it.
+std::vector<std::string> NettoAusdruckZeilen(const Lohnfall& fall, const Stammdaten& stamm,
+                                             const Druckerstrings& steuerung,
+                                             std::string_view ueberschrift, double brutto);
 
 // Prints the calculated case (in net-to-gross mode with the gross wage found);
 // every line goes through the error handler at the location of the result

@@ -1,6 +1,5 @@
 #include "netwage/Nettoformular.h"
 
-#include <array>
 #include <string_view>
 
 #include "common/Cp437Literal.h"
@@ -30,48 +29,6 @@ std::string Uebernahmehilfe(std::string_view cp437) {
   return Hilfezeile(t + '\x19' + "  = Überspringen "_cp);
 }
 
-// Row, label, display pattern and help text of each input (code page 437).
-struct Zeile {
-  int zeile;
-  std::string_view label;
-  std::string_view muster;
-  std::string_view hilfe;
-};
-
-constexpr std::string_view kHilfeSteuertabelle =
-    "1 Monatstabelle     2 Tagestabelle     3 Wochentabelle     4 Jahrestabelle"_cp;
-
-constexpr std::array<Zeile, kLohnEingabenZahl> kFormularzeilen{{
-    {4, "Steuertabelle..... <  >"_cp, "#", kHilfeSteuertabelle},
-    {4, {}, "##", kHilfeSteuertabelle},
-    {5, "Tabellenart....... <  >"_cp, "#",
-     "1 allgemeine Steuertabelle (normal)  2 besondere Steuertabelle (z.B. Beamte)"_cp},
-    {6, "Krankenkasse...... <  >"_cp, "#", {}},
-    {7, "Rentenversich.pfl. <  >"_cp, "#",
-     "0  rentenversicherungfrei (z.B. Beamte)      1 rentenversicherungspflichtig"_cp},
-    {8, "Arb.l.versich.pfl. <  >"_cp, "#",
-     "0  arbeitslosenversicherungsfrei      1  arbeitslosenversicherungspflichtig"_cp},
-    {9, "Pflegeversich.pfl. <  >"_cp, "#",
-     "0  pflegeversicherungsfrei                  1  pflegeversicherungspflichtig"_cp},
-    {10, "Kirchensteuerpfl.. <  >"_cp, "#",
-     "0  keine Kirchensteuer                            1  kirchensteuerpflichtig"_cp},
-    {11, "Altersentl.betrag. <  >"_cp, "#",
-     "0  kein Altersentlastungsbetrag  1  Altersentl.betrag wenn über 64 Jahre alt"_cp},
-    {12, "Steuerklasse...... <  >"_cp, "#", "Steuerklasse lt. Lohnsteuerkarte"_cp},
-    {13, "Kinderfreibeträge. <     >"_cp, "##.#",
-     "Anzahl der Kinderfreibeträge lt. Lohnsteuerkarte"_cp},
-    {14, "Freibetrag........ <           >"_cp, "#######.##",
-     "je nach Tabelle Monats/Tages/Wochen/Jahresfreibetrag lt. Lohnsteuerkarte"_cp},
-    {15, "Versorgungsbezüge. <           >"_cp, "#######.##",
-     "im Bruttolohn enthaltene Versorgungsbezüge (überwiegend nur bei Pensionen)"_cp},
-    {16, "BRUTTOLOHN........ <           >"_cp, "#######.##",
-     "Gesamter Bruttoarbeitslohn einschl. steuerfreien Bezügen wie. z.B. Fahrgeld"_cp},
-    {17, "Steuerpflichtig... <           >"_cp, "#######.##", {}},
-    {18, "Sozialvers.pfl.... <           >"_cp, "#######.##", {}},
-    {19, "Abzug/Zuzahlung... <           >"_cp, "#######.##",
-     "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
-}};
-
 constexpr std::string_view kNettoLabel = "NETTOLOHN......... <           >"_cp;
 constexpr std::string_view kNettoHilfe = "Bitte geben Sie den Nettolohn ein"_cp;
 
@@ -81,7 +38,7 @@ bool NettoBrutto(Rechenmodus modus) {
 
 std::string Label(Rechenmodus modus, std::size_t i) {
   if (i == EingabeBruttolohn && NettoBrutto(modus)) return std::string(kNettoLabel);
-  return std::string(kFormularzeilen[i].label);
+  return std::string(kLohnEingaben[i].label);
 }
 
 std::string Kassenhilfe(const Stammdaten& st) {
@@ -103,7 +60,7 @@ std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {
     default:
       break;
   }
-  return Hilfezeile(std::string(kFormularzeilen[i].hilfe));
+  return Hilfezeile(std::string(kLohnEingaben[i].hilfe));
 }
 
 // The day or week count beside Steuertabelle, for the day and week tables only.
@@ -114,7 +71,7 @@ void ZeitraumZeigen(Sitzung& s) {
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte,
                       tabelle == 2 ? "  Tage <   >" : "Wochen <   >");
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumSpalte + 1,
-                      MitMuster(s.lohnfall.TageWochen, kFormularzeilen[EingabeTageWochen].muster));
+                      MitMuster(s.lohnfall.TageWochen, kLohnEingaben[EingabeTageWochen].muster));
 }
 
 void ZeitraumLeeren(Sitzung& s) {
@@ -130,11 +87,10 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
     const LohnEingabe& e = kLohnEingaben[i];
     const bool zeitraum = i == EingabeTageWochen;
     Formularfeld& f = felder[i];
-    f.feld = {
-        kFormularzeilen[i].zeile, zeitraum ? kZeitraumSpalte : 23, e.art.breite, e.art.vorkomma, {},
-        EingabeStill::Ja};
+    f.feld = {e.zeile,         zeitraum ? kZeitraumSpalte : 23, e.art.breite, e.art.vorkomma, {},
+              EingabeStill::Ja};
     f.anzeigeSpalte = f.feld.FeldSpalte + 1;
-    f.muster = kFormularzeilen[i].muster;
+    f.muster = e.muster;
     f.wert = &(s.lohnfall.*e.ziel);
     f.hilfe = [&s, modus, i] { return Hilfe(s, modus, i); };
     f.pruefen = [&s, i](double& wert, const Feldergebnis& ergebnis) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "rechner/Eingabefeld.h"
 
@@ -19,9 +21,11 @@ struct EingabeSpalte {
   const char* alterName = nullptr;  // taken as well, from files of older versions
 };
 
+// The header name of an output column and the decimals its values are written
+// with (rounded as the display patterns round).
 struct AusgabeSpalte {
   const char* name;
-  int nachkommastellen;  // rounded as the display patterns round
+  int nachkommastellen;
 };
 
 // What a job computes from the checked values of one row.
@@ -36,6 +40,59 @@ class CsvAuftrag {
   // result and returns false.
   virtual bool Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
                        std::string& fehler) = 0;
+};
+
+// One output column of a job whose row result is an `Ergebnis`: its name, its
+// decimals and how its value is read from the result. A job's columns are one
+// table of these, so a column cannot come without its value.
+template <class Ergebnis>
+struct Ausgabe {
+  const char* name;
+  int nachkommastellen;
+  double (*wert)(const Ergebnis&);
+};
+
+// What a table of columns must be: every column named (not "Fehler", the
+// column the pass adds), each name once, with 0 to 2 decimals and a value.
+template <class Ergebnis, std::size_t N>
+constexpr bool AusgabenStimmig(const Ausgabe<Ergebnis> (&spalten)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const Ausgabe<Ergebnis>& a = spalten[i];
+    if (a.name == nullptr || a.wert == nullptr) return false;
+    const std::string_view name = a.name;
+    if (name.empty() || name == "Fehler") return false;
+    if (a.nachkommastellen < 0 || a.nachkommastellen > 2) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (name == spalten[j].name) return false;
+  }
+  return true;
+}
+
+// A job whose output columns come from one table: it computes its `Ergebnis`
+// of a row in Berechnen, and each column's value is read from that.
+template <class Ergebnis>
+class SpaltenAuftrag : public CsvAuftrag {
+ public:
+  std::span<const AusgabeSpalte> Ausgaben() const final { return koepfe_; }
+  bool Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
+               std::string& fehler) final {
+    Ergebnis e{};
+    if (!Berechnen(werte, gegeben, e, fehler)) return false;
+    for (std::size_t i = 0; i < spalten_.size(); ++i) ergebnis[i] = spalten_[i].wert(e);
+    return true;
+  }
+
+ protected:
+  explicit SpaltenAuftrag(std::span<const Ausgabe<Ergebnis>> spalten) : spalten_(spalten) {
+    for (const Ausgabe<Ergebnis>& a : spalten) koepfe_.push_back({a.name, a.nachkommastellen});
+  }
+  // `e` starts value-initialised; false with `fehler` set when the row has no result.
+  virtual bool Berechnen(const double* werte, const bool* gegeben, Ergebnis& e,
+                         std::string& fehler) = 0;
+
+ private:
+  std::span<const Ausgabe<Ergebnis>> spalten_;
+  std::vector<AusgabeSpalte> koepfe_;
 };
 
 // Exit status of a pass: every row computed, some row failed, or the input

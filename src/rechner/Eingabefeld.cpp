@@ -19,6 +19,7 @@ std::string Erlaubt(const FeldArt& art) {
     case FeldRegel::Hoechstens:
       return "höchstens " + Zahl(art.bis);
     case FeldRegel::Zwischen:
+    case FeldRegel::GanzerTeil:
       return "erlaubt: " + Zahl(art.von) + " bis " + Zahl(art.bis);
     default:
       return "";

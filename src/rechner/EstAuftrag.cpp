@@ -1,36 +1,44 @@
+#include "engine/SteuerEingaben.h"
 #include "engine/Tarif.h"
 #include "rechner/Auftraege.h"
 
 namespace kalvora {
 namespace {
 
-// The fields of the income tax query screen.
+// In the order of the columns; the query screen asks the table first.
 constexpr EingabeSpalte kEingaben[] = {
-    {"ZvE", {13, 9}},
-    {"Tabelle", {2, 1, FeldRegel::Ganz, 1, 2}},
+    {"ZvE", kEstEinkommen},
+    {"Tabelle", kEstTabelle},
 };
-constexpr AusgabeSpalte kAusgaben[] = {{"ESt", 2}, {"ZvEStufe", 2}, {"Durchschnittssatz", 2}};
+enum { SpalteZvE, SpalteTabelle };
+
+using E = const EstErgebnis&;
+constexpr Ausgabe<EstErgebnis> kAusgaben[] = {
+    {"ESt", 2, [](E e) { return e.ESt; }},
+    {"ZvEStufe", 2, [](E e) { return e.ZvEStufe; }},
+    {"Durchschnittssatz", 2, [](E e) { return e.Durchschnittssatz; }},
+};
+static_assert(AusgabenStimmig(kAusgaben));
 
 }  // namespace
+
+EstAuftrag::EstAuftrag() : SpaltenAuftrag(kAusgaben) {}
 
 std::span<const EingabeSpalte> EstAuftrag::Eingaben() const {
   return kEingaben;
 }
-std::span<const AusgabeSpalte> EstAuftrag::Ausgaben() const {
-  return kAusgaben;
-}
 
-bool EstAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
-                         std::string& fehler) {
-  if (!gegeben[1]) {
+bool EstAuftrag::Berechnen(const double* werte, const bool* gegeben, EstErgebnis& e,
+                           std::string& fehler) {
+  if (!gegeben[SpalteTabelle]) {
     fehler = "Spalte Tabelle fehlt (1 Grundtabelle, 2 Splittingtabelle)";
     return false;
   }
-  const double zvE = gegeben[0] ? werte[0] : 0;
-  const TarifErgebnis tarif = Tarif(zvE, werte[1] == 1 ? 1 : 3);
-  ergebnis[0] = tarif.ESt;
-  ergebnis[1] = tarif.ZvEStufe;
-  ergebnis[2] = zvE == 0 ? 0 : 100 * tarif.ESt / zvE;
+  const double zvE = gegeben[SpalteZvE] ? werte[SpalteZvE] : 0;
+  const TarifErgebnis tarif = Tarif(zvE, EstTarifSelektor(werte[SpalteTabelle]));
+  e.ESt = tarif.ESt;
+  e.ZvEStufe = tarif.ZvEStufe;
+  e.Durchschnittssatz = Durchschnittssatz(tarif.ESt, zvE);
   return true;
 }
 

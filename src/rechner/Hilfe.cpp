@@ -63,11 +63,12 @@ netto  Dieselben Spalten, aber statt Bruttolohn die Spalte Nettolohn: der
        gewünschte Nettolohn (Bruttolohn wird als älterer Name auch
        genommen). SteuerpflLohn und SVpflLohn folgen dem gesuchten
        Bruttolohn. Ausgabe: die Eingabespalten, BruttoGefunden, die Abzüge
-       des gefundenen Bruttolohns, Nettolohn, Auszahlung, Versuche, Fehler.
-       BruttoGefunden ist auf den Pfennig gerundet, die Abzüge der Zeile
-       kommen aber vom ungerundeten Wert, den die Suche fand: wer
-       BruttoGefunden wieder in lohn eingibt, kann um einen Pfennig
-       abweichen.
+       des gefundenen Bruttolohns (Lohnsteuer, Kirchensteuer, KVBeitrag,
+       RVBeitrag, AVBeitrag, PVBeitrag, AKBeitrag), Nettolohn, Auszahlung,
+       Versuche, Fehler. BruttoGefunden ist auf den Pfennig gerundet, die
+       Abzüge der Zeile kommen aber vom ungerundeten Wert, den die Suche
+       fand: wer BruttoGefunden wieder in lohn eingibt, kann um einen
+       Pfennig abweichen.
 
 est    Spalten ZvE (zu versteuerndes Einkommen, Start 0) und Tabelle
        (1 Grundtabelle, 2 Splittingtabelle). Ausgabe: ESt, ZvEStufe (bei der

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <iterator>
-
 #include "engine/Abrechnung.h"
 #include "rechner/Auftraege.h"
 #include "rechner/LohnSpalten.h"
@@ -8,29 +5,32 @@
 namespace kalvora {
 namespace {
 
-constexpr AusgabeSpalte kAusgaben[] = {
-    {"Lohnsteuer", 2}, {"Kirchensteuer", 2}, {"KVBeitrag", 2}, {"RVBeitrag", 2},  {"AVBeitrag", 2},
-    {"PVBeitrag", 2},  {"AKBeitrag", 2},     {"Nettolohn", 2}, {"Auszahlung", 2},
+using L = const Lohnfall&;
+constexpr Ausgabe<Lohnfall> kAusgaben[] = {
+    {"Lohnsteuer", 2, [](L f) { return f.Lohnsteuer; }},
+    {"Kirchensteuer", 2, [](L f) { return f.Kirchensteuer; }},
+    {"KVBeitrag", 2, [](L f) { return f.KVBeitrag; }},
+    {"RVBeitrag", 2, [](L f) { return f.RVBeitrag; }},
+    {"AVBeitrag", 2, [](L f) { return f.AVBeitrag; }},
+    {"PVBeitrag", 2, [](L f) { return f.PVBeitrag; }},
+    {"AKBeitrag", 2, [](L f) { return f.AKBeitrag; }},
+    {"Nettolohn", 2, [](L f) { return f.Nettolohn; }},
+    {"Auszahlung", 2, [](L f) { return Auszahlung(f); }},
 };
+static_assert(AusgabenStimmig(kAusgaben));
 
 }  // namespace
+
+LohnAuftrag::LohnAuftrag(const Stammdaten& stamm) : SpaltenAuftrag(kAusgaben), stamm_(stamm) {}
 
 std::span<const EingabeSpalte> LohnAuftrag::Eingaben() const {
   return kLohnSpalten;
 }
-std::span<const AusgabeSpalte> LohnAuftrag::Ausgaben() const {
-  return kAusgaben;
-}
 
-bool LohnAuftrag::Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
-                          std::string& fehler) {
-  Lohnfall fall;
+bool LohnAuftrag::Berechnen(const double* werte, const bool* gegeben, Lohnfall& fall,
+                            std::string& fehler) {
   if (!LohnfallAusZeile(werte, gegeben, fall, fehler)) return false;
   Abrechnung(fall, stamm_);
-  const double zeile[] = {fall.Lohnsteuer, fall.Kirchensteuer, fall.KVBeitrag,
-                          fall.RVBeitrag,  fall.AVBeitrag,     fall.PVBeitrag,
-                          fall.AKBeitrag,  fall.Nettolohn,     Auszahlung(fall)};
-  std::copy(std::begin(zeile), std::end(zeile), ergebnis);
   return true;
 }
 

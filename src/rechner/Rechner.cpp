@@ -1,5 +1,6 @@
 #include "rechner/Rechner.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -117,21 +118,14 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
 
   Fortschritt fortschritt(meldungen, umgebung.meldungenAmTerminal, umgebung.uhr);
   CsvOptionen optionen{aufruf.trenner, &fortschritt, umgebung.eingabeGroesse, !aufruf.ohneKopf};
-  if (befehl == "lohn" || befehl == "netto" || befehl == "est") {
+  for (const CsvBefehl& b : CsvBefehle()) {
+    if (befehl != b.name) continue;
     if (aufruf.befehl.size() > 1)
       return aufrufFalsch(befehl + " erwartet keine weiteren Argumente");
-    if (befehl == "est") {
-      EstAuftrag auftrag;
-      return CsvDurchlauf(ein, aus, meldungen, auftrag, optionen);
-    }
     Stammdaten stamm;
-    if (!stammLesen(stamm)) return Unbrauchbar;
-    if (befehl == "lohn") {
-      LohnAuftrag auftrag(stamm);
-      return CsvDurchlauf(ein, aus, meldungen, auftrag, optionen);
-    }
-    NettoAuftrag auftrag(stamm);
-    return CsvDurchlauf(ein, aus, meldungen, auftrag, optionen);
+    if (b.stammdaten && !stammLesen(stamm)) return Unbrauchbar;
+    const std::unique_ptr<CsvAuftrag> auftrag = b.auftrag(stamm);
+    return CsvDurchlauf(ein, aus, meldungen, *auftrag, optionen);
   }
   if (befehl == "tabelle") {
     if (aufruf.ohneKopf) return aufrufFalsch("--ohne-kopf gilt nur für lohn, netto, est und kurve");

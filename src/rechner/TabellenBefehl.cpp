@@ -1,21 +1,14 @@
 #include "rechner/TabellenBefehl.h"
 
-#include <cmath>
 #include <ostream>
 
 #include "common/Cp437.h"
+#include "engine/SteuerEingaben.h"
 #include "engine/TabellenZeilen.h"
 #include "rechner/Eingabefeld.h"
 #include "rechner/Fortschritt.h"
 
 namespace kalvora {
-namespace {
-
-// The fields of the table screen.
-constexpr FeldArt kTabellenNummer{2, 2};
-constexpr FeldArt kGrenze{11, 7, FeldRegel::Hoechstens, 0, 9000000};
-
-}  // namespace
 
 int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, std::ostream& aus,
                     std::ostream& meldungen, Fortschritt* fortschritt) {
@@ -27,14 +20,12 @@ int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, std::
   const char* const namen[] = {"NR", "VON", "BIS"};
   double werte[3];
   for (int i = 0; i < 3; ++i) {
-    const FeldErgebnis e = FeldPruefen(operanden[i], i == 0 ? kTabellenNummer : kGrenze);
+    const FeldErgebnis e = FeldPruefen(operanden[i], i == 0 ? kTabellenNr : kTabellenGrenze);
     if (!e.fehler.empty()) return unbrauchbar(std::string(namen[i]) + ": " + e.fehler);
     werte[i] = e.wert;
   }
-  const double nummer = std::floor(werte[0]);  // the whole-number part chooses the table
-  if (nummer < 1 || nummer > kTabellenAnzahl) return unbrauchbar("NR muss 1 bis 10 sein");
 
-  TabellenZeilen tabelle(static_cast<int>(nummer), werte[1], werte[2]);
+  TabellenZeilen tabelle(static_cast<int>(werte[0]), werte[1], werte[2]);
   std::string zeile;
   std::string puffer;
   const double spanne = werte[2] - werte[1];

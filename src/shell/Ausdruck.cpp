@@ -1,11 +1,14 @@
 #include "shell/Ausdruck.h"
 
+#include <utility>
+
 #include "shell/FehlerBehandlung.h"
 #include "shell/Sitzung.h"
 
 namespace kalvora {
 
-Ausdruck::Ausdruck(Sitzung& s) : s_(s), drucker_(s.drucker), auftrag_(s.drucker) {}
+Ausdruck::Ausdruck(Sitzung& s, Druckertaste taste)
+    : s_(s), drucker_(s.drucker), auftrag_(s.drucker), wache_(s, std::move(taste)) {}
 
 void Ausdruck::Breite(int zeichen) {
   drucker_.Breite(zeichen);
@@ -19,9 +22,10 @@ void Ausdruck::Abschicken(int ort) {
   Geschuetzt(s_, ort, [&] { drucker_.Abschicken(); });
 }
 
-void Ausdruck::Beenden(int ort) {
+void Ausdruck::Beenden(int ort, Abwarten abwarten) {
+  if (abwarten == Abwarten::Nein) drucker_.Fallenlassen();
   Zeile(ort, s_.steuerung.DruckerEnde);
-  Geschuetzt(s_, ort, [&] { drucker_.Beenden(); });
+  Geschuetzt(s_, ort, [&] { drucker_.Beenden(abwarten); });
 }
 
 }  // namespace kalvora

@@ -2,12 +2,14 @@
 // line, every line goes through the error handler's repeat wrapper at the
 // location the caller names, and the end sends DruckerEnde and closes the
 // print-out. A print-out left without Beenden (an error that continues at
-// another place) is closed quietly.
+// another place) is closed quietly. While the printer waits, the screen
+// watches (DruckerWache.h).
 #pragma once
 
 #include <string_view>
 
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
+#include "shell/DruckerWache.h"
 
 namespace kalvora {
 
@@ -15,7 +17,9 @@ struct Sitzung;
 
 class Ausdruck {
  public:
-  explicit Ausdruck(Sitzung& s);
+  // Keys typed while the printer waits go to `taste`; without one they are
+  // dropped.
+  explicit Ausdruck(Sitzung& s, Druckertaste taste = {});
   Ausdruck(const Ausdruck&) = delete;
   Ausdruck& operator=(const Ausdruck&) = delete;
 
@@ -27,13 +31,16 @@ class Ausdruck {
   // Sends the lines the printer has collected so far, through the error
   // handler at `ort` like a line.
   void Abschicken(int ort);
-  // Sends DruckerEnde as a line of its own and closes the print-out.
-  void Beenden(int ort);
+  // Sends DruckerEnde as a line of its own and closes the print-out. An
+  // abandoned one (Abwarten::Nein) drops the lines the printer has not taken
+  // first and leaves a printer command to finish alone.
+  void Beenden(int ort, Abwarten abwarten = Abwarten::Ja);
 
  private:
   Sitzung& s_;
   Drucker& drucker_;
   Druckauftrag auftrag_;
+  DruckerWache wache_;
 };
 
 }  // namespace kalvora

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "common/Laufzeitfehler.h"
-#include "shell/DruckerProzess.h"
+#include "common/Prozess.h"
 
 namespace kalvora {
 

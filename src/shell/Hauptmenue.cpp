@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "common/Cp437Literal.h"
+#include "printer/DruckerSteuerung.h"
 #include "shell/Ablauf.h"
-#include "shell/DruckerSteuerung.h"
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
 #include "shell/Meldung.h"

@@ -22,61 +22,16 @@
 
 #include "common/Cp437.h"
 #include "shell/Ablauf.h"
+#include "shell/TerminalSignale.h"
 
 namespace kalvora {
 namespace {
 
-// Signal state: what a handler may touch. The flag asks the program to end at
-// the next key wait; the restore bytes put the terminal back after a crash.
-volatile std::sig_atomic_t gEndeSignal = 0;
-int gTtyFd = -1;
-struct termios gTtyModus {};
-bool gTtyModusGesichert = false;
-std::array<char, 256> gWiederherstellen{};
-std::size_t gWiederherstellenLaenge = 0;
-
-constexpr std::array<int, 3> kEndeSignale = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 6> kAbsturzSignale = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-
-extern "C" void EndeSignal(int sig) {
-  gEndeSignal = sig;
-}
-
-extern "C" void AbsturzSignal(int sig) {
-  if (gTtyFd >= 0) {
-    if (gWiederherstellenLaenge > 0) {
-      [[maybe_unused]] auto n = write(gTtyFd, gWiederherstellen.data(), gWiederherstellenLaenge);
-    }
-    if (gTtyModusGesichert) tcsetattr(gTtyFd, TCSANOW, &gTtyModus);
-  }
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-void SignaleSetzen() {
-  struct sigaction sa {};
-  sigemptyset(&sa.sa_mask);
-  sa.sa_handler = EndeSignal;
-  sa.sa_flags = 0;  // no restart: a waiting read returns at once
-  for (int sig : kEndeSignale) sigaction(sig, &sa, nullptr);
-  sa.sa_handler = AbsturzSignal;
-  sa.sa_flags = SA_RESETHAND;
-  for (int sig : kAbsturzSignale) sigaction(sig, &sa, nullptr);
-  std::signal(SIGPIPE, SIG_IGN);
-}
-
-void SignaleZuruecksetzen() {
-  for (int sig : kEndeSignale) std::signal(sig, SIG_DFL);
-  for (int sig : kAbsturzSignale) std::signal(sig, SIG_DFL);
-}
-
-void WiederherstellenMerken(const char* cap) {
+// The terminal's capability string, or nothing.
+std::string Faehigkeit(const char* cap) {
   const char* s = tigetstr(const_cast<char*>(cap));
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
-  const std::size_t n = std::strlen(s);
-  if (gWiederherstellenLaenge + n > gWiederherstellen.size()) return;
-  std::memcpy(gWiederherstellen.data() + gWiederherstellenLaenge, s, n);
-  gWiederherstellenLaenge += n;
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+  return s;
 }
 
 // A terminal without cursor addressing (TERM=dumb) cannot show a page.
@@ -149,8 +104,16 @@ struct NcursesTerminal::Zustand {
   bool gezeigtGueltig = false;
   int cursorModus = -1;
   std::chrono::steady_clock::time_point letzteAbfrage{};
+  termios normal{};     // the line mode found at the start
+  std::string zurueck;  // what gives the terminal back after a crash or a stop
+  std::string wieder;   // what takes it again after a stop
 
   bool GrossGenug() const { return COLS >= kSpalten && LINES >= 22; }
+
+  // The page stands in the middle of a larger window: its first row and
+  // column there, counted from 0.
+  int Oben() const { return LINES > kZeilen ? (LINES - kZeilen) / 2 : 0; }
+  int Links() const { return COLS > kSpalten ? (COLS - kSpalten) / 2 : 0; }
 
   void AusgabenUmleiten() {
     const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -193,7 +156,7 @@ struct NcursesTerminal::Zustand {
     if (text[0] == 0) text[0] = L' ';
     cchar_t cc;
     setcchar(&cc, text, attr, paar, nullptr);
-    mvadd_wch(zeile - 1, spalte - 1, &cc);
+    mvadd_wch(Oben() + zeile - 1, Links() + spalte - 1, &cc);
   }
 
   void ZuKlein() {
@@ -225,7 +188,7 @@ struct NcursesTerminal::Zustand {
     }
     gezeigtGueltig = true;
     const bool sichtbar = bild.cursorSichtbar && bild.cursorZeile <= zeilen;
-    if (sichtbar) move(bild.cursorZeile - 1, bild.cursorSpalte - 1);
+    if (sichtbar) move(Oben() + bild.cursorZeile - 1, Links() + bild.cursorSpalte - 1);
     const int modus = sichtbar ? 1 : 0;
     if (modus != cursorModus) {
       curs_set(modus);
@@ -235,13 +198,20 @@ struct NcursesTerminal::Zustand {
   }
 
   void EndeSignalPruefen() {
-    const int sig = gEndeSignal;
+    const int sig = EndeSignal();
     if (sig != 0) throw Programmende{128 + sig, false};
+  }
+
+  void AllesNeu() {
+    gezeigtGueltig = false;
+    cursorModus = -1;
+    clearok(curscr, TRUE);
   }
 
   // One key if one comes within the wait, after the display is brought up to date.
   std::optional<Taste> Lesen(const Bild& bild, int warteMs) {
     EndeSignalPruefen();
+    if (NachAnhaltenFortgesetzt()) AllesNeu();
     Zeichnen(bild);
     timeout(warteMs);
     wint_t k = 0;
@@ -271,13 +241,17 @@ NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 
-  gTtyFd = STDOUT_FILENO;
-  gTtyModusGesichert = tcgetattr(STDIN_FILENO, &gTtyModus) == 0;
-  SignaleSetzen();
-
   z_->stdoutKopie = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
   if (isatty(STDERR_FILENO)) z_->stderrKopie = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   z_->aus = fdopen(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3), "w");
+  // The handlers are in place before curses starts, so that curses keeps its
+  // own off these signals; the terminal is reached through its own descriptor
+  // (standard output goes to /dev/null while curses runs).
+  tcgetattr(STDIN_FILENO, &z_->normal);
+  SignaleSetzen({.fd = z_->aus ? fileno(z_->aus) : STDOUT_FILENO,
+                 .normal = z_->normal,
+                 .zurueck = {},
+                 .wieder = {}});
   z_->screen = newterm(nullptr, z_->aus, stdin);
   if (z_->screen != nullptr && !KannCursorSetzen()) {
     endwin();
@@ -286,10 +260,8 @@ NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
   }
   if (z_->screen == nullptr) {
     SignaleZuruecksetzen();
-    gTtyFd = -1;
     throw std::runtime_error("Terminal nicht nutzbar (TERM prüfen).");
   }
-  gTtyFd = fileno(z_->aus);
   z_->aktiv = true;
   z_->AusgabenUmleiten();
 
@@ -308,10 +280,10 @@ NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
     z_->farben = true;
     z_->helle16 = COLORS >= 16;
   }
-  WiederherstellenMerken("sgr0");
-  WiederherstellenMerken("cnorm");
-  WiederherstellenMerken("rmkx");
-  WiederherstellenMerken("rmcup");
+  z_->zurueck = Faehigkeit("sgr0") + Faehigkeit("cnorm") + Faehigkeit("rmkx") + Faehigkeit("rmcup");
+  z_->wieder = Faehigkeit("smcup") + Faehigkeit("smkx");
+  SignaleSetzen(
+      {.fd = fileno(z_->aus), .normal = z_->normal, .zurueck = z_->zurueck, .wieder = z_->wieder});
   erase();
 }
 
@@ -348,6 +320,10 @@ void NcursesTerminal::Klingeln() {
   beep();
 }
 
+int NcursesTerminal::Fd() const {
+  return STDIN_FILENO;
+}
+
 bool NcursesTerminal::Farbig() const {
   return z_->farben;
 }
@@ -363,7 +339,7 @@ void NcursesTerminal::Zurueckholen() {
   if (!z_->aktiv) return;
   z_->AusgabenUmleiten();
   // Ctrl-C in the viewer belongs to the viewer.
-  if (gEndeSignal == SIGINT) gEndeSignal = 0;
+  SigintVergessen();
   reset_prog_mode();
   clearok(curscr, TRUE);
   z_->gezeigtGueltig = false;
@@ -400,7 +376,6 @@ void NcursesTerminal::Beenden(const Bild& letztes, bool nachricht) {
     [[maybe_unused]] auto n = write(STDOUT_FILENO, text.data(), text.size());
   }
   SignaleZuruecksetzen();
-  gTtyFd = -1;
 }
 
 }  // namespace kalvora

@@ -1,7 +1,7 @@
 // The real terminal: shows the text page through ncursesw and reads the
-// keyboard. Keeps the terminal sane on every way out: a normal end, SIGINT,
-// SIGTERM and SIGHUP (which end the program at the next key wait) and crash
-// signals (terminal restored, then the signal's default action).
+// keyboard. Keeps the terminal sane on every way out: a normal end and every
+// signal (TerminalSignale.h: SIGINT, SIGTERM and SIGHUP end the program at the next
+// key wait, the others restore the terminal before their default action).
 #pragma once
 
 #include <memory>
@@ -28,6 +28,7 @@ class NcursesTerminal : public Terminal {
   bool Farbig() const override;
   void Abgeben() override;
   void Zurueckholen() override;
+  int Fd() const override;
 
   // Gives the terminal back. With nachricht the last page is written again on
   // the normal screen, so an ending message stays readable.

@@ -10,8 +10,8 @@
 
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
-#include "shell/Drucker.h"
-#include "shell/DruckerSteuerung.h"
+#include "printer/Drucker.h"
+#include "printer/DruckerSteuerung.h"
 #include "shell/Farben.h"
 #include "shell/Feldeingabe.h"
 #include "shell/Konsole.h"

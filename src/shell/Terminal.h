@@ -31,6 +31,9 @@ class Terminal {
   // back afterwards; the next display redraws everything.
   virtual void Abgeben() = 0;
   virtual void Zurueckholen() = 0;
+  // The descriptor the keys arrive on, for a wait that watches it beside
+  // another one (the printer); -1 when there is none.
+  virtual int Fd() const { return -1; }
 };
 
 }  // namespace kalvora

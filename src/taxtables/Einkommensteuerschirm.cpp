@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "common/FeldRegel.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
+#include "engine/SteuerEingaben.h"
 #include "engine/Tarif.h"
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
@@ -18,20 +18,14 @@ namespace {
 
 constexpr int kErsteErgebniszeile = 8;
 constexpr int kLetzteErgebniszeile = 17;
-constexpr FeldArt kTabellenwahl{2, 1, FeldRegel::Ganz, 1, 2};
-constexpr FeldArt kEinkommen{13, 9};
 
 enum Feldnummer { FeldTabelle, FeldEinkommen };
-
-double TarifSelektor(double tabelle) {
-  return tabelle == 2 ? 3 : 1;
-}
 
 class Abfrage {
  public:
   Abfrage(Sitzung& s, EinkommensteuerZustand& z) : s_(s), z_(z) {
     Formularfeld& tabelle = felder_[FeldTabelle];
-    tabelle.feld = {19, 21, kTabellenwahl.breite, kTabellenwahl.vorkomma, {}};
+    tabelle.feld = {19, 21, kEstTabelle.breite, kEstTabelle.vorkomma, {}};
     tabelle.anzeigeSpalte = 22;
     tabelle.muster = "#";
     tabelle.wert = &z_.Tabelle;
@@ -41,10 +35,10 @@ class Abfrage {
     };
     tabelle.hilfeBeiWiederholung = false;
     tabelle.abgelehntZuruecknehmen = true;
-    tabelle.pruefen = NachRegel(kTabellenwahl);
+    tabelle.pruefen = NachRegel(kEstTabelle);
 
     Formularfeld& einkommen = felder_[FeldEinkommen];
-    einkommen.feld = {19, 60, kEinkommen.breite, kEinkommen.vorkomma, {}};
+    einkommen.feld = {19, 60, kEstEinkommen.breite, kEstEinkommen.vorkomma, {}};
     einkommen.anzeigeSpalte = 61;
     einkommen.muster = "#########.##";
     einkommen.wert = &zvE_;
@@ -89,8 +83,8 @@ class Abfrage {
     double est = 0;
     double satz = 0;
     Berechnen(s_, ort::Einkommensteuer, est,
-              [&] { return Tarif(zvE_, TarifSelektor(z_.Tabelle)).ESt; });
-    Berechnen(s_, ort::Einkommensteuer, satz, [&] { return zvE_ == 0 ? 0.0 : 100 * est / zvE_; });
+              [&] { return Tarif(zvE_, EstTarifSelektor(z_.Tabelle)).ESt; });
+    Berechnen(s_, ort::Einkommensteuer, satz, [&] { return Durchschnittssatz(est, zvE_); });
     Konsole& k = s_.konsole;
     FarbeSetzen(s_, Farbe::Titel);
     k.Schreiben(zeile_, 7, ZahlFrei(z_.Tabelle));

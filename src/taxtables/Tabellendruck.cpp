@@ -28,10 +28,12 @@ void StopZeigen(Sitzung& s, Farbe rolle) {
   Schreiben(s, rolle, 21, 3, HilfeStop());
 }
 
-// The print-out of one table: every output but the first looks for F3 first.
+// The print-out of one table: every output but the first looks for F3 first,
+// and so does every wait for the printer.
 class Tabellenausdruck {
  public:
-  explicit Tabellenausdruck(Sitzung& s) : s_(s), ausdruck_(s) {}
+  explicit Tabellenausdruck(Sitzung& s)
+      : s_(s), ausdruck_(s, [this](Taste t) { return F3Behandeln(t); }) {}
 
   void Breite(int zeichen) { ausdruck_.Breite(zeichen); }
 
@@ -44,10 +46,11 @@ class Tabellenausdruck {
   // The lines the printer still holds, as a part of the table.
   void Abschicken(int ort) { ausdruck_.Abschicken(ort); }
 
-  // DruckerEnde; a failure is passed over by the error handler.
-  void Beenden() {
+  // DruckerEnde; a failure is passed over by the error handler. A printer
+  // command of an abandoned table is not waited for.
+  void Beenden(Abwarten abwarten) {
     try {
-      ausdruck_.Beenden(ort::Seitenende);
+      ausdruck_.Beenden(ort::Seitenende, abwarten);
     } catch (const WeiterNachSeitenende&) {
     }
   }
@@ -56,10 +59,15 @@ class Tabellenausdruck {
   // F3 pauses the printing: "A" abandons it, "W" goes on with the stop line
   // in the title colours. Other keys typed while printing are dropped.
   void F3Pruefen() {
-    const std::optional<Taste> t = s_.konsole.TasteAbfragen();
-    if (!t || *t != Taste::Erweitert(scan::F3)) return;
+    if (const std::optional<Taste> t = s_.konsole.TasteAbfragen()) F3Behandeln(*t);
+  }
+
+  // True when the key was F3 and the printing went on after the pause.
+  bool F3Behandeln(Taste t) {
+    if (t != Taste::Erweitert(scan::F3)) return false;
     AbbruchOderWeiter(s_);
     StopZeigen(s_, Farbe::Titel);
+    return true;
   }
 
   Sitzung& s_;
@@ -96,11 +104,13 @@ void Drucken(Tabellenausdruck& a, const Druckerstrings& st, int tabelle, double 
 void TabelleAusdrucken(Sitzung& s, int tabelle, double vonDM, double bisDM) {
   StopZeigen(s, Farbe::Hinweis);
   Tabellenausdruck a(s);
+  Abwarten abwarten = Abwarten::Ja;
   try {
     Drucken(a, s.steuerung, tabelle, vonDM, bisDM);
   } catch (const WeiterAmTabellenende&) {
+    abwarten = Abwarten::Nein;  // abandoned: the menu comes at once
   }
-  a.Beenden();
+  a.Beenden(abwarten);
 }
 
 }  // namespace kalvora

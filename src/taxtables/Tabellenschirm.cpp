@@ -1,10 +1,9 @@
 #include "taxtables/Tabellenschirm.h"
 
 #include <array>
-#include <cmath>
 
 #include "common/Cp437Literal.h"
-#include "common/FeldRegel.h"
+#include "engine/SteuerEingaben.h"
 #include "engine/TabellenZeilen.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
@@ -16,10 +15,6 @@
 
 namespace kalvora {
 namespace {
-
-// The table is the whole part of the typed value.
-constexpr FeldArt kTabellenNr{2, 2, FeldRegel::Ganz, 1, kTabellenAnzahl};
-constexpr FeldArt kGrenze{11, 7, FeldRegel::Hoechstens, 0, 9000000};
 
 struct Menuezeile {
   int zeile;
@@ -56,15 +51,12 @@ Formularfeld Zahlfeld(int spalte, const FeldArt& art, int anzeigeSpalte, std::st
 std::array<Formularfeld, 3> Felder(TabellendruckZustand& z) {
   std::array<Formularfeld, 3> f{
       Zahlfeld(13, kTabellenNr, 13, "##", &z.Tabelle),
-      Zahlfeld(39, kGrenze, 40, "#######.##", &z.VonDM),
-      Zahlfeld(65, kGrenze, 66, "#######.##", &z.BisDM),
+      Zahlfeld(39, kTabellenGrenze, 40, "#######.##", &z.VonDM),
+      Zahlfeld(65, kTabellenGrenze, 66, "#######.##", &z.BisDM),
   };
-  f[FeldTabelle].pruefen = [](double& w, const Feldergebnis&) {
-    w = std::floor(w);
-    return RegelAnwenden(kTabellenNr, w);
-  };
+  f[FeldTabelle].pruefen = NachRegel(kTabellenNr);
   for (Feldnummer n : {FeldVon, FeldBis}) {
-    f[n].pruefen = NachRegel(kGrenze);
+    f[n].pruefen = NachRegel(kTabellenGrenze);
   }
   return f;
 }

@@ -11,6 +11,7 @@ TEST(RegelAnwenden, AcceptsRefusesAndAdjusts) {
   const FeldArt negativNull{11, 7, FeldRegel::NegativNull};
   const FeldArt hoechstens{11, 7, FeldRegel::Hoechstens, 0, 20000000};
   const FeldArt satz{6, 2, FeldRegel::Zwischen, 0, 100};
+  const FeldArt ganzerTeil{2, 2, FeldRegel::GanzerTeil, 1, 10};
   struct Fall {
     const FeldArt& art;
     double wert;
@@ -33,6 +34,9 @@ TEST(RegelAnwenden, AcceptsRefusesAndAdjusts) {
       {satz, 13.45, true, 13.45},
       {satz, 100.5, false, 100.5},
       {satz, -0.01, false, -0.01},
+      {ganzerTeil, 10.7, true, 10},  // the whole part is the value
+      {ganzerTeil, 0.5, false, 0},
+      {ganzerTeil, 11, false, 11},
   };
   for (const Fall& f : faelle) {
     double wert = f.wert;

@@ -2,8 +2,8 @@
 
 #include "common/Cp437.h"
 #include "engine/TabellenZeilen.h"
-#include "shell/Drucker.h"
-#include "shell/DruckerSteuerung.h"
+#include "printer/Drucker.h"
+#include "printer/DruckerSteuerung.h"
 
 namespace kalvora {
 namespace {

@@ -11,11 +11,7 @@ printf '"AOK",13.4,"BEK",13.2,"DAK",13.6,"TK",12.8,"IKK",13.1,1\r\n9,7,.15,1000,
 starten "env -u KALVORA_DRUCKER $KALVORA"
 warten_auf "Bitte wählen Sie"
 
-# Entry 1; Enter keeps a field, the taxable and insurable wage take the gross.
-tasten Enter
-warten_auf "N E T T O L O H N B E R E C H N U N G   '94"
-for i in $(seq 8); do tasten Enter; done
-tasten 1 Enter Enter Enter Enter 3000 Enter Enter Enter Enter
+nettolohn_3000
 warten_auf "AUSZAHLUNG                   1912.77"
 erwartet=(
   "║ Steuertabelle..... < 1>             │ Bruttoarbeitslohn..........    3000.00 ║"

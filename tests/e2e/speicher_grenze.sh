@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Under a memory limit (ulimit -v): kalvora-druck converts a line of 50 MB
 # in bounded memory, and kalvora-rechner, when memory runs out, ends with one
-# German line and status 2, never a signal, whatever the limit (below some
-# limit the system cannot even load the program: status 127).
+# German line and status 2, never a signal, whatever the limit (1 is a row
+# with an error; below some limit the system cannot even load the program:
+# status 127).
 set -u
 DRUCK="$KALVORA_BIN/kalvora-druck"
 RECHNER="$KALVORA_BIN/kalvora-rechner"
@@ -23,14 +24,22 @@ status=0
 [[ $status == 0 ]] || fehler "kalvora-druck under 200 MB: status $status: $(head -c 300 "$ARBEIT/fehler")"
 grep -qF "gekürzte Zeilen: 1" "$ARBEIT/fehler" || fehler "the cut line is not counted"
 
-printf 'Bruttolohn\n4000\n' >"$ARBEIT/faelle.csv"
+# The smallest limit (in steps of 200 KiB) under which kalvora-rechner loads
+# at all; from there up to 8 MB more it reads a record of 900 KB, which takes
+# a few MB at a time.
+unten=0
+for kb in $(seq 4000 200 100000); do
+  if (ulimit -v "$kb"; exec "$RECHNER" --help >/dev/null 2>&1); then unten=$kb; break; fi
+done
+[[ $unten != 0 ]] || fehler "kalvora-rechner does not load under 100 MB"
+{ printf 'Bruttolohn\n'; head -c 900000 /dev/zero | tr '\0' 9; printf '\n4000\n'; } >"$ARBEIT/faelle.csv"
 gesehen=0
-for kb in $(seq 4000 100 12000); do
+for kb in $(seq "$unten" 200 $((unten + 8000))); do
   status=0
   (ulimit -v "$kb"; exec "$RECHNER" --stamm "$KALVORA_SOURCE/dist/Stamm.dat" lohn \
     <"$ARBEIT/faelle.csv" >/dev/null 2>"$ARBEIT/fehler") || status=$?
   case $status in
-    0 | 127) ;;
+    0 | 1 | 127) ;;
     2)
       [[ "$(cat "$ARBEIT/fehler")" == "kalvora-rechner: zu wenig Arbeitsspeicher" ]] ||
         fehler "limit $kb KiB: $(head -c 300 "$ARBEIT/fehler")"
@@ -38,17 +47,5 @@ for kb in $(seq 4000 100 12000); do
     *) fehler "kalvora-rechner under $kb KiB: status $status: $(head -c 300 "$ARBEIT/fehler")" ;;
   esac
 done
-# Linked with cairo for kurve's PDF charts, the program needs its memory for
-# loading its libraries, and a small lohn job may find no limit between "does
-# not load" and "has enough". kurve over a million steps needs some 100 MB of
-# rows: under limits that let the program load it must run out.
-for kb in 20000 60000 100000; do
-  status=0
-  (ulimit -v "$kb"; exec "$RECHNER" --stamm "$KALVORA_SOURCE/dist/Stamm.dat" kurve --klasse 1 \
-    --bis 9999.99 --schritt 0.01 >/dev/null 2>"$ARBEIT/fehler") || status=$?
-  [[ $status == 2 && "$(cat "$ARBEIT/fehler")" == "kalvora-rechner: zu wenig Arbeitsspeicher" ]] ||
-    fehler "kurve under $kb KiB: status $status: $(head -c 300 "$ARBEIT/fehler")"
-  gesehen=1
-done
-[[ $gesehen == 1 ]] || fehler "no limit made kalvora-rechner run out of memory"
+[[ $gesehen == 1 ]] || fehler "no limit from $unten KiB on made kalvora-rechner run out of memory"
 echo "ok"

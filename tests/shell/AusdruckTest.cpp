@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Laufzeitfehler.h"
-#include "shell/DruckerSteuerung.h"
+#include "printer/DruckerSteuerung.h"
 #include "shell/FehlerBehandlung.h"
 #include "support/Prueflauf.h"
 

@@ -8,10 +8,10 @@
 
 #include "common/Cp437.h"
 #include "common/Cp437Literal.h"
+#include "printer/TestDrucker.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Konsole.h"
 #include "shell/Sitzung.h"
-#include "support/DruckerFuerTests.h"
 #include "support/SkriptTerminal.h"
 
 namespace kalvora {

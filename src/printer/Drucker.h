@@ -8,7 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "printer/DruckerSchreiben.h"
+
 namespace kalvora {
+
+// Whether the end of a print-out waits for the printer to take it all.
+enum class Abwarten {
+  Ja,    // a fault the printer reports at the end is a fault of the print-out
+  Nein,  // an abandoned print-out: a printer command finishes on its own
+};
 
 class Drucker {
  public:
@@ -34,12 +42,27 @@ class Drucker {
   void Abschicken() { Leeren(); }
 
   // Ends the print-out: the destination is closed (a printer command is waited
-  // for) and the width goes back to StandardBreite. The print-out is over even
-  // when this throws GeraeteFehler for a command that failed at its end.
-  void Beenden();
+  // for, unless `abwarten` says Nein) and the width goes back to StandardBreite.
+  // The print-out is over even when this throws GeraeteFehler for a command
+  // that failed at its end or did not take all of it.
+  void Beenden(Abwarten abwarten = Abwarten::Ja);
 
   // Ends an abandoned print-out quietly; does nothing when none is open.
   void Abbrechen() noexcept;
+
+  // What watches the waits for the printer (nullptr: nothing); it stays until
+  // changed.
+  void Aufsicht(Druckeraufsicht* aufsicht) noexcept { aufsicht_ = aufsicht; }
+  Druckeraufsicht* Aufsicht() const noexcept { return aufsicht_; }
+
+  // Drops what the destination holds unsent, at the start of the end of an
+  // abandoned print-out; a line a file got only in part is cut off it, so the
+  // file ends at a line end.
+  virtual void Fallenlassen() noexcept {}
+
+  // Ends a running printer command at once, also one that ignores SIGINT
+  // (the program is ending); nothing for the other destinations.
+  virtual void Stoppen() noexcept {}
 
  protected:
   Drucker() = default;
@@ -50,12 +73,13 @@ class Drucker {
   virtual void Leeren() {}
   // Sends what was collected and closes the destination if it is open;
   // throws Laufzeitfehler.
-  virtual void Schliessen() = 0;
+  virtual void Schliessen(Abwarten abwarten) = 0;
   // Closes the destination if it is open, without reporting anything.
   virtual void Verwerfen() noexcept = 0;
 
  private:
   int breite_ = StandardBreite;
+  Druckeraufsicht* aufsicht_ = nullptr;
 };
 
 // The bytes of one printed line: after every `breite` characters that are

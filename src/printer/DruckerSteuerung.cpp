@@ -1,4 +1,4 @@
-#include "shell/DruckerSteuerung.h"
+#include "printer/DruckerSteuerung.h"
 
 namespace kalvora {
 

@@ -1,4 +1,4 @@
-#include "shell/DruckerGeraet.h"
+#include "printer/DruckerGeraet.h"
 
 #include <fcntl.h>
 #include <linux/lp.h>
@@ -66,6 +66,7 @@ void GeraeteDrucker::Oeffnen() {
   const bool bekannt = ::fstat(fd, &info) == 0;
   geraet_ = bekannt && S_ISCHR(info.st_mode);
   datei_ = bekannt && S_ISREG(info.st_mode);
+  if (datei_) angefangen_ = 0;
 }
 
 int GeraeteDrucker::Zustand() const noexcept {
@@ -78,7 +79,15 @@ void GeraeteDrucker::Schreiben(std::string_view& bytes) {
   if (const int code = Zustand()) {
     throw Laufzeitfehler(code, "Drucker " + pfad_ + " nicht bereit");
   }
-  const int err = AllesSchreiben(fd_, bytes, wartezeit_);
+  const std::string_view alles = bytes;
+  int err = 0;
+  try {
+    err = AllesSchreiben(fd_, bytes, wartezeit_, Aufsicht());
+  } catch (...) {
+    Vermerken(angefangen_, alles.substr(0, alles.size() - bytes.size()));
+    throw;
+  }
+  Vermerken(angefangen_, alles.substr(0, alles.size() - bytes.size()));
   if (err == 0) return;
   if (err == ETIMEDOUT) Melden(GeraetZeitueberschreitung, pfad_, err);
   int code = Zustand();
@@ -89,7 +98,9 @@ void GeraeteDrucker::Schreiben(std::string_view& bytes) {
 void GeraeteDrucker::Senden(std::string_view bytes) {
   if (fd_ < 0) Oeffnen();
   if (!datei_) {
-    Schreiben(bytes);
+    std::string puffer;
+    std::string_view zeile = NachAngefangenerZeile(angefangen_, bytes, puffer);
+    Schreiben(zeile);
     return;
   }
   if (gesammelt_.size() + bytes.size() > block_) Leeren();
@@ -108,7 +119,7 @@ void GeraeteDrucker::Leeren() {
   gesammelt_.clear();
 }
 
-void GeraeteDrucker::Schliessen() {
+void GeraeteDrucker::Schliessen(Abwarten) {
   if (fd_ < 0) return;
   Leeren();
   const int fd = std::exchange(fd_, -1);
@@ -118,8 +129,24 @@ void GeraeteDrucker::Schliessen() {
   }
 }
 
-void GeraeteDrucker::Verwerfen() noexcept {
+void GeraeteDrucker::Abschneiden() noexcept {
+  struct stat info {};
+  if (fd_ >= 0 && datei_ && angefangen_ > 0 && ::fstat(fd_, &info) == 0 &&
+      static_cast<std::size_t>(info.st_size) >= angefangen_ &&
+      ::ftruncate(fd_, info.st_size - static_cast<off_t>(angefangen_)) == 0) {
+    angefangen_ = 0;
+  }
+}
+
+void GeraeteDrucker::Fallenlassen() noexcept {
   gesammelt_.clear();
+  Abschneiden();
+}
+
+void GeraeteDrucker::Verwerfen() noexcept {
+  // A file keeps no cut line at its end: the next print-out starts on a line
+  // of its own.
+  Fallenlassen();
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 

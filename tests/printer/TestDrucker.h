@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 
 namespace kalvora {
 
@@ -27,14 +27,15 @@ class TestDrucker final : public Drucker {
   const std::string& Bytes() const noexcept { return bytes_; }
   // The sent bytes split at CR LF.
   std::vector<std::string> Zeilen() const;
-  int Versuche() const noexcept { return versuche_; }        // attempts to send a line
-  int Beendet() const noexcept { return beendet_; }          // print-outs ended by Beenden
+  int Versuche() const noexcept { return versuche_; }                // attempts to send a line
+  int Beendet() const noexcept { return beendet_; }                  // print-outs ended by Beenden
+  int NichtAbgewartet() const noexcept { return nichtAbgewartet_; }  // of those, not waited for
   int Abgebrochen() const noexcept { return abgebrochen_; }  // print-outs left open and dropped
 
  protected:
   void Senden(std::string_view bytes) override;
   void Leeren() override;
-  void Schliessen() override;
+  void Schliessen(Abwarten abwarten) override;
   void Verwerfen() noexcept override;
 
  private:
@@ -50,6 +51,7 @@ class TestDrucker final : public Drucker {
   int gesendet_ = 0;
   int versuche_ = 0;
   int beendet_ = 0;
+  int nichtAbgewartet_ = 0;
   int abgebrochen_ = 0;
   bool offen_ = false;
 };

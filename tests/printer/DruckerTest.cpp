@@ -1,4 +1,4 @@
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,12 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "common/Laufzeitfehler.h"
-#include "shell/DruckerBefehl.h"
-#include "shell/DruckerGeraet.h"
-#include "support/DruckerFuerTests.h"
+#include "printer/DruckerBefehl.h"
+#include "printer/DruckerGeraet.h"
+#include "printer/TestDrucker.h"
 
 namespace kalvora {
 namespace {
@@ -156,13 +157,13 @@ TEST_F(DruckerZiel, AFileTakesItsLinesInBlocks) {
   EXPECT_EQ(Inhalt(datei), "eins\r\nzwei\r\ndrei\r\nvier\r\n");
 }
 
-// The file may grow by 20 bytes only: the second block is written in part and
-// fails; once the limit is lifted, the repeat of the failed line writes the
-// rest, and no byte comes twice.
-TEST_F(DruckerZiel, ARepeatAfterAFailedBlockWritesNothingTwice) {
-  const fs::path datei = ordner_ / "LPT1.PRN";
+// The printer on a file that may grow by 20 bytes only, in blocks of 16: the
+// first block ("0123456789\r\n") goes out whole, the second in part (8 of the
+// 12 bytes of "abcdefghij\r\n") and fails. `danach` runs once the limit is
+// lifted. Returns the error code of the failure, -1 when the child failed.
+template <class Danach>
+int NachVollerPlatte(const fs::path& datei, Danach&& danach) {
   const pid_t kind = ::fork();
-  ASSERT_GE(kind, 0);
   if (kind == 0) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit grenze{20, RLIM_INFINITY};
@@ -173,15 +174,39 @@ TEST_F(DruckerZiel, ARepeatAfterAFailedBlockWritesNothingTwice) {
     const int code = Code([&] { d.Zeile("ABCDEFGHIJ"); });
     grenze.rlim_cur = RLIM_INFINITY;
     ::setrlimit(RLIMIT_FSIZE, &grenze);
-    d.Zeile("ABCDEFGHIJ");
-    d.Beenden();
+    danach(d);
     ::_exit(code);
   }
   int status = 0;
-  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), GeraeteFehler);
+  if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Once the limit is lifted, the repeat of the failed line writes the rest, and
+// no byte comes twice.
+TEST_F(DruckerZiel, ARepeatAfterAFailedBlockWritesNothingTwice) {
+  const fs::path datei = ordner_ / "LPT1.PRN";
+  EXPECT_EQ(NachVollerPlatte(datei,
+                             [](GeraeteDrucker& d) {
+                               d.Zeile("ABCDEFGHIJ");
+                               d.Beenden();
+                             }),
+            GeraeteFehler);
   EXPECT_EQ(Inhalt(datei), "0123456789\r\nabcdefghij\r\nABCDEFGHIJ\r\n");
+}
+
+// Abandoning cuts the 8 bytes of the cut line off again, so the next
+// print-out starts on a line of its own.
+TEST_F(DruckerZiel, AbandonedPrintOutLeavesAFileEndingAtALineEnd) {
+  const fs::path datei = ordner_ / "LPT1.PRN";
+  EXPECT_EQ(NachVollerPlatte(datei,
+                             [](GeraeteDrucker& d) {
+                               d.Abbrechen();
+                               d.Zeile("neu");
+                               d.Beenden();
+                             }),
+            GeraeteFehler);
+  EXPECT_EQ(Inhalt(datei), "0123456789\r\nneu\r\n");
 }
 
 TEST_F(DruckerZiel, DeviceThatIsNotThereOrDoesNotAnswerTimesOut) {
@@ -276,6 +301,64 @@ TEST_F(DruckerZiel, RepeatAfterABrokenCommandStartsItAgain) {
   d->Zeile("zwei");
   d->Beenden();
   EXPECT_EQ(Inhalt(ausgabe), "zwei\r\n");
+}
+
+// A command that ends (with status 0) without reading: what it left in its
+// input is a print-out lost, reported as a fault.
+TEST(BefehlsDrucker, CommandThatEndsWithoutTakingEverythingIsADeviceError) {
+  BefehlsDrucker d("sleep 0.3", 10s);
+  d.Zeile("x");
+  EXPECT_EQ(Code([&] { d.Beenden(); }), GeraeteFehler);
+}
+
+// An abandoned print-out is not waited for: the command finishes alone.
+TEST(BefehlsDrucker, AbandonedPrintOutDoesNotWaitForTheCommand) {
+  BefehlsDrucker d("sleep 3", 10s);
+  d.Zeile("x");
+  const auto start = std::chrono::steady_clock::now();
+  d.Beenden(Abwarten::Nein);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+// Stands in for the screen: counts its calls and gives the wait up at once.
+class Aufgeben final : public Druckeraufsicht {
+ public:
+  int Fd() const noexcept override { return -1; }
+  bool Zwischendurch(std::chrono::milliseconds) override {
+    ++gefragt;
+    throw std::runtime_error("aufgegeben");
+  }
+  void Vorbei() noexcept override { vorbei = true; }
+  int gefragt = 0;
+  bool vorbei = false;
+};
+
+// While a command takes nothing, the watch is asked (long before the
+// time-out) and may give up; the rest of the cut line is dropped and the next
+// line starts on a line of its own.
+TEST_F(DruckerZiel, WatchIsAskedWhileTheCommandTakesNothingAndMayGiveUp) {
+  const fs::path skript = ordner_ / "spaet";
+  std::ofstream(skript) << "#!/bin/sh\nsleep 1\nexec cat > \"$1\"\n";
+  fs::permissions(skript, fs::perms::owner_all);
+  const fs::path ausgabe = ordner_ / "ausgabe";
+  BefehlsDrucker d(skript.string() + " " + ausgabe.string(), 30s);
+  Aufgeben aufsicht;
+  d.Aufsicht(&aufsicht);
+  const std::string gross(1 << 20, 'x');  // more than the pipe holds
+  d.Breite(1 << 21);                      // as one line
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(d.Zeile(gross), std::runtime_error);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+  EXPECT_EQ(aufsicht.gefragt, 1);
+  EXPECT_TRUE(aufsicht.vorbei);
+  d.Aufsicht(nullptr);
+  d.Zeile("ende");
+  d.Beenden();
+  const std::string inhalt = Inhalt(ausgabe);
+  ASSERT_GT(inhalt.size(), 8u);
+  ASSERT_LT(inhalt.size(), gross.size());
+  EXPECT_EQ(inhalt.find_first_not_of('x'), inhalt.size() - 8);
+  EXPECT_EQ(inhalt.substr(inhalt.size() - 8), "\r\nende\r\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "support/DruckerFuerTests.h"
+#include "printer/TestDrucker.h"
 
 #include "common/Laufzeitfehler.h"
 
@@ -39,8 +39,9 @@ void TestDrucker::Leeren() {
   throw Laufzeitfehler(code, "Testdrucker, Abschicken");
 }
 
-void TestDrucker::Schliessen() {
+void TestDrucker::Schliessen(Abwarten abwarten) {
   if (offen_) ++beendet_;
+  if (offen_ && abwarten == Abwarten::Nein) ++nichtAbgewartet_;
   offen_ = false;
 }
 

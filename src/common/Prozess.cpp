@@ -1,4 +1,4 @@
-#include "shell/DruckerProzess.h"
+#include "common/Prozess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -59,17 +59,19 @@ int Aktionen(posix_spawn_file_actions_t& aktionen, const ProzessStart& start) {
   return 0;
 }
 
-int Attribute(posix_spawnattr_t& attribute) {
+int Attribute(posix_spawnattr_t& attribute, const ProzessStart& start) {
   sigset_t standard;
   sigemptyset(&standard);
-  sigaddset(&standard, SIGPIPE);
-  sigaddset(&standard, SIGINT);
-  sigaddset(&standard, SIGQUIT);
-  sigset_t keine;
-  sigemptyset(&keine);
+  for (int sig : start.standardSignale) sigaddset(&standard, sig);
   if (int err = posix_spawnattr_setsigdefault(&attribute, &standard)) return err;
-  if (int err = posix_spawnattr_setsigmask(&attribute, &keine)) return err;
-  return posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  short flags = POSIX_SPAWN_SETSIGDEF;
+  if (start.signaleFrei) {
+    sigset_t keine;
+    sigemptyset(&keine);
+    if (int err = posix_spawnattr_setsigmask(&attribute, &keine)) return err;
+    flags |= POSIX_SPAWN_SETSIGMASK;
+  }
+  return posix_spawnattr_setflags(&attribute, flags);
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ int ProgrammStarten(const std::vector<std::string>& argv, const ProzessStart& st
     return err;
   }
   int err = Aktionen(aktionen, start);
-  if (err == 0) err = Attribute(attribute);
+  if (err == 0) err = Attribute(attribute, start);
   if (err == 0) {
     const auto args = Argumente(argv);
     const auto umgebung = Umgebung(start.umgebung);
@@ -135,12 +137,17 @@ bool Geendet(pid_t pid, std::chrono::milliseconds wartezeit, int& status) noexce
 
 }  // namespace
 
-bool ProgrammErfolgreich(pid_t pid) noexcept {
+int ProgrammStatus(pid_t pid) noexcept {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return -1;
   }
-  return Erfolgreich(status);
+  return status;
+}
+
+bool ProgrammErfolgreich(pid_t pid) noexcept {
+  const int status = ProgrammStatus(pid);
+  return status != -1 && Erfolgreich(status);
 }
 
 Ausgang ProgrammAbwarten(pid_t pid, std::chrono::milliseconds wartezeit) noexcept {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "shell/Drucker.h"
-#include "shell/DruckerSchreiben.h"
+#include "printer/Drucker.h"
+#include "printer/DruckerSchreiben.h"
 
 namespace kalvora {
 
@@ -27,16 +27,20 @@ class GeraeteDrucker final : public Drucker {
                  std::chrono::milliseconds wartezeit = DruckerWartezeit, std::size_t block = Block);
   ~GeraeteDrucker() override;
 
+  void Fallenlassen() noexcept override;
+
  protected:
   void Senden(std::string_view bytes) override;
   void Leeren() override;
-  void Schliessen() override;
+  void Schliessen(Abwarten abwarten) override;
   void Verwerfen() noexcept override;
 
  private:
   void Oeffnen();
   // Writes the bytes, throwing the printer's error code when it fails.
   void Schreiben(std::string_view& bytes);
+  // Cuts a line the file got only in part off its end.
+  void Abschneiden() noexcept;
   // The error code of the printer's status where the device reports one, else 0.
   int Zustand() const noexcept;
 
@@ -48,6 +52,9 @@ class GeraeteDrucker final : public Drucker {
   bool geraet_ = false;  // a character device, which may report paper and readiness
   bool datei_ = false;   // a regular file, which takes its lines in blocks
   std::string gesammelt_;
+  // Bytes of a line written only in part at the end of the destination: an
+  // abandoned print-out cuts them off a file, or ends the line elsewhere.
+  std::size_t angefangen_ = 0;
 };
 
 // The error code for the status byte of a parallel printer (the bits of the

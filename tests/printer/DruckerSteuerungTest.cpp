@@ -1,8 +1,8 @@
-#include "shell/DruckerSteuerung.h"
+#include "printer/DruckerSteuerung.h"
 
 #include <gtest/gtest.h>
 
-#include "support/DruckerFuerTests.h"
+#include "printer/TestDrucker.h"
 
 namespace kalvora {
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/Drucker.h"
+#include "printer/Drucker.h"
 
 #include <cstdlib>
 
 #include "common/Laufzeitfehler.h"
-#include "shell/DruckerBefehl.h"
-#include "shell/DruckerGeraet.h"
+#include "printer/DruckerBefehl.h"
+#include "printer/DruckerGeraet.h"
 
 namespace kalvora {
 
@@ -19,9 +19,9 @@ void Drucker::Zeile(std::string_view cp437) {
   Senden(Umbrechen(cp437, breite_));
 }
 
-void Drucker::Beenden() {
+void Drucker::Beenden(Abwarten abwarten) {
   breite_ = StandardBreite;
-  Schliessen();
+  Schliessen(abwarten);
 }
 
 void Drucker::Abbrechen() noexcept {
