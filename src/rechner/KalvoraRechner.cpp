@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rechner/KurveZeichenflaeche.h"
 #include "rechner/Rechner.h"
 
 namespace {
@@ -46,6 +47,7 @@ int Rechnen(int argc, char** argv) {
   }
   const int status =
       kalvora::RechnerAusfuehren(argumente, std::cin, std::cout, std::cerr, umgebung);
+  kalvora::ZeichenflaechenFreigeben();
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "kalvora-rechner: die Ausgabe konnte nicht geschrieben werden\n";

@@ -123,11 +123,11 @@ Bild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
         std::string(kLohnEingaben[i].name) + " " + Wert(fall.*kLohnEingaben[i].ziel);
     if (zeile.size() + angabe.size() > kZeichenJeZeile) {
       bild.unterschrift.push_back(zeile + ",");
-      zeile = "     ";
+      zeile.clear();
     } else if (zeile != "Fall:") {
       zeile += ",";
     }
-    zeile += " " + angabe;
+    zeile += (zeile.empty() ? "" : " ") + angabe;
   }
   bild.unterschrift.push_back(zeile + ". Gerechnet mit kalvora-rechner kurve.");
   if (auftrag.gegeben[EingabeBruttolohn]) bild.markierung = auftrag.werte[EingabeBruttolohn];

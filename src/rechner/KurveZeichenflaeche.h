@@ -61,4 +61,8 @@ std::unique_ptr<Zeichenflaeche> SvgFlaeche(double breite, double hoehe, std::str
 std::unique_ptr<Zeichenflaeche> PdfFlaeche(double breite, double hoehe, std::string_view titel,
                                            std::string& fehler);
 
+// Frees what cairo and fontconfig keep for the whole process after a PDF;
+// called once at the end, when every drawing is finished.
+void ZeichenflaechenFreigeben() noexcept;
+
 }  // namespace kalvora

@@ -83,6 +83,15 @@ void PunkteAufDenWerten(const std::vector<Punkt>& punkte, const std::vector<doub
   }
 }
 
+// What cairo and fontconfig keep for the process is freed after the last
+// test, as the program does at its end.
+class ZeichenflaechenAufraeumen : public ::testing::Environment {
+ public:
+  void TearDown() override { ZeichenflaechenFreigeben(); }
+};
+const ::testing::Environment* const kAufraeumen =
+    ::testing::AddGlobalTestEnvironment(new ZeichenflaechenAufraeumen);
+
 class KurveBild : public ::testing::Test {
  protected:
   std::string Datei(const std::string& name) const { return (ordner_.pfad() / name).string(); }

@@ -10,4 +10,6 @@ std::unique_ptr<Zeichenflaeche> PdfFlaeche(double, double, std::string_view, std
   return nullptr;
 }
 
+void ZeichenflaechenFreigeben() noexcept {}
+
 }  // namespace kalvora

@@ -1,6 +1,7 @@
 // The curve chart as a PDF file, drawn by cairo in DejaVu Sans.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <numbers>
@@ -113,6 +114,11 @@ class Pdf : public Zeichenflaeche {
 std::unique_ptr<Zeichenflaeche> PdfFlaeche(double breite, double hoehe, std::string_view titel,
                                            std::string&) {
   return std::make_unique<Pdf>(breite, hoehe, titel);
+}
+
+void ZeichenflaechenFreigeben() noexcept {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace kalvora
