@@ -1,11 +1,11 @@
 #include "common/Muster.h"
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
-#include <system_error>
+
+#include <fmt/format.h>
 
 namespace kalvora {
 namespace {
@@ -69,7 +69,8 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
   }
   const double betrag = std::fabs(wert);
   // betrag = mantisse * 2^exponent, read straight from the bits of the double.
-  const auto bits = std::bit_cast<std::uint64_t>(betrag);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &betrag, sizeof bits);
   const int gespeicherterExponent = static_cast<int>(bits >> 52);
   std::uint64_t mantisse = bits & ((std::uint64_t{1} << 52) - 1);
   int exponent = -1074;  // subnormal numbers
@@ -85,11 +86,8 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
   if (exponent >= 0) {
     // From 2^52 on every double is a whole number: its digits are exact.
     if (wert < 0) ziel += '-';
-    char ziffern[400];
-    auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, betrag,
-                                        std::chars_format::fixed, nachkommastellen);
-    (void)fehler;  // the largest double has 309 digits
-    ziel.append(ziffern, ende);
+    // The exact digits; the largest double has 309 of them.
+    fmt::format_to(std::back_inserter(ziel), "{:.{}f}", betrag, nachkommastellen);
     return;
   }
   // betrag * 10^n = mantisse * 10^n / 2^schieben, rounded half up on the

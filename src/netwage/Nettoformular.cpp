@@ -6,6 +6,7 @@
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "common/Muster.h"
+#include "engine/LohnEingabeTexte.h"
 #include "shell/Farben.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -26,54 +27,11 @@ std::string Hilfezeile(std::string cp437) {
 
 std::string Uebernahmehilfe(std::string_view cp437) {
   std::string t(cp437);
-  t.resize(58, ' ');
-  return Hilfezeile(t + '\x19' + "  = Überspringen "_cp);
+  t.resize(kUeberspringenSpalte, ' ');
+  return Hilfezeile(t + std::string(kUeberspringenHilfe));
 }
 
-// Row, label, display pattern and help text of each input (code page 437).
-struct Zeile {
-  int zeile;
-  std::string_view label;
-  std::string_view muster;
-  std::string_view hilfe;
-};
-
-constexpr std::string_view kHilfeSteuertabelle =
-    "1 Monatstabelle     2 Tagestabelle     3 Wochentabelle     4 Jahrestabelle"_cp;
-
-constexpr std::array<Zeile, kLohnEingabenZahl> kFormularzeilen{{
-    {4, "Steuertabelle..... <  >"_cp, "#", kHilfeSteuertabelle},
-    {4, {}, "##", kHilfeSteuertabelle},
-    {5, "Tabellenart....... <  >"_cp, "#",
-     "1 allgemeine Steuertabelle (normal)  2 besondere Steuertabelle (z.B. Beamte)"_cp},
-    {6, "Krankenkasse...... <  >"_cp, "#", {}},
-    {7, "Rentenversich.pfl. <  >"_cp, "#",
-     "0  rentenversicherungfrei (z.B. Beamte)      1 rentenversicherungspflichtig"_cp},
-    {8, "Arb.l.versich.pfl. <  >"_cp, "#",
-     "0  arbeitslosenversicherungsfrei      1  arbeitslosenversicherungspflichtig"_cp},
-    {9, "Pflegeversich.pfl. <  >"_cp, "#",
-     "0  pflegeversicherungsfrei                  1  pflegeversicherungspflichtig"_cp},
-    {10, "Kirchensteuerpfl.. <  >"_cp, "#",
-     "0  keine Kirchensteuer                            1  kirchensteuerpflichtig"_cp},
-    {11, "Altersentl.betrag. <  >"_cp, "#",
-     "0  kein Altersentlastungsbetrag  1  Altersentl.betrag wenn über 64 Jahre alt"_cp},
-    {12, "Steuerklasse...... <  >"_cp, "#", "Steuerklasse lt. Lohnsteuerkarte"_cp},
-    {13, "Kinderfreibeträge. <     >"_cp, "##.#",
-     "Anzahl der Kinderfreibeträge lt. Lohnsteuerkarte"_cp},
-    {14, "Freibetrag........ <           >"_cp, "#######.##",
-     "je nach Tabelle Monats/Tages/Wochen/Jahresfreibetrag lt. Lohnsteuerkarte"_cp},
-    {15, "Versorgungsbezüge. <           >"_cp, "#######.##",
-     "im Bruttolohn enthaltene Versorgungsbezüge (überwiegend nur bei Pensionen)"_cp},
-    {16, "BRUTTOLOHN........ <           >"_cp, "#######.##",
-     "Gesamter Bruttoarbeitslohn einschl. steuerfreien Bezügen wie. z.B. Fahrgeld"_cp},
-    {17, "Steuerpflichtig... <           >"_cp, "#######.##", {}},
-    {18, "Sozialvers.pfl.... <           >"_cp, "#######.##", {}},
-    {19, "Abzug/Zuzahlung... <           >"_cp, "#######.##",
-     "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
-}};
-
-constexpr std::string_view kNettoLabel = "NETTOLOHN......... <           >"_cp;
-constexpr std::string_view kNettoHilfe = "Bitte geben Sie den Nettolohn ein"_cp;
+constexpr const std::array<LohnEingabeText, kLohnEingabenZahl>& kFormularzeilen = kLohnEingabeTexte;
 
 bool NettoBrutto(const Sitzung& s) {
   return s.Rechenmodus == Rechenmodus::NettoBrutto;
@@ -94,9 +52,8 @@ std::string Hilfe(const Sitzung& s, std::size_t i) {
     case EingabeKrankenkasse:
       return Kassenhilfe(s.stammdaten);
     case EingabeSteuerpflLohn:
-      return Uebernahmehilfe("<──┘ = BRUTTOLOHN Übernehmen"_cp);
     case EingabeSVpflLohn:
-      return Uebernahmehilfe("<──┘ = Steuerpflichtigen Lohn übernehmen"_cp);
+      return Uebernahmehilfe(kFormularzeilen[i].hilfe);
     case EingabeBruttolohn:
       if (NettoBrutto(s)) return Hilfezeile(std::string(kNettoHilfe));
       break;
@@ -111,8 +68,7 @@ void ZeitraumZeigen(Sitzung& s) {
   const double tabelle = s.lohnfall.Steuertabelle;
   if (!ZeitraumGezaehlt(tabelle)) return;
   TextFarben(s);
-  s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte,
-                      tabelle == 2 ? "  Tage <   >" : "Wochen <   >");
+  s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte, std::string(ZeitraumLabel(tabelle)));
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumSpalte + 1,
                       MitMuster(s.lohnfall.TageWochen, kFormularzeilen[EingabeTageWochen].muster));
 }
@@ -140,17 +96,7 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s) {
     f.wert = &(s.lohnfall.*e.ziel);
     f.hilfe = [&s, i] { return Hilfe(s, i); };
     f.pruefen = [&s, i](double& wert, const Feldergebnis& ergebnis) {
-      const LohnEingabe& e = kLohnEingaben[i];
-      // The limits are tested first, on the present or the entered value.
-      if (!RegelAnwenden(e.art, wert)) return false;
-      if (i == EingabeTageWochen) {
-        if (!ZeitraumZulaessig(wert)) return false;
-        wert = ZeitraumAnzahl(wert);
-      }
-      if (e.uebernahmeVon != nullptr && ergebnis.FeldUebernahme == FeldUebernahme::An) {
-        wert = s.lohnfall.*e.uebernahmeVon;
-      }
-      return true;
+      return EingabeAnnehmen(i, wert, ergebnis.FeldUebernahme == FeldUebernahme::An, s.lohnfall);
     };
   }
 
