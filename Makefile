@@ -19,11 +19,15 @@ PREFIX  ?= /usr/local
 all: release
 
 # The Debian packages of .ci/pakete that are missing (apt-get, through sudo
-# when not root).
+# when not root). Every build below installs them first the same way, saying
+# so in one line, or stops before building, naming them and the command that
+# installs them, where it cannot (not root, no sudo).
+DEPS    := @bash .ci/deps --leise
 deps:
 	bash .ci/deps
 
 release:
+	$(DEPS)
 	$(CMAKE) -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	$(CMAKE) --build $(RELEASE) -j $(JOBS)
@@ -39,28 +43,33 @@ run: release
 # The suite built with the Release optimisation, assertions and debug
 # information kept (build type ReleaseChecked, see CMakeLists.txt).
 test:
+	$(DEPS)
 	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=ReleaseChecked
 	$(CMAKE) --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it too).
 test-asan:
+	$(DEPS)
 	$(CMAKE) -S . -B $(ASANDIR) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DKALVORA_SANITIZE=ON
 	$(CMAKE) --build $(ASANDIR) -j $(JOBS)
 	cd $(ASANDIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
 bench:
+	$(DEPS)
 	$(CMAKE) -S . -B $(BENCHDIR) $(GEN) -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF -DKALVORA_BENCH=ON
 	$(CMAKE) --build $(BENCHDIR) -j $(JOBS)
 	bash bench/run.sh $(BENCHDIR)
 
-# libFuzzer targets (clang); FUZZ_SECONDS per target.
+# libFuzzer targets (clang); FUZZ_SECONDS per target. Builds the fuzz
+# programs and the libraries they link, nothing else.
 FUZZ_SECONDS ?= 60
 fuzz:
+	$(DEPS)
 	CXX=clang++ $(CMAKE) -S . -B $(FUZZDIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DKALVORA_TESTS=OFF -DKALVORA_FUZZ=ON
-	$(CMAKE) --build $(FUZZDIR) -j $(JOBS)
+	$(CMAKE) --build $(FUZZDIR) -j $(JOBS) --target fuzz_ziele
 	bash fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
 
 # The distribution folder: the programs built in Release beside the

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # kalvora-rechner lohn on all cores with GNU parallel, against one process on
-# the same file, on one and on ten million rows, with the two lines the README
+# the same file, on one and on ten million rows, with the two lines doc/verteilt_rechnen.md
 # shows. parallel cuts the input into blocks at line ends and hands every job
 # the header line and its block: --pipe reads standard input and makes blocks
 # of 10 MB, --pipepart -a reads the file itself and with --block -1 makes one

@@ -1,7 +1,8 @@
 # Install rules for `make install` (prefix settable, DESTDIR honoured) and the
 # Debian package: the programs into bin/, their manual pages into
 # share/man/man1/ and share/man/de/man1/, the shipped data files into
-# share/kalvora/. The program reads Stamm.dat from the folder it runs in;
+# share/kalvora/, the copyright file and the changelog into share/doc/kalvora/.
+# The program reads Stamm.dat from the folder it runs in;
 # kalvora-install copies the data files from share/kalvora/ into ~/kalvora.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/Handbuch.cmake)
@@ -19,5 +20,19 @@ foreach(datei Stamm.dat BEDIENUNG.DOC)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/kalvora)
   endif()
 endforeach()
+
+# The copyright file and the Debian changelog (gzip -9n, like the manual
+# pages) into share/doc/kalvora/.
+set(kalvora_changelog ${CMAKE_BINARY_DIR}/paket/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${kalvora_changelog}
+  COMMAND sh -c "mkdir -p \"$(dirname \"$2\")\" && gzip -9n <\"$1\" >\"$2\"" sh
+          ${CMAKE_CURRENT_LIST_DIR}/paket/changelog ${kalvora_changelog}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/paket/changelog
+  COMMENT "Debian changelog"
+  VERBATIM)
+add_custom_target(paket_changelog ALL DEPENDS ${kalvora_changelog})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/paket/copyright ${kalvora_changelog}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/Paket.cmake)

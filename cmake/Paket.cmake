@@ -1,18 +1,30 @@
 # The Debian package of `make deb`, built by CPack from the install rules:
-# /usr/bin, /usr/share/man, /usr/share/kalvora. The shared libraries the
-# programs link (ncurses, cairo, ...) become dependencies through
-# dpkg-shlibdeps (Debian package dpkg-dev); what a program opens at run time
-# without linking it is named here.
+# /usr/bin, /usr/share/man, /usr/share/kalvora, and /usr/share/doc/kalvora
+# with the copyright file and the Debian changelog (cmake/paket/). The shared
+# libraries the programs link (ncurses, cairo, ...) become dependencies
+# through dpkg-shlibdeps (Debian package dpkg-dev); what a program opens at run
+# time without linking it is named here. lintian finds no error in it (the
+# package test runs it).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalvora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package's own revision: the version is <program version>-<revision>,
+# and the newest entry of cmake/paket/changelog must name it.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(KALVORA_PAKETVERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/paket/changelog kalvora_neuester LIMIT_COUNT 1)
+if(NOT kalvora_neuester MATCHES "^kalvora \\(${KALVORA_PAKETVERSION}\\) ")
+  message(FATAL_ERROR "cmake/paket/changelog begins '${kalvora_neuester}', not with an entry "
+                      "for version ${KALVORA_PAKETVERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(KALVORA_PAKET_BETREUER "KALVORA-Team <kalvora@localhost>"
+set(KALVORA_PAKETBETREUER "KALVORA-Team <kalvora@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALVORA_PAKET_BETREUER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALVORA_PAKETBETREUER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German payroll calculator for the tax year 1994")
 # The extended description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "app/Menue.h"
 #include "masterdata/StammDatei.h"
@@ -28,6 +29,10 @@ int main() {
     // The terminal was given back when its scope was left.
     std::fprintf(stderr, "kalvora: interner Fehler: Fortsetzung \"%s\" ohne Ziel\n", ort.Name());
     return 1;
+  } catch (const std::bad_alloc&) {
+    // The terminal was given back when its scope was left.
+    std::fputs("kalvora: zu wenig Arbeitsspeicher\n", stderr);
+    return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kalvora: %s\n", e.what());
     return 1;

@@ -11,24 +11,25 @@
 namespace kalvora {
 
 Menuetabelle ProgrammMenue(const BetrachterUmgebung& betrachter, Bildschirmzustaende& zustaende) {
-  auto netto = [&zustaende](Sitzung& s) { Nettolohnberechnung(s, zustaende.netto); };
+  auto netto = [&zustaende](Rechenmodus modus) {
+    return [&zustaende, modus](Sitzung& s) { Nettolohnberechnung(s, zustaende.netto, modus); };
+  };
   return {{
-      {"Nettolohnberechnung"_cp, Rechenmodus::Netto, netto},
-      {"Stammdatenerfassung"_cp, std::nullopt,
-       [](Sitzung& s) { Stammdatenerfassung(s, StammdatenSpeichern); }},
-      {"Einkommensteuer"_cp, std::nullopt,
+      {"Nettolohnberechnung"_cp, netto(Rechenmodus::Netto)},
+      {"Stammdatenerfassung"_cp, [](Sitzung& s) { Stammdatenerfassung(s, StammdatenSpeichern); }},
+      {"Einkommensteuer"_cp,
        [&zustaende](Sitzung& s) { EinkommensteuerAbfrage(s, zustaende.einkommensteuer); }},
-      {"Tabellen drucken"_cp, std::nullopt,
+      {"Tabellen drucken"_cp,
        [&zustaende](Sitzung& s) { TabellenDrucken(s, zustaende.tabellendruck); }},
-      {"Netto ──> Brutto"_cp, Rechenmodus::NettoBrutto, netto},
-      {"Bedienungshinweise"_cp, std::nullopt,
+      {"Netto ──> Brutto"_cp, netto(Rechenmodus::NettoBrutto)},
+      {"Bedienungshinweise"_cp,
        [&betrachter](Sitzung& s) {
          BedienungshinweiseZeigen(s, [&betrachter] {
            return std::function<void()>(
                [aufruf = BetrachterVorbereiten(betrachter)] { BetrachterZeigen(aufruf); });
          });
        }},
-      {"Ende"_cp, std::nullopt, [](Sitzung& s) { ProgrammEnde(s); }},
+      {"Ende"_cp, [](Sitzung& s) { ProgrammEnde(s); }},
   }};
 }
 

@@ -1,5 +1,6 @@
-// The menu table of the program: every entry's label, the calculation mode it
-// sets and the screen it starts, wired to the screens of every subsystem.
+// The menu table of the program: every entry's label and the screen it starts
+// (the net wage dialog in the entry's mode), wired to the screens of every
+// subsystem.
 #pragma once
 
 #include "netwage/Nettolohnzustand.h"

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/Cp437.h"
 
@@ -21,27 +22,32 @@ namespace kalvora {
 void ZeichenNichtInCodepage437();
 void KeinGueltigesUtf8();
 
-// The bytes of one literal, converted when the compiler builds the template
-// argument of operator""_cp. Public members: it is a template parameter type.
+// The code page 437 bytes of one literal, at most as many as its UTF-8 bytes.
 template <std::size_t N>
-struct Cp437Literal {
-  char bytes[N]{};
+struct Cp437Bytes {
+  char bytes[N + 1]{};
   std::size_t laenge = 0;
-
-  consteval Cp437Literal(const char (&utf8)[N]) {
-    switch (Cp437Umwandeln(std::string_view(utf8, N - 1),
-                           [this](char byte) { bytes[laenge++] = byte; })) {
-      case Cp437Umwandlung::Gut:
-        break;
-      case Cp437Umwandlung::KaputtesUtf8:
-        KeinGueltigesUtf8();
-        break;
-      case Cp437Umwandlung::FehlendesZeichen:
-        ZeichenNichtInCodepage437();
-        break;
-    }
-  }
 };
+
+// Converted when the compiler first needs the bytes of a literal; a variable,
+// so the bytes live as long as the program.
+template <char... Utf8>
+inline constexpr Cp437Bytes<sizeof...(Utf8)> kCp437Bytes = [] {
+  constexpr char utf8[] = {Utf8..., '\0'};
+  Cp437Bytes<sizeof...(Utf8)> ergebnis;
+  switch (Cp437Umwandeln(std::string_view(utf8, sizeof...(Utf8)),
+                         [&ergebnis](char byte) { ergebnis.bytes[ergebnis.laenge++] = byte; })) {
+    case Cp437Umwandlung::Gut:
+      break;
+    case Cp437Umwandlung::KaputtesUtf8:
+      KeinGueltigesUtf8();
+      break;
+    case Cp437Umwandlung::FehlendesZeichen:
+      ZeichenNichtInCodepage437();
+      break;
+  }
+  return ergebnis;
+}();
 
 // A converted literal: refers to bytes that live as long as the program and
 // reads as std::string_view or std::string; joined with + it gives a string.
@@ -70,9 +76,22 @@ class Cp437Text {
   std::string_view bytes_;
 };
 
-template <Cp437Literal L>
+// The literal operator takes the text as a pack of characters (a form GCC and
+// clang both accept as an extension), not as the standard's one template
+// argument of class type: clang 14 crashes printing an expression that holds
+// such a literal, which it does in its notes when a static variable's
+// initializer is tried as a constant and is not one (a lambda holding a
+// literal, a std::string built from one).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Zeichen, Zeichen... Utf8>
 consteval Cp437Text operator""_cp() {
-  return Cp437Text(std::string_view(L.bytes, L.laenge));
+  static_assert(std::is_same_v<Zeichen, char>, "_cp takes plain \"...\" literals");
+  return Cp437Text(std::string_view(kCp437Bytes<Utf8...>.bytes, kCp437Bytes<Utf8...>.laenge));
 }
+#pragma GCC diagnostic pop
 
 }  // namespace kalvora

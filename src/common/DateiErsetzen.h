@@ -16,17 +16,28 @@ namespace kalvora {
 using Schreibaufruf = std::function<ssize_t(int fd, const void* daten, std::size_t anzahl)>;
 
 // Writes the content to a temporary file beside `pfad`, flushes it to the
-// disk and renames it over `pfad` (which need not exist). The new file
-// keeps the permissions of the old one; an old file without write permission
-// is not replaced. On failure the old file is left as
-// it was, the temporary file is removed and Laufzeitfehler is thrown with
-// the code of the failing system call. Without `schreiben` the bytes go
-// through ::write.
+// disk and renames it over `pfad` (which need not exist); then flushes the
+// folder. When `pfad` is a symbolic link, the file it names is replaced and
+// the link stays. The new file keeps the permissions of the old one, and its
+// owner and group as far as the system allows; an old file without write
+// permission is not replaced. On failure the old file is left as it was, the
+// temporary file is removed and Laufzeitfehler is thrown with the code of
+// the failing system call. Without `schreiben` the bytes go through ::write.
+//
+// The temporary file is named `pfad`.speichern.PID. Before it is made, such
+// files of processes that no longer run (a save killed half way) are removed;
+// those of running processes stay.
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt,
                    const Schreibaufruf& schreiben = {});
 
-// The whole content of a file; Laufzeitfehler with the mapped error code
-// (53 for a missing file) when it cannot be read.
-std::string DateiLesen(const std::string& pfad);
+// The most a data file of the program is read to: far above the few hundred
+// bytes of Stamm.dat or Direkt.dat, small enough to be no danger.
+inline constexpr std::size_t kDatendateiHoechstens = 64 * 1024;
+
+// The whole content of a regular file (a link is followed). Laufzeitfehler
+// 62 at once, without reading, for anything else (a folder, a device, a
+// FIFO), and when the file holds more than `hoechstens` bytes; the mapped
+// error code (53 for a missing file) when it cannot be read.
+std::string DateiLesen(const std::string& pfad, std::size_t hoechstens = kDatendateiHoechstens);
 
 }  // namespace kalvora

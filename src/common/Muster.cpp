@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
+#include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
 namespace kalvora {
@@ -57,17 +59,10 @@ void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int s
   ziel.append(p, ende);
 }
 
-}  // namespace
-
-void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
-  if (nachkommastellen < 0 || nachkommastellen > kMaxNachkommastellen) {
-    throw std::invalid_argument("display pattern: unsupported number of places");
-  }
-  if (!std::isfinite(wert)) {
-    ziel += std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
-    return;
-  }
-  const double betrag = std::fabs(wert);
+// The value rounded to `nachkommastellen` places, half away from zero on
+// the exact binary value, as the whole number of the last place; only for
+// finite values below 2^52.
+std::uint64_t GerundetGanz(double betrag, int nachkommastellen) {
   // betrag = mantisse * 2^exponent, read straight from the bits of the double.
   std::uint64_t bits = 0;
   std::memcpy(&bits, &betrag, sizeof bits);
@@ -78,30 +73,62 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
     mantisse |= std::uint64_t{1} << 52;
     exponent = gespeicherterExponent - 1075;
   }
+  // betrag * 10^n = mantisse * 10^n / 2^schieben, rounded half up on the
+  // exact quotient. mantisse * 1000 stays below 2^63.
+  const int schieben = -exponent;
+  if (schieben >= 64) return 0;  // betrag is below 2^-11, betrag * 1000 below a half
+  const std::uint64_t zaehler = mantisse * kZehnerpotenz[nachkommastellen];
+  std::uint64_t gerundet = zaehler >> schieben;
+  const std::uint64_t rest = zaehler - (gerundet << schieben);
+  if (rest >= (std::uint64_t{1} << (schieben - 1))) ++gerundet;
+  return gerundet;
+}
 
-  if (betrag == 0) {
-    FestkommaAnhaengen(ziel, false, 0, nachkommastellen);
+void StellenPruefen(int nachkommastellen) {
+  if (nachkommastellen < 0 || nachkommastellen > kMaxNachkommastellen) {
+    throw std::invalid_argument("display pattern: unsupported number of places");
+  }
+}
+
+// From 2^52 on every double is a whole number.
+constexpr double kGanzAb = 4503599627370496.0;
+
+}  // namespace
+
+void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
+  StellenPruefen(nachkommastellen);
+  if (!std::isfinite(wert)) {
+    ziel += std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
     return;
   }
-  if (exponent >= 0) {
-    // From 2^52 on every double is a whole number: its digits are exact.
+  const double betrag = std::fabs(wert);
+  if (betrag >= kGanzAb) {
+    // Its digits are exact.
     if (wert < 0) ziel += '-';
     // The exact digits; the largest double has 309 of them.
     fmt::format_to(std::back_inserter(ziel), "{:.{}f}", betrag, nachkommastellen);
     return;
   }
-  // betrag * 10^n = mantisse * 10^n / 2^schieben, rounded half up on the
-  // exact quotient. mantisse * 1000 stays below 2^63.
-  const int schieben = -exponent;
-  std::uint64_t gerundet = 0;
-  if (schieben < 64) {
-    const std::uint64_t zaehler = mantisse * kZehnerpotenz[nachkommastellen];
-    gerundet = zaehler >> schieben;
-    const std::uint64_t rest = zaehler - (gerundet << schieben);
-    if (rest >= (std::uint64_t{1} << (schieben - 1))) ++gerundet;
-  }
-  // From 2^64 on betrag is below 2^-11, so betrag * 1000 is below a half.
+  const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);
   FestkommaAnhaengen(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
+}
+
+double ZahlGerundetWert(double wert, int nachkommastellen) {
+  StellenPruefen(nachkommastellen);
+  const double betrag = std::fabs(wert);
+  if (!std::isfinite(wert) || betrag >= kGanzAb) return wert;
+  const std::uint64_t ganz = GerundetGanz(betrag, nachkommastellen);
+  double gerundet = 0;
+  if (ganz < (std::uint64_t{1} << 53)) {
+    // Both are exact doubles, so the one division rounds to the double that
+    // the decimal text reads back as.
+    gerundet = static_cast<double>(ganz) / static_cast<double>(kZehnerpotenz[nachkommastellen]);
+  } else {
+    std::string text;
+    FestkommaAnhaengen(text, false, ganz, nachkommastellen);
+    fast_float::from_chars(text.data(), text.data() + text.size(), gerundet);
+  }
+  return wert < 0 && gerundet != 0 ? -gerundet : gerundet;
 }
 
 std::string ZahlGerundet(double wert, int nachkommastellen) {
@@ -117,10 +144,20 @@ void MitMusterAnhaengen(std::string& ziel, double wert, std::string_view muster)
   const std::size_t laenge = ziel.size() - anfang;
   const auto breite = static_cast<std::size_t>(form.breite);
   if (laenge > breite) {
+    ziel.resize(anfang + breite - 1);
     ziel.insert(anfang, 1, '%');
   } else if (laenge < breite) {
     ziel.insert(anfang, breite - laenge, ' ');
   }
+}
+
+void MindestensMusterbreiteAnhaengen(std::string& ziel, double wert, std::string_view muster) {
+  const MusterForm form = MusterLesen(muster);
+  const std::size_t anfang = ziel.size();
+  ZahlGerundetAnhaengen(ziel, wert, form.nachkommastellen);
+  const std::size_t laenge = ziel.size() - anfang;
+  const auto breite = static_cast<std::size_t>(form.breite);
+  if (laenge < breite) ziel.insert(anfang, breite - laenge, ' ');
 }
 
 std::string MitMuster(double wert, std::string_view muster) {

@@ -17,12 +17,24 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
 // The same text as a string: ZahlGerundet(-3.456, 2) is "-3.46".
 std::string ZahlGerundet(double wert, int nachkommastellen);
 
-// The value in a display pattern: rounded as above and right-aligned in the
-// pattern's width ("##.##" and 0.5 give " 0.50"). A value too wide for the
-// pattern is written as "%" followed by the rounded number ("%12345.00" for
-// 12345 in "###.##"). Throws std::invalid_argument for a pattern of other
-// characters, with two points or more than three places after the point.
+// The number that text stands for, as the double it reads back as:
+// ZahlGerundetWert(0.125, 2) is 0.13, ZahlGerundetWert(-0.001, 2) is 0.
+// Values that are not finite stay as they are.
+double ZahlGerundetWert(double wert, int nachkommastellen);
+
+// The value in a display pattern, always exactly as wide as the pattern:
+// rounded as above and right-aligned ("##.##" and 0.5 give " 0.50"). A value
+// too wide for the pattern shows the overflow mark "%" followed by the
+// leading characters of the rounded number that fit ("%1234" for 12345 in
+// "###.##"), so that it never runs over the field's end. Throws
+// std::invalid_argument for a pattern of other characters, with two points
+// or more than three places after the point.
 void MitMusterAnhaengen(std::string& ziel, double wert, std::string_view muster);
 std::string MitMuster(double wert, std::string_view muster);
+
+// The value rounded to the pattern's places and right-aligned in at least the
+// pattern's width; a value too wide for it is written in full, wider than the
+// pattern, without a mark (for files read back as numbers).
+void MindestensMusterbreiteAnhaengen(std::string& ziel, double wert, std::string_view muster);
 
 }  // namespace kalvora

@@ -11,9 +11,14 @@ struct DruckAufruf {
   bool hilfe = false;
   std::optional<std::string> eingabe;  // none or "-": standard input
   std::optional<std::string> ausgabe;  // -o; none: standard output
+  std::optional<int> zeilen;           // --zeilen N: lines per sheet
   bool lp = false;
   std::vector<std::string> lpOptionen;  // every argument after --lp
 };
+
+// The page lengths --zeilen accepts.
+inline constexpr int kZeilenMindestens = 1;
+inline constexpr int kZeilenHoechstens = 200;
 
 // Fills `aufruf` from the arguments (without the program name); returns an
 // error text in German, empty when the arguments are usable.

@@ -167,6 +167,12 @@ void Druckstrom::Ueberspringen() {
 }
 
 void Druckstrom::Zeichen(unsigned char b) {
+  if (zeichen_ == kZeichenProZeile) {
+    ++gekuerzt_;
+    ++zeichen_;  // counted once per line
+  }
+  if (zeichen_ > kZeichenProZeile) return;
+  ++zeichen_;
   std::vector<Lauf>& laeufe = seite_.zeilen.back().laeufe;
   if (laeufe.empty() || laeufe.back().teilung != teilung_ ||
       laeufe.back().unterstrichen != unterstrichen_) {
@@ -177,6 +183,7 @@ void Druckstrom::Zeichen(unsigned char b) {
 }
 
 void Druckstrom::Zeilenende() {
+  zeichen_ = 0;
   if (static_cast<int>(seite_.zeilen.size()) == zeilenProSeite_) {
     Seitenende();
   } else {
@@ -185,6 +192,7 @@ void Druckstrom::Zeilenende() {
 }
 
 void Druckstrom::Seitenende() {
+  zeichen_ = 0;
   if (bedruckt_) {
     abnehmer_.Seite(seite_);
     ++seiten_;
@@ -206,6 +214,7 @@ Druckergebnis DruckstromLesen(std::string_view bytes, int zeilenProSeite) {
   strom.Lesen(bytes);
   strom.Beenden();
   ergebnis.uebersprungen = strom.Uebersprungen();
+  ergebnis.gekuerzt = strom.Gekuerzt();
   return ergebnis;
 }
 

@@ -25,6 +25,9 @@
 //     byte is read anew as text or control. CR, LF, FF and ESC never belong
 //     to a sequence, so a broken sequence never swallows a line end.
 //   - A stream that ends inside a sequence counts it as skipped.
+// A line keeps its first kZeichenProZeile characters; the rest up to the
+// line end is dropped, and the line counts as cut. So memory stays bounded
+// whatever the input.
 // A page that ends with nothing printed on it (only blanks and line ends) is
 // dropped, as a laser printer does not eject an empty sheet; this is how an
 // empty input yields no page at all.
@@ -38,6 +41,11 @@
 #include "druck/Druckseite.h"
 
 namespace kalvora {
+
+// The most characters a line keeps: far beyond the widest line the program
+// prints (136 condensed characters), and more than a sheet can show legibly
+// when the page is narrowed to fit them.
+inline constexpr std::size_t kZeichenProZeile = 500;
 
 // Takes each finished page.
 class Seitenabnehmer {
@@ -60,6 +68,8 @@ class Druckstrom {
 
   // Skipped escape sequences and control bytes so far.
   std::size_t Uebersprungen() const noexcept { return uebersprungen_; }
+  // Lines cut at kZeichenProZeile characters so far.
+  std::size_t Gekuerzt() const noexcept { return gekuerzt_; }
   // Pages handed out so far.
   std::size_t Seiten() const noexcept { return seiten_; }
 
@@ -93,9 +103,11 @@ class Druckstrom {
   bool unterstrichen_ = false;
 
   Druckseite seite_;
-  bool bedruckt_ = false;  // anything but blanks on the current page
+  bool bedruckt_ = false;    // anything but blanks on the current page
+  std::size_t zeichen_ = 0;  // characters on the current line
 
   std::size_t uebersprungen_ = 0;
+  std::size_t gekuerzt_ = 0;
   std::size_t seiten_ = 0;
 };
 
@@ -103,6 +115,7 @@ class Druckstrom {
 struct Druckergebnis {
   std::vector<Druckseite> seiten;
   std::size_t uebersprungen = 0;
+  std::size_t gekuerzt = 0;
 };
 Druckergebnis DruckstromLesen(std::string_view bytes, int zeilenProSeite);
 

@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -23,8 +24,8 @@ PdfSchreiber::~PdfSchreiber() {
 
 double PdfSchreiber::Grundlinie() const noexcept {
   const Schriftmass& m = schrift_.Mass();
-  const double mitte = (m.linieOben + m.linieUnten) / 2 * mass_.zeilenabstand;
-  return mass_.zeilenabstand / 2 - mitte;
+  const double mitte = (m.linieOben + m.linieUnten) / 2 * mass_.Zeilenabstand();
+  return mass_.Zeilenabstand() / 2 - mitte;
 }
 
 cairo_status_t PdfSchreiber::Schreiben(void* selbst, const unsigned char* daten,
@@ -44,6 +45,7 @@ void PdfSchreiber::Pruefen(cairo_status_t status) const {
   if (ausgabeFehler_ || status == CAIRO_STATUS_WRITE_ERROR) {
     throw PdfFehler("die Ausgabe lässt sich nicht schreiben");
   }
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
   if (status != CAIRO_STATUS_SUCCESS) {
     throw PdfFehler(std::string("PDF nicht erzeugt: ") + cairo_status_to_string(status));
   }
@@ -67,7 +69,7 @@ void PdfSchreiber::Seite(const Druckseite& seite) {
   const double faktor = Breitenfaktor(seite, mass_);
   const double grundlinie = Grundlinie();
   for (std::size_t i = 0; i < seite.zeilen.size(); ++i) {
-    const double oben = mass_.randOben + static_cast<double>(i) * mass_.zeilenabstand;
+    const double oben = mass_.randOben + static_cast<double>(i) * mass_.Zeilenabstand();
     Zeile(seite.zeilen[i], oben + grundlinie, faktor);
   }
   cairo_show_page(cr_);
@@ -82,7 +84,7 @@ void PdfSchreiber::Zeile(const Druckzeile& zeile, double y, double faktor) {
     // The characters keep the height of the line and are as wide as the pitch
     // makes them, as on a printer that narrows its characters for a smaller pitch.
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, zelle / m.vorschub, mass_.zeilenabstand);
+    cairo_matrix_init_scale(&matrix, zelle / m.vorschub, mass_.Zeilenabstand());
     cairo_set_font_matrix(cr_, &matrix);
     glyphen_.clear();
     for (std::size_t k = 0; k < lauf.text.size(); ++k) {
@@ -95,8 +97,8 @@ void PdfSchreiber::Zeile(const Druckzeile& zeile, double y, double faktor) {
     }
     const double breite = static_cast<double>(lauf.text.size()) * zelle;
     if (lauf.unterstrichen) {
-      const double dicke = m.unterstrichDicke * mass_.zeilenabstand;
-      cairo_rectangle(cr_, x, y + m.unterstrichLage * mass_.zeilenabstand - dicke / 2, breite,
+      const double dicke = m.unterstrichDicke * mass_.Zeilenabstand();
+      cairo_rectangle(cr_, x, y + m.unterstrichLage * mass_.Zeilenabstand() - dicke / 2, breite,
                       dicke);
       cairo_fill(cr_);
     }

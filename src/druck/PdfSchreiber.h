@@ -1,7 +1,8 @@
 // Draws pages of styled lines into a PDF through cairo's PDF surface. The
 // characters are real text in the PDF (selectable and searchable), each in
 // the cell of its column: normal pitch 10, condensed 17.1 and small pitch
-// 16.66 characters per inch, 6 lines per inch. The line and block
+// 16.66 characters per inch, the lines as high as the sheet's line count
+// makes them. The line and block
 // characters reach the edges of their cells and join up.
 #pragma once
 
@@ -36,7 +37,8 @@ class PdfSchreiber final : public Seitenabnehmer {
   PdfSchreiber(const PdfSchreiber&) = delete;
   PdfSchreiber& operator=(const PdfSchreiber&) = delete;
 
-  // Throws PdfFehler once the output has failed.
+  // Throws PdfFehler once the output has failed, std::bad_alloc when cairo
+  // runs out of memory.
   void Seite(const Druckseite& seite) override;
   // Completes the PDF; throws PdfFehler. Without a page nothing was written.
   void Beenden();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <ostream>
 
 #include "druck/Aufruf.h"
@@ -52,9 +53,9 @@ class Eingabe {
 
 // Reads the stream from `fd` and writes the PDF to `ziel`; returns the
 // exit status.
-int Umwandeln(int fd, const std::string& eingabeName, Ziel& ziel, std::ostream& meldungen) {
+int Umwandeln(int fd, const std::string& eingabeName, const Seitenmass& mass, Ziel& ziel,
+              std::ostream& meldungen) {
   const Schrift schrift;  // throws SchriftFehlt
-  const Seitenmass mass;
   PdfSchreiber pdf(
       schrift, [&](std::string_view bytes) { return ziel.Schreiben(bytes); }, mass);
   Druckstrom strom(mass.ZeilenProSeite(), pdf);
@@ -76,10 +77,16 @@ int Umwandeln(int fd, const std::string& eingabeName, Ziel& ziel, std::ostream& 
     }
   } catch (const PdfFehler& f) {
     fehler = ziel.Fehler().empty() ? f.what() : ziel.Fehler();
+  } catch (const std::bad_alloc&) {
+    fehler = kSpeicherFehlt;
   }
   if (strom.Uebersprungen() > 0) {
     meldungen << kName << "übersprungene Steuerzeichen und -folgen: " << strom.Uebersprungen()
               << '\n';
+  }
+  if (strom.Gekuerzt() > 0) {
+    meldungen << kName << "nach " << kZeichenProZeile
+              << " Zeichen gekürzte Zeilen: " << strom.Gekuerzt() << '\n';
   }
   if (fehler.empty() && strom.Seiten() > 0 && !ziel.Abschliessen()) fehler = ziel.Fehler();
   if (!fehler.empty()) {
@@ -125,7 +132,9 @@ int DruckProgramm(const std::vector<std::string>& argumente, std::ostream& meldu
                                                       : StandardausgabeZiel();
   const std::string eingabeName = fd == STDIN_FILENO ? "die Standardeingabe" : *aufruf.eingabe;
   try {
-    return Umwandeln(fd, eingabeName, *ziel, meldungen);
+    Seitenmass mass;
+    if (aufruf.zeilen) mass.zeilen = *aufruf.zeilen;
+    return Umwandeln(fd, eingabeName, mass, *ziel, meldungen);
   } catch (const SchriftFehlt& f) {
     return scheitern(f.what());
   }

@@ -11,8 +11,11 @@ namespace kalvora {
 enum DruckStatus : int {
   DruckErfolg = 0,
   NichtsZuDrucken = 1,   // the input holds nothing printed; no PDF is written
-  DruckUnbrauchbar = 2,  // arguments, input, output, lp or font
+  DruckUnbrauchbar = 2,  // arguments, input, output, lp, font or memory
 };
+
+// The message when memory runs out (after the program's name).
+inline constexpr const char* kSpeicherFehlt = "zu wenig Arbeitsspeicher";
 
 // Runs one command line (without the program name): reads the file or
 // standard input, writes the PDF to the -o file, standard output or lp;

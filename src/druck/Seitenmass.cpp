@@ -1,12 +1,15 @@
 #include "druck/Seitenmass.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kalvora {
 
 int Seitenmass::ZeilenProSeite() const {
-  return std::max(1, static_cast<int>(std::floor((hoehe - 2 * randOben) / zeilenabstand)));
+  return std::max(1, zeilen);
+}
+
+double Seitenmass::Zeilenabstand() const {
+  return (hoehe - 2 * randOben) / ZeilenProSeite();
 }
 
 double Seitenmass::Druckbreite() const {

@@ -110,33 +110,33 @@ void Arbeitskammer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
 }
 
 template <class Schritt>
-AbrechnungsEnde Rechnen(Lohnfall& fall, const Stammdaten& stamm, EngineRueckkehr rueckkehr,
-                        Schritt& schritt) {
+void Rechnen(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
   schritt(fall.Lohnsteuer, [&] { return LohnsteuerZeitraum(fall); });
-  if (fall.NurLohnsteuer == NurLohnsteuer::Ja) return AbrechnungsEnde::NurLohnsteuer;
-
   Kirchensteuer(fall, stamm, schritt);
   Sozialversicherung(fall, stamm, schritt);
   Arbeitskammer(fall, stamm, schritt);
-
-  if (rueckkehr == EngineRueckkehr::AN) return AbrechnungsEnde::Rueckkehr;
-  return AbrechnungsEnde::Ergebnisschirm;
+  schritt(fall.Nettolohn, [&] {
+    return fall.Bruttolohn - fall.Lohnsteuer - fall.Kirchensteuer - fall.KVBeitrag -
+           fall.RVBeitrag - fall.AVBeitrag - fall.PVBeitrag - fall.AKBeitrag;
+  });
 }
 
 }  // namespace
 
-AbrechnungsEnde Abrechnung(Lohnfall& fall, const Stammdaten& stamm, EngineRueckkehr rueckkehr) {
-  auto zuweisen = [](double& ziel, auto&& formel) { ziel = formel(); };
-  return Rechnen(fall, stamm, rueckkehr, zuweisen);
-}
-
-AbrechnungsEnde Abrechnung(Lohnfall& fall, const Stammdaten& stamm, EngineRueckkehr rueckkehr,
-                           const Rechenschritt& schritt) {
-  if (!schritt) return Abrechnung(fall, stamm, rueckkehr);
+void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& schritt) {
+  if (!schritt) {
+    auto zuweisen = [](double& ziel, auto&& formel) { ziel = formel(); };
+    Rechnen(fall, stamm, zuweisen);
+    return;
+  }
   auto geschuetzt = [&schritt](double& ziel, auto&& formel) {
     schritt(ziel, std::function<double()>(formel));
   };
-  return Rechnen(fall, stamm, rueckkehr, geschuetzt);
+  Rechnen(fall, stamm, geschuetzt);
+}
+
+double Auszahlung(const Lohnfall& fall) {
+  return fall.AbzugZuzahlung + fall.Nettolohn;
 }
 
 }  // namespace kalvora

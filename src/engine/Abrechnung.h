@@ -1,4 +1,4 @@
-// The calculation routine: every deduction of one pay period.
+// The calculation routine: every deduction of one pay period and the net wage.
 #pragma once
 
 #include "engine/Lohnfall.h"
@@ -7,24 +7,15 @@
 
 namespace kalvora {
 
-// How a run of Abrechnung ended, so that the caller continues at the right place.
-enum class AbrechnungsEnde {
-  NurLohnsteuer,   // NurLohnsteuer::Ja: only Lohnsteuer was computed; back to the caller
-  Rueckkehr,       // EngineRueckkehr::AN: all deductions; back to the caller
-  Ergebnisschirm,  // all deductions; the caller goes on to the result screen
-};
+// Computes Lohnsteuer, church tax, the four social insurance shares and the
+// chamber levy with their intermediate values, then Nettolohn (Bruttolohn
+// less the seven deductions, subtracted in that order, not rounded), writing
+// them into `fall`. KVBeitrag is written only for Krankenkasse 0 to 5. With
+// `schritt`, every value written to the case (each result and intermediate
+// value) is computed as one step through that guard.
+void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& schritt = {});
 
-// Computes Lohnsteuer and, unless NurLohnsteuer is Ja, church tax, the four
-// social insurance shares and the chamber levy with their intermediate
-// values, writing them into `fall`. KVBeitrag is written only for
-// Krankenkasse 0 to 5. Does not compute the net wage (see Nettolohn.h).
-// `rueckkehr` is where the caller continues after all deductions.
-AbrechnungsEnde Abrechnung(Lohnfall& fall, const Stammdaten& stamm,
-                           EngineRueckkehr rueckkehr = EngineRueckkehr::AUS);
-
-// The same, every value written to the case (each result and intermediate
-// value) computed as one step through `schritt`.
-AbrechnungsEnde Abrechnung(Lohnfall& fall, const Stammdaten& stamm, EngineRueckkehr rueckkehr,
-                           const Rechenschritt& schritt);
+// The payout (AUSZAHLUNG): AbzugZuzahlung + the case's Nettolohn.
+double Auszahlung(const Lohnfall& fall);
 
 }  // namespace kalvora

@@ -4,14 +4,6 @@
 
 namespace kalvora {
 
-// "1" in the table printing: Abrechnung stops after the wage tax; "0" (the
-// main menu sets it) computes every deduction.
-enum class NurLohnsteuer { Nein, Ja };
-
-// The caller's choice of where a calculation goes when it is done: AN back to
-// the caller (the direct insurance comparison), AUS on to the result screen.
-enum class EngineRueckkehr { AUS, AN };
-
 struct Lohnfall {
   // Inputs, with the form's start values.
   double Steuertabelle = 1;  // 1 month, 2 day, 3 week, 4 year
@@ -41,8 +33,7 @@ struct Lohnfall {
   double PVBeitrag = 0;
   double AKBeitrag = 0;
 
-  // Net wage of the last calculation, stored by whoever computes it
-  // (NettolohnBerechnen): the result screen, the search, the comparison.
+  // Net wage: Bruttolohn less the seven deductions above.
   double Nettolohn = 0;
 
   // Intermediate values kept beside the results.
@@ -54,8 +45,6 @@ struct Lohnfall {
   double AVBasis = 0;
   double PVBasis = 0;
   double AKBasis = 0;
-
-  kalvora::NurLohnsteuer NurLohnsteuer = kalvora::NurLohnsteuer::Nein;
 };
 
 }  // namespace kalvora

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Abrechnung.h"
-#include "engine/Nettolohn.h"
 
 namespace kalvora {
 namespace {
@@ -21,40 +20,32 @@ void LoehneSetzen(Lohnfall& fall, double lohn) {
 
 }  // namespace
 
-SuchAusgang NettoBruttoSuche(Lohnfall& fall, const Stammdaten& stamm,
+SuchAusgang NettoBruttoSuche(Lohnfall& fall, double zielNetto, const Stammdaten& stamm,
                              const VersuchBeobachter& beobachter,
                              const Rechenschritt& rechenschritt) {
   SuchAusgang ausgang;
-  ausgang.ZielNetto = fall.Bruttolohn;
-
-  double lohn = fall.Bruttolohn * 3;
+  double lohn = zielNetto * 3;
   if (fall.Steuerklasse == 5 || fall.Steuerklasse == 6) lohn = lohn * 4;
   lohn = lohn / 2;
   double schritt = lohn / 2;
-  const double ziel = AufTausendstel(ausgang.ZielNetto);
+  const double ziel = AufTausendstel(zielNetto);
 
   for (;;) {
     LoehneSetzen(fall, lohn);
-    Abrechnung(fall, stamm, EngineRueckkehr::AUS, rechenschritt);
-    if (rechenschritt) {
-      rechenschritt(fall.Nettolohn, [&fall] { return NettolohnBerechnen(fall); });
-    } else {
-      fall.Nettolohn = NettolohnBerechnen(fall);
-    }
+    Abrechnung(fall, stamm, rechenschritt);
     ++ausgang.Versuche;
     if (beobachter) beobachter(fall, ausgang.Versuche);
 
     ausgang.BruttoGefunden = lohn;
     if (AufTausendstel(fall.Nettolohn) == ziel) {
       ausgang.Gefunden = true;
-      fall.Bruttolohn = ausgang.ZielNetto;
       return ausgang;
     }
 
     double naechster;
-    if (ausgang.ZielNetto < fall.Nettolohn) {
+    if (zielNetto < fall.Nettolohn) {
       naechster = lohn - schritt;
-    } else if (ausgang.ZielNetto > fall.Nettolohn) {
+    } else if (zielNetto > fall.Nettolohn) {
       naechster = lohn + schritt;
     } else {
       return ausgang;  // neither above nor below: not a number

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
 
 #include "installer/Installation.h"
 #include "installer/Tastatur.h"
 
-int main() {
+namespace {
+
+int Ausfuehren() {
   using namespace kalvora::installer;
   const auto ordner = EigenerOrdner();
   if (!ordner) {
@@ -20,4 +23,17 @@ int main() {
   return Installieren(
       std::cout, tastatur,
       {*ordner, ZielVerzeichnis(std::getenv("HOME")), FensterGroesse(STDOUT_FILENO)});
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return Ausfuehren();
+  } catch (const std::bad_alloc&) {
+    // The keyboard's terminal mode was given back when its scope was left.
+    std::cout << std::endl;
+    std::cerr << "kalvora-install: zu wenig Arbeitsspeicher" << std::endl;
+    return 2;
+  }
 }

@@ -1,5 +1,7 @@
 #include "installer/Kopierbefehle.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace kalvora::installer {
@@ -18,6 +20,14 @@ bool EnthaeltDatei(const fs::path& ordner) {
   return false;
 }
 
+// The process's file mode creation mask; reading it means setting it, so it
+// is set back at once (the installer runs in one thread).
+fs::perms Umask() {
+  const mode_t maske = ::umask(0);
+  ::umask(maske);
+  return static_cast<fs::perms>(maske);
+}
+
 // The copy goes to a hidden file beside the target first and replaces the
 // target only when complete, so a full disk never leaves half a file and a
 // program that is running from the folder can still be replaced.
@@ -31,7 +41,11 @@ std::error_code DateiKopieren(const fs::path& von, const fs::path& nach) {
   std::error_code egal;
   fs::remove(zwischen, egal);
   if (fs::copy_file(von, zwischen, fs::copy_options::overwrite_existing, fehler)) {
-    fs::rename(zwischen, nach, fehler);
+    // The source's permission bits, less what the user's umask takes away,
+    // as for any file the user creates.
+    const fs::perms rechte = fs::status(von, fehler).permissions() & fs::perms::mask & ~Umask();
+    if (!fehler) fs::permissions(zwischen, rechte, fehler);
+    if (!fehler) fs::rename(zwischen, nach, fehler);
     if (!fehler) return {};
   }
   fs::remove(zwischen, egal);

@@ -24,7 +24,8 @@ std::optional<std::string> VerzeichnisAnlegen(const std::filesystem::path& ziel,
                                               std::ostream& meldungen);
 
 // Copies every regular file of `quelle` into `ziel`, overwriting files of the
-// same name and keeping their permission bits. Each file goes to a hidden
+// same name and keeping their permission bits less those the umask clears
+// (a file 0755 is copied 0700 under the umask 077). Each file goes to a hidden
 // file beside its target first and replaces it only when complete, so a file
 // that cannot be copied leaves the one of that name as it was. Returns one
 // German line for every file that could not be copied (or for a `quelle`

@@ -1,7 +1,5 @@
 #include "masterdata/StammDatei.h"
 
-#include <sys/stat.h>
-
 #include "common/DateiErsetzen.h"
 #include "common/Laufzeitfehler.h"
 #include "masterdata/StammText.h"
@@ -9,11 +7,9 @@
 namespace kalvora {
 
 Stammdaten StammdatenLesen(const std::string& pfad) {
-  // A folder of that name is no master data file, like any other wrong file.
-  struct stat info {};
-  if (::stat(pfad.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-    throw Laufzeitfehler(DateiendeUeberschritten, pfad + ": ein Ordner, keine Stammdatendatei");
-  const std::string text = DateiLesen(pfad);
+  // A folder, a device, a FIFO or a file of more than 64 KiB is no master
+  // data file, like any other wrong file.
+  const std::string text = DateiLesen(pfad, kDatendateiHoechstens);
   try {
     return StammdatenAusText(text);
   } catch (const Laufzeitfehler& f) {

@@ -11,9 +11,9 @@ namespace kalvora {
 inline constexpr const char* kStammDatei = "Stamm.dat";
 
 // Reads a master data file. Laufzeitfehler 53 when it is missing, 62 when it
-// is a folder, ends before the 18th item or holds an item its field cannot
-// mean, the mapped system error code for any other failure (70 when it may
-// not be read).
+// is no regular file (a folder, a device, a FIFO) or longer than 64 KiB, ends before the 18th item
+// or holds an item its field cannot mean, the mapped system error code for any other failure (70
+// when it may not be read).
 Stammdaten StammdatenLesen(const std::string& pfad);
 
 // Writes a master data file, replacing the old one only once the new one is

@@ -91,6 +91,7 @@ class StammLeser {
       while (pos_ < text_.size() && text_[pos_] != ',' && !IstZeilenende(text_[pos_])) ++pos_;
       wert = text_.substr(anfang, pos_ - anfang);
     }
+    if (NameMitSteuerzeichen(wert)) Beschaedigt(feld, "enthält ein Steuerzeichen");
     TrennerUeberspringen();
     return wert;
   }
@@ -139,6 +140,13 @@ class StammLeser {
 
 }  // namespace
 
+bool NameMitSteuerzeichen(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  });
+}
+
 Stammdaten StammdatenAusText(std::string_view text) {
   StammLeser leser(text);
   Stammdaten stamm;
@@ -160,6 +168,10 @@ std::string StammdatenText(const Stammdaten& stamm) {
       if (name.find('"') != std::string::npos)
         throw Laufzeitfehler(UngueltigesArgument, std::string(feld.name) +
                                                       ": ein Name mit Anführungszeichen kann "
+                                                      "nicht gespeichert werden");
+      if (NameMitSteuerzeichen(name))
+        throw Laufzeitfehler(UngueltigesArgument, std::string(feld.name) +
+                                                      ": ein Name mit Steuerzeichen kann "
                                                       "nicht gespeichert werden");
       text += '"' + name + '"';
     } else {

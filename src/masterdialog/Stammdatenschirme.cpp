@@ -4,14 +4,17 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "masterdata/StammFelder.h"
+#include "masterdata/StammText.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
 #include "shell/Formular.h"
+#include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
@@ -19,6 +22,8 @@ namespace kalvora {
 namespace {
 
 constexpr std::size_t kFelder = kStammFelder.size();
+// The column where the cursor waits at the screens' prompts.
+constexpr int kPromptSpalte = 70;
 
 // Where each item of the record is edited, in the order of kStammFelder,
 // which is also the order of the fields on the screens.
@@ -52,6 +57,12 @@ constexpr std::array<Lage, kFelder> kLagen{
     Name(4),  Kassensatz(4), Name(5),    Kassensatz(5), Satz(7), Satz(11),
     Satz(12), Satz(16),      Betrag(17), Betrag(18),    Typ(10), Typ(17),
 };
+
+// Keys a name does not take: the double quote, which the file cannot hold,
+// and the control characters a key types (below 10h no key types one, 7Fh
+// is the delete key).
+constexpr std::string_view kNameVerboten =
+    "\"\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
 
 // The printer and monitor types the screens accept.
 constexpr FeldArt kDruckertyp{2, 1, FeldRegel::Ganz, 1, 3};
@@ -114,10 +125,10 @@ class Erfassung {
       f.text = name;
       // The file cannot hold a double quote in a name: the editor refuses the
       // key, and a name read with one (an unquoted item of a hand-edited
-      // file) is typed anew.
-      f.feld.FeldVerboten = "\"";
+      // file) is typed anew. The same for control characters.
+      f.feld.FeldVerboten = kNameVerboten;
       f.pruefen = [name](double&, const Feldergebnis&) {
-        return name->find('"') == std::string::npos;
+        return name->find('"') == std::string::npos && !NameMitSteuerzeichen(*name);
       };
       return f;
     }
@@ -130,11 +141,9 @@ class Erfassung {
     }
     // A rate outside 0 to 100 or a negative amount is refused and not kept:
     // the value before the edit stays in force.
-    f.vorher = [this, wert] { vorEdit_ = *wert; };
-    f.pruefen = [this, bereich = item.bereich](double& w, const Feldergebnis&) {
-      if (ImWertebereich(bereich, w)) return true;
-      w = vorEdit_;
-      return false;
+    f.abgelehntZuruecknehmen = true;
+    f.pruefen = [bereich = item.bereich](double& w, const Feldergebnis&) {
+      return ImWertebereich(bereich, w);
     };
     return f;
   }
@@ -144,11 +153,22 @@ class Erfassung {
                                                           kSchirme[schirm].anzahl);
   }
 
+  // A name longer than its field (from a hand-edited file) shows cut to it.
   void FelderZeigen(std::size_t schirm) {
-    for (const Formularfeld& f : Felder(schirm)) FeldZeigen(s_, f);
+    for (const Formularfeld& f : Felder(schirm)) {
+      const auto breite = static_cast<std::size_t>(f.feld.FeldBreite);
+      if (f.text == nullptr || f.text->size() <= breite) {
+        FeldZeigen(s_, f);
+        continue;
+      }
+      std::string sichtbar = f.text->substr(0, breite);
+      Formularfeld gekuerzt = f;
+      gekuerzt.text = &sichtbar;
+      FeldZeigen(s_, gekuerzt);
+    }
   }
 
-  void EscZeile() { HilfeZeigen(s_, HilfeESC()); }
+  void EscZeile() { Hinweis(s_, HilfeESC()); }
 
   // The screen from the start: the cleared frame, the title, the labels with
   // the current values, the ESC line.
@@ -207,56 +227,39 @@ class Erfassung {
     EscZeile();
   }
 
-  void CursorAmPrompt() {
-    s_.konsole.CursorSetzen(21, 70);
-    s_.konsole.CursorZeigen(true);
-  }
-
-  // The weiter/Korrektur prompt: true for weiter.
+  // The weiter/Korrektur prompt: true for weiter. Up answers like "K"; on
+  // the screens whose eingabeWeiter is set, Enter and Down like "W".
   bool WeiterGewaehlt(bool eingabeWeiter) {
-    HinweisFarben(s_);
-    s_.konsole.Schreiben(21, 2, HilfeWeiter());
-    TextFarben(s_);
-    for (;;) {
-      CursorAmPrompt();
-      const Taste t = s_.konsole.TasteWarten();
-      if (t == Taste::Zeichen('W') || t == Taste::Zeichen('w')) return true;
-      if (t == Taste::Zeichen('K') || t == Taste::Zeichen('k') || t == Taste::Erweitert(scan::Hoch))
-        return false;
-      if (eingabeWeiter &&
-          (t == Taste::Zeichen(zeichen::Eingabe) || t == Taste::Erweitert(scan::Runter)))
-        return true;
-    }
+    Schreiben(s_, Farbe::Hinweis, 21, 2, HilfeWeiter());
+    constexpr Tastenwahl kHoch{Taste::Erweitert(scan::Hoch), 'K'};
+    const char antwort = eingabeWeiter ? Rueckfrage(s_, kPromptSpalte, "WK",
+                                                    {kHoch,
+                                                     {Taste::Zeichen(zeichen::Eingabe), 'W'},
+                                                     {Taste::Erweitert(scan::Runter), 'W'}})
+                                       : Rueckfrage(s_, kPromptSpalte, "WK", {kHoch});
+    return antwort == 'W';
   }
 
   // "Stammdaten speichern ?" in a box borrowed from the main frame list.
   void Speicherfrage() {
     Konsole& k = s_.konsole;
-    TextFarben(s_);
+    FarbeSetzen(s_, Farbe::Text);
     for (int zeile = 13; zeile <= 18; ++zeile) k.Schreiben(zeile, 21, std::string(35, ' '));
-    s_.Rahmen[0] = "╓───────────────────────────────╖"_cp;
-    s_.Rahmen[1] = "║     Stammdaten speichern ?    ║"_cp;
-    s_.Rahmen[2] = "╟───────────────────────────────╢"_cp;
-    s_.Rahmen[3] = "║       j(a)  oder  n(ein)      ║"_cp;
-    s_.Rahmen[4] = "╙───────────────────────────────╜"_cp;
-    HinweisFarben(s_);
-    for (int i = 0; i < 5; ++i) k.Schreiben(13 + i, 22, s_.Rahmen[static_cast<std::size_t>(i)]);
-    TextFarben(s_);
-    for (;;) {
-      CursorAmPrompt();
-      const Taste t = k.TasteWarten();
-      if (t == Taste::Zeichen('J') || t == Taste::Zeichen('j')) {
-        Geschuetzt(s_, ort::StammdatenSpeichern, [this] { speichern_(s_.stammdaten); });
-        return;
-      }
-      if (t == Taste::Zeichen('N') || t == Taste::Zeichen('n')) return;
+    static constexpr std::array<std::string_view, 5> kBox{
+        "╓───────────────────────────────╖"_cp, "║     Stammdaten speichern ?    ║"_cp,
+        "╟───────────────────────────────╢"_cp, "║       j(a)  oder  n(ein)      ║"_cp,
+        "╙───────────────────────────────╜"_cp};
+    for (std::size_t i = 0; i < kBox.size(); ++i) {
+      Schreiben(s_, Farbe::Hinweis, 13 + static_cast<int>(i), 22, kBox[i]);
+    }
+    if (Rueckfrage(s_, kPromptSpalte, "JN") == 'J') {
+      Geschuetzt(s_, ort::StammdatenSpeichern, [this] { speichern_(s_.stammdaten); });
     }
   }
 
   Sitzung& s_;
   const StammSpeichern& speichern_;
   std::array<Formularfeld, kFelder> felder_;
-  double vorEdit_ = 0;  // the value of the rate or amount being edited
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ std::string DirektDateiText(const Ersparnis& e) {
   for (double betrag :
        {e.DVBeitrag, e.SteuerOhneDV, e.SteuerMitDV, e.Steuervorteil, e.AuszahlungOhneDV,
         e.AuszahlungMitDV, e.PauschSteuer, e.Auszahlungsminderung}) {
-    MitMusterAnhaengen(text, betrag, "#######.##");
+    MindestensMusterbreiteAnhaengen(text, betrag, "#######.##");
     text += "\r\n";
   }
   return text;

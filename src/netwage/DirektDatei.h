@@ -1,5 +1,7 @@
 // The export file of the direct insurance comparison: eight amounts, one a
-// line, in the pattern "#######.##" with CR LF line ends.
+// line, in the pattern "#######.##" with CR LF line ends. An amount too wide
+// for the pattern is written in full (a longer line), so that every line
+// still reads back as its amount.
 #pragma once
 
 #include <string>

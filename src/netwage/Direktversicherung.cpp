@@ -5,9 +5,9 @@
 
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
+#include "engine/Abrechnung.h"
 #include "engine/Direktvergleich.h"
 #include "engine/LohnEingaben.h"
-#include "engine/Nettolohn.h"
 #include "engine/Pauschsteuer.h"
 #include "netwage/DirektDatei.h"
 #include "netwage/Nettolohndialog.h"
@@ -15,6 +15,7 @@
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
 #include "shell/Formular.h"
+#include "shell/Meldung.h"
 #include "shell/Rechnen.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -39,16 +40,13 @@ std::string Wiederholt(std::string_view cp437, int n) {
 }
 
 // The key waits of the comparison: visible cursor at row 21, column 78.
-Taste TasteLesen(Sitzung& s) {
-  s.konsole.CursorSetzen(21, 78);
-  s.konsole.CursorZeigen(true);
-  return AntwortLesen(s);
-}
+constexpr int kPromptSpalte = 78;
 
 std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
   std::array<Formularfeld, 2> felder;
   Formularfeld& beitrag = felder[0];
-  beitrag.feld = {14, 23, 11, 7, {}};
+  // Silent like the form's fields.
+  beitrag.feld = {14, 23, 11, 7, {}, EingabeStill::Ja};
   beitrag.anzeigeSpalte = 24;
   beitrag.muster = kBetrag;
   beitrag.wert = &z.DVBeitrag;
@@ -61,7 +59,7 @@ std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
   };
 
   Formularfeld& pflicht = felder[1];
-  pflicht.feld = {15, 23, 2, 1, {}};
+  pflicht.feld = {15, 23, 2, 1, {}, EingabeStill::Ja};
   pflicht.anzeigeSpalte = 24;
   pflicht.muster = "#";
   pflicht.wert = &z.DVSVPflicht;
@@ -77,7 +75,7 @@ std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
 // Steps of the input screen: explanation, the two fields, their input.
 void Eingabe(Sitzung& s, Nettolohnzustand& z) {
   Konsole& k = s.konsole;
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   LinkeHaelfteLeeren(s);
   for (std::size_t i = 0; i < kErklaerung.size(); ++i) {
     k.Schreiben(4 + static_cast<int>(i), 3, kErklaerung[i]);
@@ -103,9 +101,9 @@ void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversic
   }
   NettoRechnen(s);
 
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   LinkeHaelfteLeeren(s);
-  AnzeigeFarben(s);
+  FarbeSetzen(s, Farbe::Anzeige);
   k.CursorZeigen(false);
   auto zeile = [&k](int z, int spalte, const char* label, double wert) {
     k.Schreiben(z, spalte, label);
@@ -120,13 +118,12 @@ void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversic
   zeile(10, 3, "- Pflegeversicherung....", f.PVBeitrag);
   zeile(11, 3, "- Arbeitskammer.........", f.AKBeitrag);
   k.Schreiben(12, 28, Wiederholt("─"_cp, 10));
-  Berechnen(s, ort::Direktvergleich, f.Nettolohn, [&f] { return NettolohnBerechnen(f); });
   zeile(13, 5, "NETTOLOHN", f.Nettolohn);
   zeile(14, 3, "+ Abzug/Zuzahlung.......", f.AbzugZuzahlung);
   k.Schreiben(15, 28, Wiederholt("─"_cp, 10));
   zeile(16, 5, "AUSZAHLUNG", Auszahlung(f));
   k.Schreiben(17, 28, "==========");
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
 
   f.Bruttolohn = ohne.BruttoOhneDV;
   f.SteuerpflLohn = ohne.SteuerpflOhneDV;
@@ -150,7 +147,7 @@ void Ersparnisbox(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversich
   });
 
   GesicherterBereich bereich(k, 5, 5, 15, 69);
-  BoxFarben(s);
+  FarbeSetzen(s, Farbe::Box);
   k.CursorZeigen(false);
   k.Schreiben(5, 6, Wiederholt("▄"_cp, 67));
   for (int zeile = 6; zeile <= 19; ++zeile) {
@@ -160,7 +157,7 @@ void Ersparnisbox(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversich
   }
   k.Schreiben(19, 6, Wiederholt("▀"_cp, 67));
 
-  BoxTextFarben(s);
+  FarbeSetzen(s, Farbe::BoxText);
   auto betrag = [&k](int zeile, double wert) { k.Schreiben(zeile, 60, MitMuster(wert, kBetrag)); };
   k.Schreiben(6, 8, "Direktversicherungsbeitrag = ");
   k.Schreiben(6, 37, MitMuster(e.DVBeitrag, "####.##"));
@@ -183,10 +180,10 @@ void Ersparnisbox(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversich
   betrag(17, e.EffektiverAufwand);
   k.Schreiben(18, 59, std::string(12, '='));
 
-  HilfeZeigen(s, "<S>  Werte in ASCII-Datei speichern                       <──┘   weiter     "_cp);
-  while (TasteLesen(s).IstBuchstabe('s')) {
+  Hinweis(s, "<S>  Werte in ASCII-Datei speichern                       <──┘   weiter     "_cp);
+  while (TasteAmHinweis(s, kPromptSpalte).IstBuchstabe('s')) {
     DirektDateiSchreiben(s, z, e);
-    HilfeZeigen(s, "   ----- Daten wurden gespeichert ----         ");
+    Hinweis(s, "   ----- Daten wurden gespeichert ----         ");
   }
   bereich.Zurueck();
 }
@@ -199,16 +196,17 @@ void Direktversicherungsvergleich(Sitzung& s, Nettolohnzustand& z) {
     Eingabe(s, z);
     Neuberechnung(s, z, ohne);
     for (;;) {
-      HilfeZeigen(
-          s, "ESC = Nettolohnberechnung <E> = Ersparnis anzeigen  <──┘ Nächste Berechnung "_cp);
-      const Taste t = TasteLesen(s);
-      if (t == Taste::Zeichen(zeichen::Eingabe)) break;
-      if (t == Taste::Zeichen(zeichen::Esc)) {
-        TextFarben(s);
+      Hinweis(s, "ESC = Nettolohnberechnung <E> = Ersparnis anzeigen  <──┘ Nächste Berechnung "_cp);
+      const char antwort = Rueckfrage(
+          s, kPromptSpalte, "E",
+          {{Taste::Zeichen(zeichen::Eingabe), 'N'}, {Taste::Zeichen(zeichen::Esc), 'H'}});
+      if (antwort == 'N') break;
+      if (antwort == 'H') {
+        FarbeSetzen(s, Farbe::Text);
         LinkeHaelfteLeeren(s);
         return;
       }
-      if (t.IstBuchstabe('e')) Ersparnisbox(s, z, ohne);
+      Ersparnisbox(s, z, ohne);
     }
   }
 }

@@ -4,14 +4,14 @@
 
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
-#include "engine/Nettolohn.h"
+#include "engine/Abrechnung.h"
 #include "netwage/NettoAusdruck.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
-#include "shell/Rechnen.h"
+#include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
@@ -43,17 +43,12 @@ bool UeberschriftEingeben(Sitzung& s, Nettolohnzustand& z) {
 
 }  // namespace
 
-void NettolohnSetzen(Sitzung& s) {
-  Lohnfall& f = s.lohnfall;
-  Berechnen(s, ort::Ergebnisschirm, f.Nettolohn, [&f] { return NettolohnBerechnen(f); });
-}
-
 void ErgebnisTafelZeigen(Sitzung& s) {
   Konsole& k = s.konsole;
   const Lohnfall& f = s.lohnfall;
   k.CursorSetzen(4, 41);
   k.CursorZeigen(false);
-  TitelFarben(s);
+  FarbeSetzen(s, Farbe::Titel);
   struct Posten {
     int zeile;
     const char* label;
@@ -83,29 +78,35 @@ void ErgebnisTafelZeigen(Sitzung& s) {
   k.Schreiben(16, 43, "AUSZAHLUNG");
   Betrag(k, 16, Auszahlung(f));
   k.Schreiben(17, 69, "==========");
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
 }
 
-Ergebnisausgang ErgebnisTastenwarten(Sitzung& s, Nettolohnzustand& z, std::string hilfe) {
+Ergebnisausgang ErgebnisTastenwarten(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus,
+                                     Tafelstand stand) {
   Konsole& k = s.konsole;
+  const std::string hilfe =
+      stand == Tafelstand::NichtErreicht ? HilfeNichtErreicht() : HilfeErgebnis(modus);
+  // "V" (the comparison) in gross-to-net mode only.
+  const std::string_view buchstaben = modus == Rechenmodus::Netto ? "DV" : "D";
   for (;;) {
     try {
-      HilfeZeigen(s, hilfe);
-      hilfe = HilfeErgebnis(s.Rechenmodus);
-      k.CursorSetzen(21, 78);
-      k.CursorZeigen(true);
-      const Taste t = AntwortLesen(s);
-      if (t == Taste::Zeichen(zeichen::Eingabe)) return Ergebnisausgang::Lohnfeld;
-      if (t == Taste::Zeichen(zeichen::Esc)) return Ergebnisausgang::Hauptmenue;
-      if (t.IstBuchstabe('v') && s.Rechenmodus == Rechenmodus::Netto) {
-        return Ergebnisausgang::Direktvergleich;
+      Hinweis(s, hilfe);
+      switch (Rueckfrage(
+          s, 78, buchstaben,
+          {{Taste::Zeichen(zeichen::Eingabe), 'L'}, {Taste::Zeichen(zeichen::Esc), 'H'}})) {
+        case 'L':
+          return Ergebnisausgang::Lohnfeld;
+        case 'H':
+          return Ergebnisausgang::Hauptmenue;
+        case 'V':
+          return Ergebnisausgang::Direktvergleich;
+        default:
+          break;
       }
-      if (t.IstBuchstabe('d')) {
-        if (!UeberschriftEingeben(s, z)) return Ergebnisausgang::Lohnfeld;
-        HilfeZeigen(s, std::string(33, ' ') + "Drucken..." + std::string(33, ' '));
-        k.CursorZeigen(false);
-        NettoDrucken(s, z);
-      }
+      if (!UeberschriftEingeben(s, z)) return Ergebnisausgang::Lohnfeld;
+      Hinweis(s, std::string(33, ' ') + "Drucken..." + std::string(33, ' '));
+      k.CursorZeigen(false);
+      NettoDrucken(s, z, modus, stand);
     } catch (const WeiterAmErgebnis&) {
       // a printer without paper or with a fault: back to the key wait
     }

@@ -2,7 +2,7 @@
 // right half, the key wait, and the headline entry before a print-out.
 #pragma once
 
-#include <string>
+#include "netwage/Rechenmodus.h"
 
 namespace kalvora {
 
@@ -16,17 +16,20 @@ enum class Ergebnisausgang {
   Direktvergleich,  // "V" in gross-to-net mode
 };
 
-// Nettolohn of the calculated case, as one guarded step, stored in the case.
-void NettolohnSetzen(Sitzung& s);
-
 // The panel of the case's amounts at rows 4 to 17 from column 41, in the
 // title colours with the cursor off; AUSZAHLUNG from the stored Nettolohn.
 void ErgebnisTafelZeigen(Sitzung& s);
 
-// The key wait: writes `hilfe` (the key help, or a message in its place) on
-// the help line and reads keys until one leads elsewhere. "D" runs the
-// headline entry and the print-out and comes back here, as a printer without
-// paper does; any later wait shows the mode's key help.
-Ergebnisausgang ErgebnisTastenwarten(Sitzung& s, Nettolohnzustand& z, std::string hilfe);
+// What the panel stands for: a result, or the last trial of a net-to-gross
+// search that did not meet the wanted net wage.
+enum class Tafelstand { Ergebnis, NichtErreicht };
+
+// The key wait: writes the key help of the mode (or, for a net wage not
+// reached, the key help that says so) on the help line and reads keys until
+// one leads elsewhere. "D" runs the headline entry and the print-out and
+// comes back here, as a printer without paper does; every wait shows the
+// same key help while the panel stands.
+Ergebnisausgang ErgebnisTastenwarten(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus,
+                                     Tafelstand stand);
 
 }  // namespace kalvora

@@ -3,11 +3,11 @@
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
-#include "engine/Nettolohn.h"
+#include "engine/Abrechnung.h"
+#include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ausdruck.h"
 #include "shell/FehlerBehandlung.h"
-#include "shell/Rechnen.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
@@ -99,13 +99,15 @@ std::array<std::string, 21> NettoAusdruckZeilen(const Lohnfall& f, const Stammda
   }};
 }
 
-void NettoDrucken(Sitzung& s, const Nettolohnzustand& z) {
-  Lohnfall& f = s.lohnfall;
-  const double brutto = s.Rechenmodus == Rechenmodus::NettoBrutto ? z.BruttoGefunden : f.Bruttolohn;
-  Berechnen(s, ort::ErgebnisDruck, f.Nettolohn, [&] { return NettolohnBerechnen(f, brutto); });
+void NettoDrucken(Sitzung& s, const Nettolohnzustand& z, Rechenmodus modus, Tafelstand stand) {
+  const Lohnfall& f = s.lohnfall;
+  const double brutto = modus == Rechenmodus::NettoBrutto ? z.BruttoGefunden : f.Bruttolohn;
+  std::string kopf = z.Ueberschrift;
+  if (stand == Tafelstand::NichtErreicht) {
+    kopf = std::string(NichtErreichtText()) + (kopf.empty() ? "" : "  " + kopf);
+  }
   Ausdruck ausdruck(s);
-  for (const std::string& zeile :
-       NettoAusdruckZeilen(f, s.stammdaten, s.steuerung, z.Ueberschrift, brutto)) {
+  for (const std::string& zeile : NettoAusdruckZeilen(f, s.stammdaten, s.steuerung, kopf, brutto)) {
     ausdruck.Zeile(ort::ErgebnisDruck, zeile);
   }
   ausdruck.Beenden(ort::ErgebnisDruck);

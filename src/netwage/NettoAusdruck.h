@@ -8,6 +8,7 @@
 
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
+#include "netwage/Ergebnisschirm.h"
 #include "shell/DruckerSteuerung.h"
 
 namespace kalvora {
@@ -22,9 +23,10 @@ std::array<std::string, 21> NettoAusdruckZeilen(const Lohnfall& fall, const Stam
                                                 const Druckerstrings& steuerung,
                                                 std::string_view ueberschrift, double brutto);
 
-// Computes Nettolohn again (in net-to-gross mode from the gross wage found)
-// and prints the case; every line goes through the error handler at the
-// location of the result print-out.
-void NettoDrucken(Sitzung& s, const Nettolohnzustand& z);
+// Prints the calculated case (in net-to-gross mode with the gross wage found);
+// every line goes through the error handler at the location of the result
+// print-out. The last trial of a search that did not meet the wanted net
+// wage says so before the headline.
+void NettoDrucken(Sitzung& s, const Nettolohnzustand& z, Rechenmodus modus, Tafelstand stand);
 
 }  // namespace kalvora

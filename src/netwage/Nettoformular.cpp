@@ -33,12 +33,12 @@ std::string Uebernahmehilfe(std::string_view cp437) {
 
 constexpr const std::array<LohnEingabeText, kLohnEingabenZahl>& kFormularzeilen = kLohnEingabeTexte;
 
-bool NettoBrutto(const Sitzung& s) {
-  return s.Rechenmodus == Rechenmodus::NettoBrutto;
+bool NettoBrutto(Rechenmodus modus) {
+  return modus == Rechenmodus::NettoBrutto;
 }
 
-std::string Label(const Sitzung& s, std::size_t i) {
-  if (i == EingabeBruttolohn && NettoBrutto(s)) return std::string(kNettoLabel);
+std::string Label(Rechenmodus modus, std::size_t i) {
+  if (i == EingabeBruttolohn && NettoBrutto(modus)) return std::string(kNettoLabel);
   return std::string(kFormularzeilen[i].label);
 }
 
@@ -47,7 +47,7 @@ std::string Kassenhilfe(const Stammdaten& st) {
                     st.KassenName3 + "    4  " + st.KassenName4 + "    5  " + st.KassenName5);
 }
 
-std::string Hilfe(const Sitzung& s, std::size_t i) {
+std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {
   switch (i) {
     case EingabeKrankenkasse:
       return Kassenhilfe(s.stammdaten);
@@ -55,7 +55,7 @@ std::string Hilfe(const Sitzung& s, std::size_t i) {
     case EingabeSVpflLohn:
       return Uebernahmehilfe(kFormularzeilen[i].hilfe);
     case EingabeBruttolohn:
-      if (NettoBrutto(s)) return Hilfezeile(std::string(kNettoHilfe));
+      if (NettoBrutto(modus)) return Hilfezeile(std::string(kNettoHilfe));
       break;
     default:
       break;
@@ -67,34 +67,32 @@ std::string Hilfe(const Sitzung& s, std::size_t i) {
 void ZeitraumZeigen(Sitzung& s) {
   const double tabelle = s.lohnfall.Steuertabelle;
   if (!ZeitraumGezaehlt(tabelle)) return;
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte, std::string(ZeitraumLabel(tabelle)));
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumSpalte + 1,
                       MitMuster(s.lohnfall.TageWochen, kFormularzeilen[EingabeTageWochen].muster));
 }
 
 void ZeitraumLeeren(Sitzung& s) {
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte, std::string(12, ' '));
 }
 
 }  // namespace
 
-std::vector<Formularfeld> NettoFelder(Sitzung& s) {
+std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
   std::vector<Formularfeld> felder(kLohnEingabenZahl);
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
     const LohnEingabe& e = kLohnEingaben[i];
     const bool zeitraum = i == EingabeTageWochen;
     Formularfeld& f = felder[i];
-    f.feld = {kFormularzeilen[i].zeile,
-              zeitraum ? kZeitraumSpalte : 23,
-              e.art.breite,
-              e.art.vorkomma,
-              {}};
+    f.feld = {
+        kFormularzeilen[i].zeile, zeitraum ? kZeitraumSpalte : 23, e.art.breite, e.art.vorkomma, {},
+        EingabeStill::Ja};
     f.anzeigeSpalte = f.feld.FeldSpalte + 1;
     f.muster = kFormularzeilen[i].muster;
     f.wert = &(s.lohnfall.*e.ziel);
-    f.hilfe = [&s, i] { return Hilfe(s, i); };
+    f.hilfe = [&s, modus, i] { return Hilfe(s, modus, i); };
     f.pruefen = [&s, i](double& wert, const Feldergebnis& ergebnis) {
       return EingabeAnnehmen(i, wert, ergebnis.FeldUebernahme == FeldUebernahme::An, s.lohnfall);
     };
@@ -114,10 +112,10 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s) {
                                                                        : EingabeSteuertabelle);
   };
 
-  if (NettoBrutto(s)) {
+  if (NettoBrutto(modus)) {
     // The taxable and insurable wage follow the search; they are not asked.
     felder[EingabeBruttolohn].weiter = [&s] {
-      TextFarben(s);
+      FarbeSetzen(s, Farbe::Text);
       for (int zeile : {17, 18}) s.konsole.Schreiben(zeile, 23, "  entfällt "_cp);
       return static_cast<int>(EingabeAbzugZuzahlung);
     };
@@ -126,12 +124,11 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s) {
   return felder;
 }
 
-void NettoRahmenZeichnen(Sitzung& s) {
+void NettoRahmenZeichnen(Sitzung& s, Rechenmodus modus) {
   Konsole& k = s.konsole;
-  s.EingabeStill = EingabeStill::Ja;
   SchirmBeginnen(s, 19,
-                 NettoBrutto(s) ? "N E T T O       ──>     B R U T T O   '94  "_cp
-                                : "N E T T O L O H N B E R E C H N U N G   '94"_cp);
+                 NettoBrutto(modus) ? "N E T T O       ──>     B R U T T O   '94  "_cp
+                                    : "N E T T O L O H N B E R E C H N U N G   '94"_cp);
   std::string doppelt;
   for (int i = 0; i < 78; ++i) doppelt += "═"_cp;
   k.Schreiben(3, 1, "╠"_cp + doppelt + "╣"_cp);
@@ -142,11 +139,11 @@ void NettoRahmenZeichnen(Sitzung& s) {
   k.Schreiben(21, 2, Leerzeile());
 }
 
-void NettoFelderZeigen(Sitzung& s, std::span<const Formularfeld> felder) {
-  TextFarben(s);
+void NettoFelderZeigen(Sitzung& s, std::span<const Formularfeld> felder, Rechenmodus modus) {
+  FarbeSetzen(s, Farbe::Text);
   for (std::size_t i = 0; i < felder.size(); ++i) {
     if (i == EingabeTageWochen) continue;
-    s.konsole.Schreiben(felder[i].feld.FeldZeile, 3, Label(s, i));
+    s.konsole.Schreiben(felder[i].feld.FeldZeile, 3, Label(modus, i));
     FeldZeigen(s, felder[i]);
     if (i == EingabeSteuertabelle) ZeitraumZeigen(s);
   }
@@ -156,6 +153,14 @@ std::string HilfeErgebnis(Rechenmodus modus) {
   return modus == Rechenmodus::Netto
              ? "ESC = Hauptmenü  <D> = Drucken  <V> = Direktvers.   <──┘ Nächste Berechnung "_cp
              : "ESC ==> Hauptmenü           <D> = Drucken           <──┘ Nächste Berechnung "_cp;
+}
+
+std::string_view NichtErreichtText() {
+  return "Nettolohn nicht erreichbar!";
+}
+
+std::string HilfeNichtErreicht() {
+  return std::string(NichtErreichtText()) + "  ESC ==> Hauptmenü  <D> = Drucken  <──┘ Eingabe "_cp;
 }
 
 }  // namespace kalvora

@@ -10,6 +10,7 @@
 #include "netwage/Nettolohnzustand.h"
 #include "shell/FehlerBehandlung.h"
 #include "shell/Formular.h"
+#include "shell/Meldung.h"
 #include "shell/Rechenschutz.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -17,49 +18,45 @@
 namespace kalvora {
 
 void NettoRechnen(Sitzung& s) {
-  Abrechnung(s.lohnfall, s.stammdaten, EngineRueckkehr::AN,
-             RechenschrittGeschuetzt(s, ort::Berechnung));
-}
-
-std::string HilfeNichtErreicht() {
-  return "Nettolohn nicht erreichbar!  ESC ==> Hauptmenü  <D> = Drucken  <──┘ Eingabe "_cp;
+  Abrechnung(s.lohnfall, s.stammdaten, RechenschrittGeschuetzt(s, ort::Berechnung));
 }
 
 SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
   const std::string berechnung = std::string(31, ' ') + "Berechnung..." + std::string(32, ' ');
+  // The wage field holds the wanted net wage in this mode.
+  const double zielNetto = s.lohnfall.Bruttolohn;
   const SuchAusgang a = NettoBruttoSuche(
-      s.lohnfall, s.stammdaten,
+      s.lohnfall, zielNetto, s.stammdaten,
       [&](const Lohnfall&, int) {
         ErgebnisTafelZeigen(s);
-        HilfeZeigen(s, berechnung);
+        Hinweis(s, berechnung);
         s.konsole.Anzeigen();
       },
       RechenschrittGeschuetzt(s, ort::Berechnung));
   z.BruttoGefunden = a.BruttoGefunden;
-  // Without a match the last trial stays on the panel; the wage field shows
-  // the wanted net wage again, as after a match.
-  s.lohnfall.Bruttolohn = a.ZielNetto;
+  // The last trial stays on the panel; the wage field shows the wanted net
+  // wage again.
+  s.lohnfall.Bruttolohn = zielNetto;
   return a;
 }
 
-void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z) {
-  const std::vector<Formularfeld> felder = NettoFelder(s);
-  NettoRahmenZeichnen(s);
+void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus) {
+  const std::vector<Formularfeld> felder = NettoFelder(s, modus);
+  NettoRahmenZeichnen(s, modus);
   bool felderZeigen = true;
   for (;;) {
-    if (felderZeigen) NettoFelderZeigen(s, felder);
+    if (felderZeigen) NettoFelderZeigen(s, felder, modus);
     FormularAusfuehren(s, felder, felderZeigen ? 0 : kLohnfeld);
 
-    std::string hilfe = HilfeErgebnis(s.Rechenmodus);
-    if (s.Rechenmodus == Rechenmodus::NettoBrutto) {
-      if (!NettoBruttoSuchen(s, z).Gefunden) hilfe = HilfeNichtErreicht();
+    Tafelstand stand = Tafelstand::Ergebnis;
+    if (modus == Rechenmodus::NettoBrutto) {
+      if (!NettoBruttoSuchen(s, z).Gefunden) stand = Tafelstand::NichtErreicht;
     } else {
       NettoRechnen(s);
-      NettolohnSetzen(s);
       ErgebnisTafelZeigen(s);
     }
 
-    switch (ErgebnisTastenwarten(s, z, hilfe)) {
+    switch (ErgebnisTastenwarten(s, z, modus, stand)) {
       case Ergebnisausgang::Lohnfeld:
         felderZeigen = false;
         break;

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "engine/NettoBruttoSuche.h"
+#include "netwage/Rechenmodus.h"
 
 namespace kalvora {
 
 struct Sitzung;
 struct Nettolohnzustand;
 
-// Entry from the main menu, which has set the Rechenmodus. Returns to the
-// menu with ESC at the result screen; ESC in a field leaves by
-// WeiterImHauptmenue.
-void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z);
+// Entry from the main menu in the mode of its entry. Returns to the menu with
+// ESC at the result screen; ESC in a field leaves by WeiterImHauptmenue.
+void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus);
 
 // The calculation start of the form in gross-to-net mode: all deductions of
 // the case under the error handler (the comparison calls it too).
@@ -27,9 +27,5 @@ void NettoRechnen(Sitzung& s);
 // Afterwards the wage field holds the wanted net wage again and
 // z.BruttoGefunden the gross wage found (or that of the last trial).
 SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z);
-
-// The help line of the key wait after a search that did not meet the wanted
-// net wage (76 characters, code page 437).
-std::string HilfeNichtErreicht();
 
 }  // namespace kalvora

@@ -7,6 +7,9 @@ const char* const kRechnerHilfe = R"(Aufruf:
   kalvora-rechner [--stamm DATEI] [--trennzeichen T] netto < faelle.csv
   kalvora-rechner [--trennzeichen T] est < einkommen.csv
   kalvora-rechner [--cp437] tabelle NR VON BIS
+  kalvora-rechner [--stamm DATEI] kurve [--von B] [--bis B] [--schritt B]
+                  [--klasse K,...] [--csv] [-o DATEI.svg|DATEI.pdf]
+                  [--SPALTE WERT ...] [< fall.csv]
   kalvora-rechner --help
 Das Ergebnis geht auf die Standardausgabe (etwa > ergebnis.csv).
 
@@ -77,11 +80,35 @@ tabelle  Die Zeilen der Steuertabelle NR von VON bis BIS DM, wie der Drucker
        10 Splittingtabelle. VON und BIS höchstens 9000000. Ausgabe UTF-8 mit
        LF; mit --cp437 die Bytes in Codepage 437 mit CR LF.
 
+kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
+       von --von bis --bis in Schritten von --schritt (Start 0, 10000 und
+       10 DM) dieselbe Rechnung wie lohn. Der Fall steht als Kopfzeile und
+       eine Zeile mit den Spalten von lohn auf der Standardeingabe, oder er
+       wird mit Optionen --SPALTE WERT angegeben (etwa --Steuerklasse 3
+       --Kinderfreibetraege 1, groß oder klein geschrieben); dann wird die
+       Standardeingabe nicht gelesen. SteuerpflLohn und SVpflLohn folgen dem
+       Bruttolohn jeder Stufe und bleiben leer; ein Bruttolohn des Falls
+       wird in der Grafik markiert.
+       --klasse K,...  eine Kurve je Steuerklasse (als Liste oder mehrmals
+                       angegeben), in der Grafik zum Vergleich.
+       --csv           die Zeilen auf die Standardausgabe (ohne -o immer):
+                       Steuerklasse, Bruttolohn, die Ausgabespalten von lohn
+                       und Grenzbelastung: 100 * (1 - ΔNettolohn / ΔBruttolohn)
+                       zur Zeile davor in Prozent, leer in der ersten Zeile.
+                       Zahlen und Trennzeichen wie bei lohn.
+       -o DATEI.svg, -o DATEI.pdf  die Grafik, A4 quer: oben der Nettolohn
+                       und darauf geschichtet die Abzüge (bei mehreren
+                       Klassen eine Nettolohnlinie je Klasse), unten die
+                       Grenzbelastung; Legende und Angaben zum Fall.
+       Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
+       ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
+
 --stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner.
 
---ohne-kopf    lohn, netto und est lassen die Kopfzeile der Ausgabe weg, damit
-               sich die Ergebnisse der Teile einer großen Datei aneinander-
-               hängen lassen, etwa auf allen Kernen (Debian-Paket parallel):
+--ohne-kopf    lohn, netto, est und kurve lassen die Kopfzeile der Ausgabe
+               weg, damit sich die Ergebnisse der Teile einer großen Datei
+               aneinanderhängen lassen, etwa auf allen Kernen (Debian-Paket
+               parallel):
                  { head -n 1 faelle.csv | kalvora-rechner lohn
                    parallel --pipe -k --header 1 \
                      kalvora-rechner --ohne-kopf lohn < faelle.csv
@@ -94,11 +121,14 @@ Zeile von mehr als 1 MiB wird übergangen und als fehlerhaft gemeldet.
 Ist die Fehlerausgabe ein Terminal, zeigt sie bei Läufen über eine Sekunde
 den Fortschritt (Zeilen, bei einer Datei oder Tabelle auch den Anteil).
 Exit-Status: 0 alles gerechnet, 1 mindestens eine Zeile fehlerhaft,
-2 unbrauchbare Argumente, Kopfzeile oder Stammdaten.
+2 unbrauchbare Argumente, Kopfzeile oder Stammdaten (bei kurve auch ein
+Fall, der sich nicht rechnen lässt, oder eine Grafik, die sich nicht
+schreiben lässt).
 
 Beispiel:
   printf 'Steuerklasse,Kinderfreibetraege,Bruttolohn\n1,0,4000\n3,2,5200.50\n' |
     kalvora-rechner lohn
+  kalvora-rechner kurve --klasse 3,5 --Kinderfreibetraege 1 -o kurve.pdf
 )";
 
 }  // namespace kalvora

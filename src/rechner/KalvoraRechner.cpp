@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,15 @@ extern "C" void FortschrittLoeschen(int signal) {
   std::raise(signal);
 }
 
-}  // namespace
+// Memory that runs out ends the program with one line, wherever it runs
+// out (also where an exception could not pass).
+[[noreturn]] void SpeicherFehlt() {
+  constexpr char kText[] = "kalvora-rechner: zu wenig Arbeitsspeicher\n";
+  [[maybe_unused]] const auto n = ::write(STDERR_FILENO, kText, sizeof kText - 1);
+  ::_exit(2);
+}
 
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+int Rechnen(int argc, char** argv) {
   const std::vector<std::string> argumente(argv + 1, argv + argc);
   kalvora::RechnerUmgebung umgebung;
   umgebung.meldungenAmTerminal = ::isatty(STDERR_FILENO) == 1;
@@ -46,4 +52,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::set_new_handler(SpeicherFehlt);
+  std::ios::sync_with_stdio(false);
+  return Rechnen(argc, argv);
 }

@@ -2,7 +2,6 @@
 #include <iterator>
 
 #include "engine/Abrechnung.h"
-#include "engine/Nettolohn.h"
 #include "rechner/Auftraege.h"
 #include "rechner/LohnSpalten.h"
 
@@ -28,7 +27,6 @@ bool LohnAuftrag::Rechnen(const double* werte, const bool* gegeben, double* erge
   Lohnfall fall;
   if (!LohnfallAusZeile(werte, gegeben, fall, fehler)) return false;
   Abrechnung(fall, stamm_);
-  fall.Nettolohn = NettolohnBerechnen(fall);
   const double zeile[] = {fall.Lohnsteuer, fall.Kirchensteuer, fall.KVBeitrag,
                           fall.RVBeitrag,  fall.AVBeitrag,     fall.PVBeitrag,
                           fall.AKBeitrag,  fall.Nettolohn,     Auszahlung(fall)};

@@ -2,8 +2,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/Abrechnung.h"
 #include "engine/NettoBruttoSuche.h"
-#include "engine/Nettolohn.h"
 #include "rechner/Auftraege.h"
 #include "rechner/LohnSpalten.h"
 
@@ -29,7 +29,8 @@ bool NettoAuftrag::Rechnen(const double* werte, const bool* gegeben, double* erg
                            std::string& fehler) {
   Lohnfall fall;
   if (!LohnfallAusZeile(werte, gegeben, fall, fehler)) return false;
-  const SuchAusgang suche = NettoBruttoSuche(fall, stamm_);
+  const double zielNetto = gegeben[EingabeBruttolohn] ? werte[EingabeBruttolohn] : 0;
+  const SuchAusgang suche = NettoBruttoSuche(fall, zielNetto, stamm_);
   if (!suche.Gefunden) {
     fehler =
         "der Nettolohn wurde nach " + std::to_string(suche.Versuche) + " Versuchen nicht erreicht";

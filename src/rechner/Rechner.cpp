@@ -8,6 +8,8 @@
 #include "rechner/Auftraege.h"
 #include "rechner/Fortschritt.h"
 #include "rechner/Hilfe.h"
+#include "rechner/KurveAuftrag.h"
+#include "rechner/KurveBefehl.h"
 #include "rechner/TabellenBefehl.h"
 
 namespace kalvora {
@@ -19,7 +21,8 @@ struct Aufruf {
   bool cp437 = false;
   bool ohneKopf = false;
   bool hilfe = false;
-  std::vector<std::string> befehl;  // the command and its operands
+  std::vector<std::string> befehl;  // the command and its operands and options
+  std::string unbekannt;            // the first option that is none of the above
 };
 
 // A negative amount ("-5", "-.5", "-,5" as the form takes it) is an operand.
@@ -34,7 +37,8 @@ std::optional<char> TrennerAusText(const std::string& text) {
   return std::nullopt;
 }
 
-// Options may stand anywhere; the rest is the command.
+// Options may stand anywhere; the rest is the command. An option of the
+// program's own it does not know stays with the command, which may know it.
 std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) {
   for (size_t i = 0; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
@@ -60,7 +64,8 @@ std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) 
     } else if (a == "--ohne-kopf") {
       aufruf.ohneKopf = true;
     } else if (a.size() > 1 && a[0] == '-' && !StehtFuerZahl(a[1])) {
-      return "unbekannte Option " + a;
+      if (aufruf.unbekannt.empty()) aufruf.unbekannt = a;
+      aufruf.befehl.push_back(a);
     } else {
       aufruf.befehl.push_back(a);
     }
@@ -84,11 +89,34 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     return static_cast<int>(Unbrauchbar);
   };
   if (!fehler.empty()) return aufrufFalsch(fehler);
-  if (aufruf.befehl.empty()) return aufrufFalsch("es fehlt der Befehl (lohn, netto, est, tabelle)");
+  if (aufruf.befehl.empty() || aufruf.befehl[0] == aufruf.unbekannt) {
+    if (!aufruf.unbekannt.empty()) return aufrufFalsch("unbekannte Option " + aufruf.unbekannt);
+    return aufrufFalsch("es fehlt der Befehl (lohn, netto, est, tabelle, kurve)");
+  }
+  const std::string& befehl = aufruf.befehl[0];
+  auto stammLesen = [&](Stammdaten& stamm) {
+    try {
+      stamm = StammdatenLesen(aufruf.stamm);
+      return true;
+    } catch (const Laufzeitfehler& f) {
+      meldungen << "kalvora-rechner: Stammdaten nicht lesbar: " << f.what() << "\n";
+      return false;
+    }
+  };
+  if (befehl == "kurve") {
+    const std::vector<std::string> argumente(aufruf.befehl.begin() + 1, aufruf.befehl.end());
+    Kurvenauftrag auftrag;
+    if (const std::string falsch = KurveAufrufLesen(argumente, auftrag); !falsch.empty())
+      return aufrufFalsch(falsch);
+    Stammdaten stamm;
+    if (!stammLesen(stamm)) return Unbrauchbar;
+    return KurveAusgeben(auftrag, stamm, {aufruf.stamm, aufruf.trenner, !aufruf.ohneKopf}, ein, aus,
+                         meldungen);
+  }
+  if (!aufruf.unbekannt.empty()) return aufrufFalsch("unbekannte Option " + aufruf.unbekannt);
 
   Fortschritt fortschritt(meldungen, umgebung.meldungenAmTerminal, umgebung.uhr);
   CsvOptionen optionen{aufruf.trenner, &fortschritt, umgebung.eingabeGroesse, !aufruf.ohneKopf};
-  const std::string& befehl = aufruf.befehl[0];
   if (befehl == "lohn" || befehl == "netto" || befehl == "est") {
     if (aufruf.befehl.size() > 1)
       return aufrufFalsch(befehl + " erwartet keine weiteren Argumente");
@@ -97,12 +125,7 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
       return CsvDurchlauf(ein, aus, meldungen, auftrag, optionen);
     }
     Stammdaten stamm;
-    try {
-      stamm = StammdatenLesen(aufruf.stamm);
-    } catch (const Laufzeitfehler& f) {
-      meldungen << "kalvora-rechner: Stammdaten nicht lesbar: " << f.what() << "\n";
-      return Unbrauchbar;
-    }
+    if (!stammLesen(stamm)) return Unbrauchbar;
     if (befehl == "lohn") {
       LohnAuftrag auftrag(stamm);
       return CsvDurchlauf(ein, aus, meldungen, auftrag, optionen);
@@ -111,7 +134,7 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     return CsvDurchlauf(ein, aus, meldungen, auftrag, optionen);
   }
   if (befehl == "tabelle") {
-    if (aufruf.ohneKopf) return aufrufFalsch("--ohne-kopf gilt nur für lohn, netto und est");
+    if (aufruf.ohneKopf) return aufrufFalsch("--ohne-kopf gilt nur für lohn, netto, est und kurve");
     const std::vector<std::string> operanden(aufruf.befehl.begin() + 1, aufruf.befehl.end());
     return TabelleAusgeben(operanden, aufruf.cp437, aus, meldungen, &fortschritt);
   }

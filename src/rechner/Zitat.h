@@ -10,9 +10,11 @@ namespace kalvora {
 inline constexpr size_t kZitatHoechstens = 60;
 
 // The text in double quotes. Control bytes are written as escapes (\r, \n,
-// \t, \0, \xNN), and a text longer than kZitatHoechstens bytes is cut there
-// (not inside a UTF-8 character), marked with "…" and followed by its
-// length in bytes.
+// \t, \0, \xNN): C0 and DEL, and C1 both as a single byte 80h-9Fh outside
+// UTF-8 and as its UTF-8 form C2 80 to C2 9F (each byte escaped); letters in
+// // UTF-8 and other single bytes stay. A text longer than kZitatHoechstens
+// bytes is cut there (not inside a UTF-8 character), marked with "…" and
+// followed by its length in bytes.
 std::string Zitat(std::string_view text);
 
 }  // namespace kalvora

@@ -3,17 +3,6 @@
 #include "shell/Sitzung.h"
 
 namespace kalvora {
-namespace {
-
-void Paar(Sitzung& s, int vg, int hg) {
-  if (s.farbschemaGewaehlt) {
-    s.konsole.FarbeSetzen(vg, hg);
-  } else {
-    s.konsole.FarbeSetzen(7, 0);
-  }
-}
-
-}  // namespace
 
 void FarbenWaehlen(Sitzung& s) {
   if (!s.konsole.Geraet().Farbig()) {
@@ -28,26 +17,19 @@ void FarbenWaehlen(Sitzung& s) {
   s.farbschemaGewaehlt = true;
 }
 
-void TextFarben(Sitzung& s) {
-  Paar(s, s.farben.TextVG, s.farben.TextHG);
+void FarbeSetzen(Sitzung& s, Farbe rolle) {
+  if (!s.farbschemaGewaehlt) {
+    s.konsole.FarbeSetzen(7, 0);
+    return;
+  }
+  const Farbpaar& p = s.farben[static_cast<std::size_t>(rolle)];
+  s.konsole.FarbeSetzen(p.vg, p.hg);
 }
-void BalkenFarben(Sitzung& s) {
-  Paar(s, s.farben.BalkenVG, s.farben.BalkenHG);
-}
-void TitelFarben(Sitzung& s) {
-  Paar(s, s.farben.TitelVG, s.farben.TitelHG);
-}
-void HinweisFarben(Sitzung& s) {
-  Paar(s, s.farben.HinweisVG, s.farben.HinweisHG);
-}
-void BoxFarben(Sitzung& s) {
-  Paar(s, s.farben.BoxVG, s.farben.BoxHG);
-}
-void BoxTextFarben(Sitzung& s) {
-  Paar(s, s.farben.BoxTextVG, s.farben.BoxTextHG);
-}
-void AnzeigeFarben(Sitzung& s) {
-  Paar(s, s.farben.AnzeigeVG, s.farben.AnzeigeHG);
+
+void Schreiben(Sitzung& s, Farbe rolle, int zeile, int spalte, std::string_view cp437) {
+  FarbeSetzen(s, rolle);
+  s.konsole.Schreiben(zeile, spalte, cp437);
+  FarbeSetzen(s, Farbe::Text);
 }
 
 }  // namespace kalvora

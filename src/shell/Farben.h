@@ -1,38 +1,51 @@
-// The seven colour pairs of the screens, chosen from the monitor type.
+// The colour roles of the screens and the two schemes that give each role its
+// pair, chosen from the monitor type. A screen names the role of what it
+// writes; the scheme in force decides the pair.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace kalvora {
 
-struct Farbschema {
-  int TextVG = 0, TextHG = 0;
-  int BalkenVG = 0, BalkenHG = 0;
-  int TitelVG = 0, TitelHG = 0;
-  int HinweisVG = 0, HinweisHG = 0;
-  int BoxVG = 0, BoxHG = 0;
-  int BoxTextVG = 0, BoxTextHG = 0;
-  int AnzeigeVG = 0, AnzeigeHG = 0;
-  bool operator==(const Farbschema&) const = default;
+enum class Farbe {
+  Text,     // normal text
+  Balken,   // the menu bar
+  Titel,    // titles and result figures
+  Hinweis,  // the help line and messages
+  Box,      // the frame of a pop-up box
+  BoxText,  // the text in a pop-up box
+  Anzeige,  // the computed figures of the direct insurance comparison
+};
+inline constexpr std::size_t kFarbrollen = 7;
+
+struct Farbpaar {
+  int vg = 0;  // foreground 0-15
+  int hg = 0;  // background 0-7
+  bool operator==(const Farbpaar&) const = default;
 };
 
-inline constexpr Farbschema kSchwarzWeiss{7, 0, 0, 7, 7, 0, 7, 0, 7, 0, 7, 0, 7, 0};
-inline constexpr Farbschema kFarbe{15, 1, 15, 4, 14, 1, 10, 1, 4, 1, 14, 1, 11, 1};
+// One pair per role, indexed by Farbe.
+using Farbschema = std::array<Farbpaar, kFarbrollen>;
+
+inline constexpr Farbschema kSchwarzWeiss{{{7, 0}, {0, 7}, {7, 0}, {7, 0}, {7, 0}, {7, 0}, {7, 0}}};
+inline constexpr Farbschema kFarbe{{{15, 1}, {15, 4}, {14, 1}, {10, 1}, {4, 1}, {14, 1}, {11, 1}}};
 
 struct Sitzung;
 
-// Sets the colour pairs from Monitortyp: 1 black and white, 2 colour; any other
-// value keeps the pairs, except on the very first menu, where it takes black and
-// white so that the screen is readable. A terminal without colours always gets
-// black and white, whatever Monitortyp says (which stays as it is).
+// Sets the scheme from Monitortyp: 1 black and white, 2 colour; any other
+// value keeps the scheme, except on the very first menu, where it takes black
+// and white so that the screen is readable. A terminal without colours always
+// gets black and white, whatever Monitortyp says (which stays as it is).
 void FarbenWaehlen(Sitzung& s);
 
-// Selects a pair of the scheme on the console. Until the first menu has chosen
-// a scheme, every pair is light grey on black.
-void TextFarben(Sitzung& s);
-void BalkenFarben(Sitzung& s);
-void TitelFarben(Sitzung& s);
-void HinweisFarben(Sitzung& s);
-void BoxFarben(Sitzung& s);
-void BoxTextFarben(Sitzung& s);
-void AnzeigeFarben(Sitzung& s);
+// Selects the pair of a role on the console for the writes that follow. Until
+// the first menu has chosen a scheme, every role is light grey on black.
+void FarbeSetzen(Sitzung& s, Farbe rolle);
+
+// Writes code page 437 text at a row and column in the pair of a role; the
+// normal text colours are in force afterwards.
+void Schreiben(Sitzung& s, Farbe rolle, int zeile, int spalte, std::string_view cp437);
 
 }  // namespace kalvora

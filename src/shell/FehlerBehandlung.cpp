@@ -6,6 +6,7 @@
 #include "common/Cp437Literal.h"
 #include "masterdata/StammDatei.h"
 #include "shell/Farben.h"
+#include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
@@ -41,25 +42,16 @@ std::string MitBlanks(std::string_view text, int blanks) {
 // Message, key, normal colours: the pattern of the device and disk messages.
 void Melden(Sitzung& s, const std::string& text) {
   s.konsole.Schreiben(text);
-  AntwortLesen(s);
-  TextFarben(s);
+  s.konsole.TasteWarten();
+  FarbeSetzen(s, Farbe::Text);
 }
 
 }  // namespace
 
 void AbbruchOderWeiter(Sitzung& s) {
-  HinweisFarben(s);
   s.konsole.CursorZeigen(true);
-  s.konsole.Schreiben(
-      21, 3, "             <A> ==>  Abbruch             <W> ==>  Weiter                   ");
-  TextFarben(s);
-  for (;;) {
-    s.konsole.CursorSetzen(21, 78);
-    s.konsole.CursorZeigen(true);
-    AntwortLesen(s);
-    if (s.Antwort == "A" || s.Antwort == "a") throw WeiterAmTabellenende{};
-    if (s.Antwort == "W" || s.Antwort == "w") return;
-  }
+  Hinweis(s, "             <A> ==>  Abbruch             <W> ==>  Weiter                   ");
+  if (Rueckfrage(s, 78, "AW") == 'A') throw WeiterAmTabellenende{};
 }
 
 Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
@@ -72,7 +64,7 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
     throw Programmende{1, true};
   }
 
-  HinweisFarben(s);
+  FarbeSetzen(s, Farbe::Hinweis);
   k.CursorSetzen(21, 3);
   k.CursorZeigen(true);
   if (code == KeinPapier) {
@@ -80,21 +72,19 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
   } else if (code == GeraeteFehler) {
     Melden(s, MitBlanks(" Bitte Gerät/Drucker überprüfen    "_cp, 42));
   } else {
-    TextFarben(s);
+    FarbeSetzen(s, Farbe::Text);
   }
 
   if (o == ort::ErgebnisDruck && IstDruckerStoerung(code)) throw WeiterAmErgebnis{};
   if (IstTabellendruck(o) && IstDruckerStoerung(code)) {
     // "W" writes the stop line again and repeats the failed line.
     AbbruchOderWeiter(s);
-    HinweisFarben(s);
     k.CursorZeigen(false);
-    k.Schreiben(21, 3, HilfeStop());
-    TextFarben(s);
+    Hinweis(s, HilfeStop());
     return Fortsetzung::Wiederholen;
   }
 
-  HinweisFarben(s);
+  FarbeSetzen(s, Farbe::Hinweis);
   if (o == ort::Start && code == Schreibschutz) {
     // Start-up only reads the master data file: the system refused to let it be read.
     const std::string text =
@@ -116,14 +106,14 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
     Melden(s, MitBlanks(" Überprüfen Sie bitte die Peripherie "_cp, 39));
   }
 
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   if (IstTabellendruck(o) && code == GeraetZeitueberschreitung) throw WeiterAmTabellenende{};
   if (o == ort::ErgebnisDruck && code == GeraetZeitueberschreitung) throw WeiterImHauptmenue{};
   if (o == ort::Seitenende) throw WeiterNachSeitenende{};
 
-  HinweisFarben(s);
+  FarbeSetzen(s, Farbe::Hinweis);
   k.Schreiben("FEHLER NR " + std::to_string(code) + " in " + std::to_string(o) + " ");
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   throw Programmende{1, true};
 }
 

@@ -41,7 +41,7 @@ class Editor {
   }
   unsigned char Inhalt(int pos) const { return k_.Zeichen(f_.FeldZeile, anfang_ + pos - 1); }
   void Melden(std::string_view cp437) {
-    if (s_.EingabeStill != EingabeStill::Ja) HinweisMelden(s_, std::string(cp437));
+    if (f_.EingabeStill != EingabeStill::Ja) HinweisMelden(s_, std::string(cp437));
   }
   void Setzen(int pos) {
     pos_ = pos;

@@ -37,6 +37,8 @@ struct Feld {
   int FeldVorkomma = 0;
   // Characters the text editor refuses silently (what a file cannot hold).
   std::string_view FeldVerboten;
+  // Whether the numeric editor reports a refused key or number (Nein).
+  kalvora::EingabeStill EingabeStill = kalvora::EingabeStill::Nein;
   std::string FeldLeer() const { return std::string(static_cast<std::size_t>(FeldBreite), ' '); }
 };
 
@@ -54,7 +56,7 @@ struct Feldergebnis {
 };
 
 // Numbers: digits, "-", "." and "," (shown as "."). Checks the number when
-// the field is left and reports errors on the help line unless the session's
+// the field is left and reports errors on the help line unless the field's
 // EingabeStill is Ja. ESC abandons the screen with WeiterImHauptmenue.
 Feldergebnis ZahlEingabe(Sitzung& s, const Feld& feld);
 

@@ -2,6 +2,7 @@
 
 #include "common/Muster.h"
 #include "shell/Farben.h"
+#include "shell/Meldung.h"
 #include "shell/Sitzung.h"
 
 namespace kalvora {
@@ -18,7 +19,7 @@ int Weiterziel(const Formularfeld& f, int i, int anzahl) {
 }
 
 void Leeren(Sitzung& s, const Formularfeld& f) {
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   s.konsole.Schreiben(f.feld.FeldZeile, f.feld.FeldSpalte, f.feld.FeldLeer());
 }
 
@@ -27,9 +28,10 @@ void Leeren(Sitzung& s, const Formularfeld& f) {
 Feldergebnis FeldBearbeiten(Sitzung& s, const Formularfeld& f) {
   bool hilfeSchreiben = true;
   for (;;) {
-    if (f.hilfe && hilfeSchreiben) HilfeZeigen(s, f.hilfe());
+    if (f.hilfe && hilfeSchreiben) Hinweis(s, f.hilfe());
     if (f.vorher) f.vorher();
-    TextFarben(s);
+    const double vorEdit = f.wert != nullptr ? *f.wert : 0;
+    FarbeSetzen(s, Farbe::Text);
     const Feldergebnis e = f.art == Feldart::Zahl ? ZahlEingabe(s, f.feld) : TextEingabe(s, f.feld);
     if (e.FeldAusgang == FeldAusgang::Zurueck) return e;
     if (e.WertGenommen()) {
@@ -41,6 +43,7 @@ Feldergebnis FeldBearbeiten(Sitzung& s, const Formularfeld& f) {
       FeldZeigen(s, f);
       return e;
     }
+    if (f.abgelehntZuruecknehmen && f.wert != nullptr) *f.wert = vorEdit;
     Leeren(s, f);
     hilfeSchreiben = f.hilfeBeiWiederholung;
   }
@@ -50,12 +53,6 @@ Feldergebnis FeldBearbeiten(Sitzung& s, const Formularfeld& f) {
 
 std::function<bool(double&, const Feldergebnis&)> NachRegel(const FeldArt& art) {
   return [art](double& wert, const Feldergebnis&) { return RegelAnwenden(art, wert); };
-}
-
-void HilfeZeigen(Sitzung& s, const std::string& cp437) {
-  HinweisFarben(s);
-  s.konsole.Schreiben(21, 3, cp437);
-  TextFarben(s);
 }
 
 void FeldZeigen(Sitzung& s, const Formularfeld& f) {

@@ -36,11 +36,16 @@ struct Formularfeld {
   std::function<std::string()> hilfe;
   // Whether a refused value re-opens the field with its help text written again.
   bool hilfeBeiWiederholung = true;
+  // Whether a refused value is taken back: the value the field had when it
+  // was opened is stored again, so the re-opened field, a later visit and
+  // Enter on the untouched field find the last accepted value.
+  bool abgelehntZuruecknehmen = false;
   // Before the editor starts, each time the field is opened.
   std::function<void()> vorher;
   // Checks the field's value once it was taken, or kept by Enter or Down on
   // the untouched field; may adjust it. false re-opens the field blanked (the
-  // value stays as it was stored). No function: every value is accepted.
+  // value stays as it was stored unless abgelehntZuruecknehmen). No function:
+  // every value is accepted.
   std::function<bool(double& wert, const Feldergebnis& ergebnis)> pruefen;
   // Where Up leads: a field's index or kFormularZurueck. No function: the
   // field before; on the first field, the field itself.
@@ -64,8 +69,5 @@ void FeldZeigen(Sitzung& s, const Formularfeld& f);
 
 // The check of a field that accepts what its rule accepts (see RegelAnwenden).
 std::function<bool(double&, const Feldergebnis&)> NachRegel(const FeldArt& art);
-
-// Writes a help text at row 21, column 3 in the message colours.
-void HilfeZeigen(Sitzung& s, const std::string& cp437);
 
 }  // namespace kalvora

@@ -8,6 +8,7 @@
 #include "shell/DruckerSteuerung.h"
 #include "shell/Farben.h"
 #include "shell/FehlerBehandlung.h"
+#include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
@@ -30,13 +31,8 @@ std::string Balkentext(const Menuetabelle& menue, int punkt) {
 }
 
 void EintragSchreiben(Sitzung& s, const Menuetabelle& menue, int punkt, bool balken) {
-  if (balken) {
-    BalkenFarben(s);
-  } else {
-    TextFarben(s);
-  }
-  s.konsole.Schreiben(EintragZeile(punkt), kBalkenSpalte, Balkentext(menue, punkt));
-  TextFarben(s);
+  Schreiben(s, balken ? Farbe::Balken : Farbe::Text, EintragZeile(punkt), kBalkenSpalte,
+            Balkentext(menue, punkt));
 }
 
 std::string Wiederholt(std::string_view cp437, int n) {
@@ -67,11 +63,9 @@ void Bewegen(Sitzung& s, const Menuetabelle& menue, int schritt) {
 }
 
 void Ausfuehren(Sitzung& s, const Menuetabelle& menue) {
-  s.EingabeStill = EingabeStill::Nein;
   s.konsole.CursorSetzen(1, 1);
   s.konsole.CursorZeigen(false);
   const Menueeintrag& eintrag = menue[static_cast<std::size_t>(s.MenuePunkt - 1)];
-  if (eintrag.modus) s.Rechenmodus = *eintrag.modus;
   if (eintrag.aktion) eintrag.aktion(s);
 }
 
@@ -140,22 +134,18 @@ std::string Systemdatum() {
 
 void MenueAufbauen(Sitzung& s, const Menuetabelle& menue) {
   Konsole& k = s.konsole;
-  s.lohnfall.NurLohnsteuer = NurLohnsteuer::Nein;
   FarbenWaehlen(s);
   s.Datum = s.heute ? s.heute() : Systemdatum();
   DruckerSteuerung(s.stammdaten.Druckertyp, s.steuerung);
   SchirmLoeschen(s);
-  TextFarben(s);
-  s.Rahmen = RahmenZeilen(menue);
+  FarbeSetzen(s, Farbe::Text);
+  const std::array<std::string, 22> rahmen = RahmenZeilen(menue);
   k.CursorZeigen(false);
-  for (int i = 1; i <= 22; ++i) k.Schreiben(i, 1, s.Rahmen[i - 1]);
+  for (int i = 1; i <= 22; ++i) k.Schreiben(i, 1, rahmen[static_cast<std::size_t>(i - 1)]);
   k.Schreiben(2, 69, s.Datum);
-  TitelFarben(s);
-  k.Schreiben(2, 26, "KALVORA / V.3.5");
-  k.Schreiben(3, 32, "gültig ab 01.01.94"_cp);
-  HinweisFarben(s);
-  k.Schreiben(21, 3, "Bitte wählen Sie  "_cp + "\x18\x19");
-  TextFarben(s);
+  Schreiben(s, Farbe::Titel, 2, 26, "KALVORA / V.3.5");
+  Schreiben(s, Farbe::Titel, 3, 32, "gültig ab 01.01.94"_cp);
+  Hinweis(s, "Bitte wählen Sie  "_cp + "\x18\x19");
   s.MenuePunkt = 1;
   EintragSchreiben(s, menue, 1, true);
 }
@@ -168,7 +158,7 @@ void Hauptmenue(Sitzung& s, const Menuetabelle& menue) {
         s.konsole.CursorZeigen(false);
         const Taste t = s.konsole.TasteWarten();
         if (t == Taste::Zeichen(zeichen::Eingabe)) {
-          TextFarben(s);
+          FarbeSetzen(s, Farbe::Text);
           Ausfuehren(s, menue);
           break;
         }

@@ -5,23 +5,20 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kalvora {
 
 struct Sitzung;
-enum class Rechenmodus;
 
 inline constexpr int kMenueEintraege = 7;
 
 // One row of the menu: its label (code page 437; the bar shows it with a
-// blank on either side), the calculation mode the entry sets, and what it
-// starts. No action goes straight back to the menu.
+// blank on either side) and what it starts. No action goes straight back to
+// the menu.
 struct Menueeintrag {
   std::string_view label;
-  std::optional<Rechenmodus> modus;
   std::function<void(Sitzung&)> aktion;
 };
 using Menuetabelle = std::array<Menueeintrag, kMenueEintraege>;

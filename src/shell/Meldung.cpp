@@ -1,20 +1,38 @@
 #include "shell/Meldung.h"
 
 #include "common/Cp437Literal.h"
-
 #include "shell/Farben.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 
 namespace kalvora {
 
-void TasteAbwarten(Sitzung& s) {
-  HinweisFarben(s);
-  s.konsole.Schreiben(21, 53, std::string(22, ' ') + "<─┘"_cp);
-  s.konsole.CursorSetzen(21, 78);
+void Hinweis(Sitzung& s, std::string_view cp437) {
+  Schreiben(s, Farbe::Hinweis, 21, 3, cp437);
+}
+
+Taste TasteAmHinweis(Sitzung& s, int spalte) {
+  s.konsole.CursorSetzen(21, spalte);
   s.konsole.CursorZeigen(true);
-  s.konsole.TasteWarten();
-  TextFarben(s);
+  return s.konsole.TasteWarten();
+}
+
+char Rueckfrage(Sitzung& s, int spalte, std::string_view buchstaben,
+                std::initializer_list<Tastenwahl> weitere) {
+  for (;;) {
+    const Taste t = TasteAmHinweis(s, spalte);
+    for (const char b : buchstaben) {
+      if (t.IstBuchstabe(static_cast<char>(b - 'A' + 'a'))) return b;
+    }
+    for (const Tastenwahl& w : weitere) {
+      if (t == w.taste) return w.antwort;
+    }
+  }
+}
+
+void TasteAbwarten(Sitzung& s) {
+  Schreiben(s, Farbe::Hinweis, 21, 53, std::string(22, ' ') + "<─┘"_cp);
+  TasteAmHinweis(s, 78);
 }
 
 void HinweisMelden(Sitzung& s, const std::string& text) {
@@ -22,13 +40,9 @@ void HinweisMelden(Sitzung& s, const std::string& text) {
   k.CursorSetzen(21, 3);
   k.CursorZeigen(true);
   k.Schreiben(Leerzeile());
-  HinweisFarben(s);
-  k.Schreiben(21, 3, text);
-  TextFarben(s);
+  Hinweis(s, text);
   TasteAbwarten(s);
-  HinweisFarben(s);
-  k.Schreiben(21, 3, HilfeESC());
-  TextFarben(s);
+  Hinweis(s, HilfeESC());
 }
 
 }  // namespace kalvora

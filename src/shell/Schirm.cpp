@@ -32,13 +32,6 @@ const std::string& Leerzeile() {
   return text;
 }
 
-Taste AntwortLesen(Sitzung& s) {
-  const Taste t = s.konsole.TasteWarten();
-  s.Antwort = t.IstErweitert() ? std::string{'\0', static_cast<char>(t.scan)}
-                               : std::string(1, static_cast<char>(t.code));
-  return t;
-}
-
 void SchirmLoeschen(Sitzung& s) {
   s.konsole.FarbeSetzen(7, 0);
   s.konsole.Loeschen();
@@ -52,11 +45,9 @@ void RahmenLeeren(Sitzung& s) {
 }
 
 void SchirmBeginnen(Sitzung& s, int titelSpalte, const std::string& titel) {
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   RahmenLeeren(s);
-  TitelFarben(s);
-  s.konsole.Schreiben(2, titelSpalte, titel);
-  TextFarben(s);
+  Schreiben(s, Farbe::Titel, 2, titelSpalte, titel);
 }
 
 void LinkeHaelfteLeeren(Sitzung& s) {

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "shell/Taste.h"
-
 namespace kalvora {
 
 struct Sitzung;
@@ -27,9 +25,5 @@ void RahmenLeeren(Sitzung& s);
 void SchirmBeginnen(Sitzung& s, int titelSpalte, const std::string& titel);
 // Blanks columns 2-38 of rows 4-19 in the colours in force.
 void LinkeHaelfteLeeren(Sitzung& s);
-
-// Waits for one key of any kind and keeps it in Antwort (an extended key as
-// the character 0 and its scan code).
-Taste AntwortLesen(Sitzung& s);
 
 }  // namespace kalvora

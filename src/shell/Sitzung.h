@@ -1,7 +1,7 @@
 // Everything the program keeps for the whole run: the master data, the payroll
-// case, the colours, the printer and its control strings, and the dialog values
-// the menu sets. One object, passed by reference. State that a screen keeps
-// between menu visits belongs to that screen's folder.
+// case, the colours, the printer and its control strings, the menu position and
+// the date. One object, passed by reference. State that a screen keeps between
+// menu visits belongs to that screen's folder; a mode is an argument.
 #pragma once
 
 #include <array>
@@ -18,10 +18,6 @@
 
 namespace kalvora {
 
-// The mode of the net wage form, chosen by the main menu entry: net wage from
-// the gross wage ("0") or the gross wage for a wanted net wage ("1").
-enum class Rechenmodus { Netto, NettoBrutto };
-
 struct Sitzung {
   Sitzung(Konsole& k, Drucker& d) : konsole(k), drucker(d) {}
 
@@ -33,12 +29,8 @@ struct Sitzung {
   bool farbschemaGewaehlt = false;  // set by the first main menu
   Druckerstrings steuerung;         // the printer's control strings
 
-  kalvora::EingabeStill EingabeStill = kalvora::EingabeStill::Nein;
-  kalvora::Rechenmodus Rechenmodus = kalvora::Rechenmodus::Netto;
   int MenuePunkt = 0;
   std::string Datum;
-  std::array<std::string, 22> Rahmen;  // entry i is screen row i + 1
-  std::string Antwort;                 // the key read after a message
 
   // Today's date as DD.MM.YYYY; the tests fix it.
   std::function<std::string()> heute;

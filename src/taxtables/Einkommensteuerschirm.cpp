@@ -40,6 +40,7 @@ class Abfrage {
           " 1 = Grundtabelle                                     2 = Splittingtabelle  ");
     };
     tabelle.hilfeBeiWiederholung = false;
+    tabelle.abgelehntZuruecknehmen = true;
     tabelle.pruefen = NachRegel(kTabellenwahl);
 
     Formularfeld& einkommen = felder_[FeldEinkommen];
@@ -62,6 +63,10 @@ class Abfrage {
  private:
   void Anfangen() {
     zvE_ = 0;
+    Zeichnen();
+  }
+
+  void Zeichnen() {
     zeile_ = kErsteErgebniszeile;
     Konsole& k = s_.konsole;
     SchirmBeginnen(s_, 19, "   E I N K O M M E N S T E U E R    '94       ");
@@ -76,23 +81,26 @@ class Abfrage {
     for (const Formularfeld& f : felder_) FeldZeigen(s_, f);
   }
 
-  // Computes the tax of the income and writes its line; after the tenth line
-  // the screen starts again at the table field.
+  // Computes the tax of the income and writes its line. After the tenth line
+  // the form starts again at the table field with the income 0, the ten
+  // lines still standing; the next income then gets a fresh screen.
   int Ergebnis() {
+    if (zeile_ > kLetzteErgebniszeile) Zeichnen();
     double est = 0;
     double satz = 0;
     Berechnen(s_, ort::Einkommensteuer, est,
               [&] { return Tarif(zvE_, TarifSelektor(z_.Tabelle)).ESt; });
     Berechnen(s_, ort::Einkommensteuer, satz, [&] { return zvE_ == 0 ? 0.0 : 100 * est / zvE_; });
     Konsole& k = s_.konsole;
-    TitelFarben(s_);
+    FarbeSetzen(s_, Farbe::Titel);
     k.Schreiben(zeile_, 7, ZahlFrei(z_.Tabelle));
     k.Schreiben(zeile_, 16, MitMuster(zvE_, "##########.##"));
     k.Schreiben(zeile_, 39, MitMuster(est, "##########.##"));
     k.Schreiben(zeile_, 68, MitMuster(satz, "###.##"));
-    TextFarben(s_);
+    FarbeSetzen(s_, Farbe::Text);
     if (++zeile_ > kLetzteErgebniszeile) {
-      Anfangen();
+      zvE_ = 0;
+      FeldZeigen(s_, felder_[FeldEinkommen]);
       return FeldTabelle;
     }
     return FeldEinkommen;

@@ -1,11 +1,9 @@
 #include "taxtables/Tabellendruck.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/Lohnfall.h"
 #include "engine/TabellenZeilen.h"
 #include "shell/Ausdruck.h"
 #include "shell/Farben.h"
@@ -23,35 +21,11 @@ bool IstEinkommensteuertabelle(int tabelle) {
   return tabelle > 8;
 }
 
-// The payroll case fields a table printing borrows. They are put back when
-// the printing ends, however it ends, so the net wage form shows its entries
-// unchanged afterwards.
-class GeliehenerLohnfall {
- public:
-  explicit GeliehenerLohnfall(Lohnfall& fall) : fall_(fall) {
-    for (std::size_t i = 0; i < kFelder.size(); ++i) alt_[i] = fall_.*kFelder[i];
-    fall_.NurLohnsteuer = NurLohnsteuer::Ja;
-  }
-  ~GeliehenerLohnfall() {
-    for (std::size_t i = 0; i < kFelder.size(); ++i) fall_.*kFelder[i] = alt_[i];
-  }
-  GeliehenerLohnfall(const GeliehenerLohnfall&) = delete;
-  GeliehenerLohnfall& operator=(const GeliehenerLohnfall&) = delete;
-
- private:
-  static constexpr std::array<double Lohnfall::*, 9> kFelder{
-      &Lohnfall::Steuertabelle, &Lohnfall::Tabellenart,        &Lohnfall::Kinderfreibetraege,
-      &Lohnfall::Steuerklasse,  &Lohnfall::Freibetrag,         &Lohnfall::SteuerpflLohn,
-      &Lohnfall::TageWochen,    &Lohnfall::Versorgungsbezuege, &Lohnfall::Altersentlastung,
-  };
-  Lohnfall& fall_;
-  std::array<double, kFelder.size()> alt_{};
-};
-
-void StopZeigen(Sitzung& s) {
+// The stop line, in the message colours while printing and in the title
+// colours once the printing went on after a pause.
+void StopZeigen(Sitzung& s, Farbe rolle) {
   s.konsole.CursorZeigen(false);
-  s.konsole.Schreiben(21, 3, HilfeStop());
-  TextFarben(s);
+  Schreiben(s, rolle, 21, 3, HilfeStop());
 }
 
 // The print-out of one table: every output but the first looks for F3 first.
@@ -85,8 +59,7 @@ class Tabellenausdruck {
     const std::optional<Taste> t = s_.konsole.TasteAbfragen();
     if (!t || *t != Taste::Erweitert(scan::F3)) return;
     AbbruchOderWeiter(s_);
-    TitelFarben(s_);
-    StopZeigen(s_);
+    StopZeigen(s_, Farbe::Titel);
   }
 
   Sitzung& s_;
@@ -121,9 +94,7 @@ void Drucken(Tabellenausdruck& a, const Druckerstrings& st, int tabelle, double 
 }  // namespace
 
 void TabelleAusdrucken(Sitzung& s, int tabelle, double vonDM, double bisDM) {
-  HinweisFarben(s);
-  StopZeigen(s);
-  GeliehenerLohnfall geliehen(s.lohnfall);
+  StopZeigen(s, Farbe::Hinweis);
   Tabellenausdruck a(s);
   try {
     Drucken(a, s.steuerung, tabelle, vonDM, bisDM);

@@ -10,8 +10,8 @@ struct Sitzung;
 // the printing with the abandon-or-continue question, and a printer fault
 // goes through the error handler, which may repeat the failed line or abandon
 // the printing. However it ends, the print-out gets its DruckerEnde (a fault
-// there is passed over) and the payroll case its borrowed fields back; the
-// case keeps NurLohnsteuer Ja until the main menu resets it.
+// there is passed over). The rows are computed on a case of their own; the
+// session's case is not touched.
 void TabelleAusdrucken(Sitzung& s, int tabelle, double vonDM, double bisDM);
 
 }  // namespace kalvora

@@ -9,6 +9,7 @@
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
 #include "shell/Formular.h"
+#include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 #include "taxtables/Tabellendruck.h"
@@ -47,6 +48,8 @@ Formularfeld Zahlfeld(int spalte, const FeldArt& art, int anzeigeSpalte, std::st
   f.muster = muster;
   f.wert = wert;
   f.hilfe = [] { return HilfeESC(); };
+  // A refused value is not kept: the next visit shows the last accepted one.
+  f.abgelehntZuruecknehmen = true;
   return f;
 }
 
@@ -76,26 +79,11 @@ void Zeichnen(Sitzung& s, const std::array<Formularfeld, 3>& felder) {
 
 // The print question: true for "D"; Enter and "K" go back to "bis DM".
 bool DruckenGewaehlt(Sitzung& s) {
-  HilfeZeigen(s, "ESC ==> Hauptmenü               <D> Drucken             <K> ==> Korrektur   "_cp);
-  for (;;) {
-    s.konsole.CursorSetzen(21, 78);
-    s.konsole.CursorZeigen(true);
-    const Taste t = s.konsole.TasteWarten();
-    if (t.IstErweitert()) continue;
-    switch (t.code) {
-      case 'd':
-      case 'D':
-        return true;
-      case 'k':
-      case 'K':
-      case zeichen::Eingabe:
-        return false;
-      case zeichen::Esc:
-        throw WeiterImHauptmenue{};
-      default:
-        break;
-    }
-  }
+  Hinweis(s, "ESC ==> Hauptmenü               <D> Drucken             <K> ==> Korrektur   "_cp);
+  const char antwort = Rueckfrage(
+      s, 78, "DK", {{Taste::Zeichen(zeichen::Eingabe), 'K'}, {Taste::Zeichen(zeichen::Esc), 'E'}});
+  if (antwort == 'E') throw WeiterImHauptmenue{};
+  return antwort == 'D';
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "common/ZahlText.h"
 #include "engine/Abrechnung.h"
 #include "engine/NettoBruttoSuche.h"
-#include "engine/Nettolohn.h"
 #include "masterdata/StammDatei.h"
 #include "masterdata/StammText.h"
 #include "rechner/Eingabefeld.h"
@@ -82,7 +81,6 @@ WebAbrechnung WebRechner::Lohn(const LohnWerte& werte) const {
   WebAbrechnung a;
   a.fall = FallAusWerten(werte);
   Abrechnung(a.fall, stamm_);
-  a.fall.Nettolohn = NettolohnBerechnen(a.fall);
   a.auszahlung = Auszahlung(a.fall);
   a.bruttoGefunden = a.fall.Bruttolohn;
   return a;
@@ -91,11 +89,15 @@ WebAbrechnung WebRechner::Lohn(const LohnWerte& werte) const {
 WebAbrechnung WebRechner::Netto(const LohnWerte& werte) const {
   WebAbrechnung a;
   a.fall = FallAusWerten(werte);
-  const SuchAusgang suche = NettoBruttoSuche(a.fall, stamm_);
+  const double zielNetto = werte[EingabeBruttolohn];
+  const SuchAusgang suche = NettoBruttoSuche(a.fall, zielNetto, stamm_);
   a.gefunden = suche.Gefunden;
   a.bruttoGefunden = suche.BruttoGefunden;
   a.versuche = suche.Versuche;
   a.auszahlung = Auszahlung(a.fall);
+  // The wage field of the form holds the wanted net wage again; the taxable
+  // and insurable wage keep the gross wage found.
+  a.fall.Bruttolohn = zielNetto;
   return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace kalvora {
@@ -37,11 +38,14 @@ TEST(Muster, RoundsAlignsAndMarksOverflow) {
       {9999999.99, "#######.##", "9999999.99"},
       {-999999.99, "#######.##", "-999999.99"},
       {9999999.995, "#######.##", "9999999.99"},  // 9999999.99499999918...
-      {9999999.996, "#######.##", "%10000000.00"},
-      {-1000000, "#######.##", "%-1000000.00"},
-      {12345, "###.##", "%12345.00"},
-      {10, "#", "%10"},
-      {1e20, "#############", "%100000000000000000000"},
+      // Too wide: the mark and the leading characters that fit, the width kept.
+      {9999999.996, "#######.##", "%10000000."},
+      {-1000000, "#######.##", "%-1000000."},
+      {14224111.84, "#######.##", "%14224111."},
+      {12345, "###.##", "%12345"},
+      {10, "#", "%"},
+      {-10, "##", "%-"},
+      {1e20, "#############", "%100000000000"},
       {123456789012.4, "############", "123456789012"},
       {22168, "############", "       22168"},
       {20087, "#############", "        20087"},
@@ -62,12 +66,52 @@ TEST(Muster, AppendsAfterExistingText) {
   EXPECT_EQ(zeile, "AB  3.46-7");
 }
 
+// Files read back as numbers: at least the pattern's width, an amount too
+// wide written in full.
+TEST(Muster, AtLeastThePatternsWidth) {
+  const MusterFall faelle[] = {
+      {441.5, "#######.##", "    441.50"},
+      {9999999.99, "#######.##", "9999999.99"},
+      {9999999.996, "#######.##", "10000000.00"},
+      {-1000000, "#######.##", "-1000000.00"},
+  };
+  for (const auto& f : faelle) {
+    std::string text = "X";
+    MindestensMusterbreiteAnhaengen(text, f.wert, f.muster);
+    EXPECT_EQ(text, std::string("X") + f.text) << f.wert;
+  }
+}
+
 TEST(Muster, RoundedNumberWithoutPadding) {
   EXPECT_EQ(ZahlGerundet(1912.77, 2), "1912.77");
   EXPECT_EQ(ZahlGerundet(-0.001, 2), "0.00");
   EXPECT_EQ(ZahlGerundet(0.0625, 3), "0.063");
   EXPECT_EQ(ZahlGerundet(12.5, 0), "13");
   EXPECT_EQ(ZahlGerundet(5e-5, 3), "0.000");
+}
+
+// The number a rounded text stands for is the double that text reads back
+// as: the decision is taken on the exact binary value, as for the text.
+TEST(Muster, RoundedValueIsTheDoubleOfItsText) {
+  const struct {
+    double wert;
+    int stellen;
+    double erwartet;
+  } faelle[] = {
+      {0.125, 2, 0.13},                // exactly a half: away from zero
+      {1.005, 2, 1.0},                 // stored a hair below 1.005
+      {-3.456, 2, -3.46},              //
+      {12 * 0.010000000001, 2, 0.12},  // a chamber levy a hair above 0.12
+      {4000 - 0.1 - 0.2, 2, 3999.7},   // a net wage with the noise of its subtractions
+      {999.9951, 2, 1000.0},           // the rounding carries into a new digit
+      {12.5, 0, 13},                   //
+      {0.0625, 3, 0.063},              //
+      {1e17 + 0.5, 2, 1e17},           // from 2^52 on the double itself
+  };
+  for (const auto& f : faelle) EXPECT_EQ(ZahlGerundetWert(f.wert, f.stellen), f.erwartet) << f.wert;
+  // No negative zero: the text has no minus sign either.
+  EXPECT_FALSE(std::signbit(ZahlGerundetWert(-0.001, 2)));
+  EXPECT_THROW(ZahlGerundetWert(1, 4), std::invalid_argument);
 }
 
 TEST(Muster, RefusesUnknownPatterns) {

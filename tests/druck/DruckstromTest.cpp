@@ -8,6 +8,7 @@
 #include "Druckausgaben.h"
 #include "common/Cp437.h"
 #include "druck/Seitenmass.h"
+#include "support/Tabellentext.h"
 
 namespace kalvora {
 namespace {
@@ -69,6 +70,10 @@ TEST(Druckstrom, WageTaxTableKeepsItsPitchAndFillsPagesOfTheirLineCount) {
     ASSERT_EQ(a.zeilen.size(), 135u);
     ASSERT_EQ(e.seiten.size(), 3u);
     EXPECT_EQ(e.uebersprungen, 0u);
+    // After the three control lines: the header and the first row as printed.
+    for (std::size_t i = 0; i < tabellentext::kMonat3000.size(); ++i) {
+      EXPECT_EQ(Text(e.seiten[0], 3 + i), tabellentext::kMonat3000[i]) << "line " << 3 + i;
+    }
     for (std::size_t i = 0; i < a.zeilen.size(); ++i) {
       const Druckseite& s = e.seiten[i / kZeilen];
       if (i % kZeilen >= s.zeilen.size()) {
@@ -223,6 +228,27 @@ TEST(Druckstrom, ASequenceSplitBetweenTwoReadsActsAsWhole) {
 // Garbage, a line of a million characters, and the like: every page keeps to
 // its line count, every character is a printable one, and no character of a
 // line is lost.
+// A line keeps its first 500 characters, whatever styles they have; the
+// rest to the line end is dropped and the line counted once. Control strings
+// after the cut still act, the next line is whole again. A form feed ends
+// the line as a line end does.
+TEST(Druckstrom, ALineBeyond500CharactersIsCutAndCounted) {
+  const std::string bytes = std::string(499, 'a') + "\x1b-1bc\x1b-0" + std::string(3000, 'd') +
+                            "\r\nkurz\r\n" + std::string(501, 'e') + "\f" + std::string(500, 'f') +
+                            "\r\n";
+  const Druckergebnis e = DruckstromLesen(bytes, kZeilen);
+  ASSERT_EQ(e.seiten.size(), 2u);
+  const Druckzeile& erste = e.seiten[0].zeilen[0];
+  EXPECT_EQ(erste.Text(), std::string(499, 'a') + "b");
+  ASSERT_EQ(erste.laeufe.size(), 2u);
+  EXPECT_TRUE(erste.laeufe[1].unterstrichen);
+  EXPECT_EQ(e.seiten[0].zeilen[1].Text(), "kurz");
+  EXPECT_EQ(e.seiten[0].zeilen[2].Text(), std::string(500, 'e'));
+  EXPECT_EQ(e.seiten[1].zeilen[0].Text(), std::string(500, 'f'));
+  EXPECT_EQ(e.gekuerzt, 2u);
+  EXPECT_EQ(e.uebersprungen, 0u);
+}
+
 TEST(Druckstrom, BadInputIsReadWhole) {
   std::mt19937 zufall(1994);
   std::string muell(1 << 20, '\0');
@@ -244,7 +270,8 @@ TEST(Druckstrom, BadInputIsReadWhole) {
   }
   const Druckergebnis lang = DruckstromLesen(langeZeile, kZeilen);
   ASSERT_EQ(lang.seiten.size(), 1u);
-  EXPECT_EQ(lang.seiten[0].zeilen[0].Text().size(), 1000000u);
+  EXPECT_EQ(lang.seiten[0].zeilen[0].Text(), std::string(500, 'x'));  // cut, see below
+  EXPECT_EQ(lang.gekuerzt, 1u);
   const double faktor = Breitenfaktor(lang.seiten[0], Seitenmass{});
   EXPECT_GT(faktor, 0);
   EXPECT_NEAR(lang.seiten[0].zeilen[0].BreiteZoll() * PunkteProZoll * faktor,

@@ -11,6 +11,7 @@
 
 #include "Druckausgaben.h"
 #include "common/Cp437.h"
+#include "support/Tabellentext.h"
 #include "support/TempOrdner.h"
 
 namespace kalvora {
@@ -89,25 +90,14 @@ class Pdf : public ::testing::Test {
     return seiten;
   }
 
-  // Trailing blanks, the empty lines above and below the text and the
-  // indent all lines share go; pdftotext places the text relative to the
-  // sheet, the stream relative to the margin. pdftotext writes at most four
-  // empty lines in a row.
+  // Trailing blanks, the empty lines and the indent all lines share go;
+  // pdftotext places the text relative to the sheet, the stream relative to
+  // the margin, and it guesses empty lines from the gaps between lines,
+  // which lines lower than their font do not give it reliably. Where the
+  // lines stand on the sheet is checked on their positions (Woerter).
   static std::vector<std::string> Bereinigt(std::vector<std::string> zeilen) {
     for (std::string& z : zeilen) z.erase(z.find_last_not_of(' ') + 1);
-    for (std::size_t i = 4; i < zeilen.size();) {
-      const bool fuenfteLeere = std::all_of(zeilen.begin() + static_cast<std::ptrdiff_t>(i - 4),
-                                            zeilen.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                            [](const std::string& z) { return z.empty(); });
-      if (fuenfteLeere) {
-        zeilen.erase(zeilen.begin() + static_cast<std::ptrdiff_t>(i));
-      } else {
-        ++i;
-      }
-    }
-    while (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
-    zeilen.erase(zeilen.begin(), std::find_if(zeilen.begin(), zeilen.end(),
-                                              [](const std::string& z) { return !z.empty(); }));
+    std::erase_if(zeilen, [](const std::string& z) { return z.empty(); });
     std::size_t einzug = std::string::npos;
     for (const std::string& z : zeilen) {
       if (!z.empty()) einzug = std::min(einzug, z.find_first_not_of(' '));
@@ -118,13 +108,13 @@ class Pdf : public ::testing::Test {
     return zeilen;
   }
 
-  // The lines of the print-out on pages of 64.
+  // The lines of the print-out on pages of 72.
   static Seiten Erwartet(const std::vector<std::string>& zeilen) {
     Seiten seiten;
-    for (std::size_t i = 0; i < zeilen.size(); i += 64) {
+    for (std::size_t i = 0; i < zeilen.size(); i += 72) {
       seiten.push_back(Bereinigt(std::vector<std::string>(
           zeilen.begin() + static_cast<std::ptrdiff_t>(i),
-          zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(zeilen.size(), i + 64)))));
+          zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(zeilen.size(), i + 72)))));
     }
     return seiten;
   }
@@ -170,7 +160,68 @@ TEST_F(Pdf, WageTaxTablePagesHaveThePrintedLines) {
     SCOPED_TRACE(typ);
     const Beispielausdruck a = TabellenAusdruck(typ, 1, 3000, 3100);
     const double teilung = typ == 3 ? DichteTeilung : SchmalTeilung;
-    EXPECT_TRUE(Gleich(PdfText(a.bytes, teilung), Erwartet(a.zeilen)));
+    const Seiten pdf = PdfText(a.bytes, teilung);
+    EXPECT_TRUE(Gleich(pdf, Erwartet(a.zeilen)));
+    // The first page begins with the header and the first row as printed.
+    ASSERT_FALSE(pdf.empty());
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(pdf[0].at(i), tabellentext::kMonat3000[i]);
+  }
+}
+
+// Where pdftotext -bbox finds each word: the page (from 1) and the top of
+// the word in points.
+struct Wortlage {
+  int seite;
+  double oben;
+  std::string wort;
+};
+std::vector<Wortlage> Woerter(const std::string& pdf) {
+  FILE* rohr = ::popen(("pdftotext -bbox '" + pdf + "' -").c_str(), "r");
+  EXPECT_NE(rohr, nullptr);
+  std::string text;
+  char puffer[4096];
+  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) text.append(puffer, n);
+  EXPECT_EQ(::pclose(rohr), 0);
+  std::vector<Wortlage> woerter;
+  int seite = 0;
+  for (std::size_t pos = 0; (pos = text.find('<', pos)) != std::string::npos; ++pos) {
+    if (text.compare(pos, 6, "<page ") == 0) ++seite;
+    if (text.compare(pos, 6, "<word ") != 0) continue;
+    const std::size_t y = text.find("yMin=\"", pos) + 6;
+    const std::size_t anfang = text.find('>', pos) + 1;
+    woerter.push_back(
+        {seite, std::stod(text.substr(y)), text.substr(anfang, text.find('<', anfang) - anfang)});
+  }
+  return woerter;
+}
+
+// A wage tax table page is 72 lines (its header, 12 blocks of 5 lines, 8
+// blank lines): each goes on a sheet of its own with its header at the top,
+// the last sheet too. On every sheet the header's frame line is the top
+// line, at the same place, and its title stands once, at the same place.
+// 3000 to 3300 DM are 67 rows: 6 table pages, the last one part full.
+TEST_F(Pdf, EveryTableSheetHasTheHeaderAtTheTop) {
+  for (int typ : {1, 2, 3}) {
+    SCOPED_TRACE(typ);
+    const Beispielausdruck a = TabellenAusdruck(typ, 1, 3000, 3300);
+    const std::vector<Wortlage> woerter = Woerter(Erzeugen(a.bytes));
+    ASSERT_FALSE(woerter.empty());
+    ASSERT_EQ(woerter.back().seite, 6);
+    std::vector<double> oben(6, 1e9);           // the top line of each sheet
+    std::vector<std::vector<double>> titel(6);  // where "allgemeine" stands
+    std::vector<std::string> erstesWort(6);
+    for (const Wortlage& w : woerter) {
+      const auto s = static_cast<std::size_t>(w.seite - 1);
+      if (w.oben < oben[s] - 0.01) erstesWort[s] = w.wort;
+      oben[s] = std::min(oben[s], w.oben);
+      if (w.wort == "allgemeine") titel[s].push_back(w.oben);
+    }
+    for (std::size_t s = 0; s < 6; ++s) {
+      EXPECT_NEAR(oben[s], oben[0], 0.01) << "sheet " << s + 1;
+      EXPECT_EQ(erstesWort[s].rfind("┌", 0), 0u) << "sheet " << s + 1 << ": " << erstesWort[s];
+      ASSERT_EQ(titel[s].size(), 1u) << "sheet " << s + 1;
+      EXPECT_NEAR(titel[s][0], titel[0][0], 0.01) << "sheet " << s + 1;
+    }
   }
 }
 
@@ -213,7 +264,7 @@ TEST_F(Pdf, LineCharactersFillTheirCell) {
       schrift_, [](std::string_view) { return true; }, mass);
   const Schriftmass& m = schrift_.Mass();
   // The cell of a line: from its top to the next line's top.
-  const double oben = -pdf.Grundlinie() / mass.zeilenabstand;
+  const double oben = -pdf.Grundlinie() / mass.Zeilenabstand();
   const double unten = 1 + oben;
   EXPECT_LE(m.linieOben, oben);
   EXPECT_GE(m.linieUnten, unten);

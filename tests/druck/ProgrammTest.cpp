@@ -88,8 +88,10 @@ class Programm : public ::testing::Test {
 TEST_F(Programm, HelpIsGerman) {
   const Lauf l = Starten("--help");
   EXPECT_EQ(l.status, 0);
-  EXPECT_NE(l.aus.find("Aufruf:\n  kalvora-druck [-o AUSGABE.pdf] [DATEI]"), std::string::npos);
+  EXPECT_NE(l.aus.find("Aufruf:\n  kalvora-druck [-o AUSGABE.pdf] [--zeilen N] [DATEI]"),
+            std::string::npos);
   EXPECT_NE(l.aus.find("--lp"), std::string::npos);
+  EXPECT_NE(l.aus.find("72 Zeilen je Blatt"), std::string::npos);
   EXPECT_EQ(l.fehler, "");
 }
 
@@ -101,7 +103,11 @@ TEST_F(Programm, UnusableArgumentsAreNamed) {
   for (const Fall f :
        {Fall{"-x", "unbekannte Option -x"}, Fall{"-o", "-o braucht einen Dateinamen"},
         Fall{"a b", "nur eine Eingabedatei: a und b"},
-        Fall{"-o aus.pdf --lp", "-o und --lp schließen einander aus"}}) {
+        Fall{"-o aus.pdf --lp", "-o und --lp schließen einander aus"},
+        Fall{"--zeilen", "--zeilen braucht eine Zahl von 1 bis 200"},
+        Fall{"--zeilen 0", "--zeilen braucht eine Zahl von 1 bis 200"},
+        Fall{"--zeilen=201", "--zeilen braucht eine Zahl von 1 bis 200"},
+        Fall{"--zeilen 7x", "--zeilen braucht eine Zahl von 1 bis 200"}}) {
     const Lauf l = Starten(f.argumente, "Text\r\n");
     EXPECT_EQ(l.status, DruckUnbrauchbar) << f.argumente;
     EXPECT_EQ(l.fehler, std::string("kalvora-druck: ") + f.meldung +
@@ -193,6 +199,27 @@ TEST_F(Programm, ReportsSkippedSequences) {
                          "b\r\n");
   EXPECT_EQ(l.status, 0);
   EXPECT_EQ(l.fehler, "kalvora-druck: übersprungene Steuerzeichen und -folgen: 2\n");
+}
+
+// 150 lines: 3 sheets of 72 by default (72 + 72 + 6), 2 of 100 with
+// --zeilen 100; a form feed still starts a new sheet.
+TEST_F(Programm, PageLengthIs72OrWhatZeilenSays) {
+  std::string text;
+  for (int i = 1; i <= 150; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(Starten("-o a.pdf", text).status, 0);
+  EXPECT_EQ(Seiten("a.pdf"), 3);
+  EXPECT_EQ(Starten("--zeilen 100 -o b.pdf", text).status, 0);
+  EXPECT_EQ(Seiten("b.pdf"), 2);
+  EXPECT_EQ(Starten("--zeilen=100 -o c.pdf", "a\r\n\fb\r\n").status, 0);
+  EXPECT_EQ(Seiten("c.pdf"), 2);
+}
+
+// A line of 1 MB is cut to 500 characters and counted, the PDF is written.
+TEST_F(Programm, AnEndlessLineIsCutAndCounted) {
+  const Lauf l = Starten("-o a.pdf", std::string(1 << 20, 'x') + "\r\nkurz\r\n");
+  EXPECT_EQ(l.status, 0);
+  EXPECT_EQ(l.fehler, "kalvora-druck: nach 500 Zeichen gekürzte Zeilen: 1\n");
+  EXPECT_EQ(Seiten("a.pdf"), 1);
 }
 
 TEST_F(Programm, LpGetsThePdfAndItsOptionsWithoutAShell) {

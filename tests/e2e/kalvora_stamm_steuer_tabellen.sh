@@ -45,12 +45,27 @@ tasten D F3
 warten_auf "<A> ==>  Abbruch             <W> ==>  Weiter"
 tasten w
 warten_auf "Bitte wählen Sie"
+# The printer's reset and condensed strings and the density line (empty on
+# the Epson printer), the header in code page 437 and the first row; 23 rows
+# of five lines in all, the header again after twelve of them, the page end.
 {
   printf '\033@\r\n\033\017\r\n\r\n'
-  "$KALVORA_BIN/kalvora-rechner" tabelle 1 3000 3100 --cp437
-  printf '\r\n'
+  printf '%s\r\n' \
+    '┌─────────┬────┬──────────╥────┬─────────────────────────────────────────────────────────────────┐' \
+    '│ bis DM  │ St.│  Lohn-   ║ St.│                   Zahl  der  Kinderfreibeträge                  │' \
+    "│  Monat  │ Kl.│  Steuer  ║ Kl.│   0,5    │    1     │   1,5    │     2    │   2,5    │    3     │   allgemeine Tabelle   Monat   '94" \
+    '└─────────┴────┴──────────╨────┴──────────┴──────────┴──────────┴──────────┴──────────┴──────────┘' \
+    '   3001.65 I,IV     441.50    I     398.33     356.16     315.08     275.08     236.16     198.25' \
+    '            III     260.66   II     285.50     246.25     208.08     171.00     135.00      40.75' \
+    '              V     760.33  III     158.00      54.00       0.00       0.00       0.00       0.00' \
+    '             VI     823.16   IV     419.75     398.33     377.08     356.16     335.50     315.08' \
+    '' | iconv -f UTF-8 -t CP437
 } >"$ARBEIT/erwartet.prn"
-cmp -s "$ARBEIT/LPT1.PRN" "$ARBEIT/erwartet.prn" || fehler "LPT1.PRN differs from the table lines"
+head -c "$(stat -c %s "$ARBEIT/erwartet.prn")" "$ARBEIT/LPT1.PRN" | cmp -s - "$ARBEIT/erwartet.prn" ||
+  fehler "LPT1.PRN does not begin with the header and the row of 3001.65: $(head -n 12 "$ARBEIT/LPT1.PRN" | iconv -f CP437 -t UTF-8)"
+zeilen=$(grep -c $'\r$' "$ARBEIT/LPT1.PRN")
+(( zeilen == 3 + 4 + 23 * 5 + 8 + 4 + 1 )) || fehler "LPT1.PRN has $zeilen lines"
+grep -q '^   3100\.65 I,IV ' "$ARBEIT/LPT1.PRN" || fehler "LPT1.PRN lacks the last row, 3100.65"
 
 tasten Up Enter
 warten_auf "ENDE=0"

@@ -6,7 +6,6 @@
 
 #include "common/Muster.h"
 #include "engine/Beispielfall.h"
-#include "engine/Nettolohn.h"
 
 namespace kalvora {
 namespace {
@@ -55,7 +54,7 @@ TEST(Abrechnung, DeductionsAndNetWage) {
     EXPECT_EQ(z.fall.AVBeitrag, z.av) << z.name;
     EXPECT_EQ(z.fall.PVBeitrag, z.pv) << z.name;
     EXPECT_EQ(Dm(z.fall.AKBeitrag), z.ak) << z.name;
-    EXPECT_EQ(Dm(NettolohnBerechnen(z.fall)), z.netto) << z.name;
+    EXPECT_EQ(Dm(z.fall.Nettolohn), z.netto) << z.name;
   }
 }
 
@@ -101,34 +100,58 @@ TEST(Abrechnung, NothingInsuredPayoutWithDeduction) {
   });
   Abrechnung(f, Beispielstamm());
   EXPECT_EQ(f.KVBeitrag + f.RVBeitrag + f.AVBeitrag + f.PVBeitrag + f.Kirchensteuer, 0);
-  f.Nettolohn = NettolohnBerechnen(f);
   EXPECT_EQ(Dm(f.Nettolohn), "2554.00");
   EXPECT_EQ(Dm(Auszahlung(f)), "2354.00");
 }
 
 TEST(Abrechnung, CeilingsAndChamberLevyThresholdAtTheExactAmount) {
+  // Each ceiling one pfennig below, at and above: up to the ceiling the wage
+  // itself is the basis, above it the ceiling. Day: 190 and 253.33 per day;
+  // week: 1330 and 1773.33 per week, here for 2 weeks; year: 68400 and 91200.
   struct Grenzfall {
-    double svLohn;
+    double tabelle, tageWochen, svLohn;
     double kvBasis;
     double rvBasis;
     const char* ak;
   };
   const Grenzfall faelle[] = {
-      {5700.00, 5700, 5700, "8.55"},  // health ceiling itself
-      {5700.01, 5700, 5700.01, "8.55"},
-      {7600.00, 5700, 7600, "11.40"},  // pension ceiling itself
-      {7600.01, 5700, 7600, "11.40"},
-      {999.99, 999.99, 999.99, "0.00"},  // one pfennig below the levy threshold
-      {1000.00, 1000, 1000, "1.50"},
+      {1, 1, 5699.99, 5699.99, 5699.99, "8.54"},  // health ceiling 5700
+      {1, 1, 5700.00, 5700, 5700, "8.55"},
+      {1, 1, 5700.01, 5700, 5700.01, "8.55"},
+      {1, 1, 7599.99, 5700, 7599.99, "11.39"},  // pension ceiling 7600
+      {1, 1, 7600.00, 5700, 7600, "11.40"},
+      {1, 1, 7600.01, 5700, 7600, "11.40"},
+      {2, 1, 189.99, 189.99, 189.99, "0.00"},  // day, 190
+      {2, 1, 190.00, 190, 190, "0.00"},
+      {2, 1, 190.01, 190, 190.01, "0.00"},
+      {2, 1, 253.32, 190, 253.32, "0.00"},  // day, 253.33
+      {2, 1, 253.33, 190, 253.33, "0.00"},
+      {2, 1, 253.34, 190, 253.33, "0.00"},
+      {3, 2, 2659.99, 2659.99, 2659.99, "3.98"},  // 2 weeks, 2 x 1330
+      {3, 2, 2660.00, 2660, 2660, "3.99"},
+      {3, 2, 2660.01, 2660, 2660.01, "3.99"},
+      {3, 2, 3546.65, 2660, 3546.65, "5.31"},  // 2 weeks, 2 x 1773.33
+      {3, 2, 3546.66, 2660, 3546.66, "5.31"},
+      {3, 2, 3546.67, 2660, 3546.66, "5.32"},
+      {4, 1, 68399.99, 68399.99, 68399.99, "0.00"},  // year, 68400
+      {4, 1, 68400.00, 68400, 68400, "0.00"},
+      {4, 1, 68400.01, 68400, 68400.01, "0.00"},
+      {4, 1, 91199.99, 68400, 91199.99, "0.00"},  // year, 91200
+      {4, 1, 91200.00, 68400, 91200, "0.00"},
+      {4, 1, 91200.01, 68400, 91200, "0.00"},
+      {1, 1, 999.99, 999.99, 999.99, "0.00"},  // one pfennig below the levy threshold
+      {1, 1, 1000.00, 1000, 1000, "1.50"},
   };
   for (const auto& c : faelle) {
-    Lohnfall f = MonatsFall(3000, [&](Lohnfall& f) { f.SVpflLohn = c.svLohn; });
+    Lohnfall f = MonatsFall(3000, [&](Lohnfall& f) {
+      f.Steuertabelle = c.tabelle, f.TageWochen = c.tageWochen, f.SVpflLohn = c.svLohn;
+    });
     Abrechnung(f, Beispielstamm());
-    EXPECT_EQ(f.KVBasis, c.kvBasis) << c.svLohn;
-    EXPECT_EQ(f.PVBasis, c.kvBasis) << c.svLohn;
-    EXPECT_EQ(f.RVBasis, c.rvBasis) << c.svLohn;
-    EXPECT_EQ(f.AVBasis, c.rvBasis) << c.svLohn;
-    EXPECT_EQ(Dm(f.AKBeitrag), c.ak) << c.svLohn;
+    EXPECT_EQ(f.KVBasis, c.kvBasis) << c.tabelle << " " << c.svLohn;
+    EXPECT_EQ(f.PVBasis, c.kvBasis) << c.tabelle << " " << c.svLohn;
+    EXPECT_EQ(f.RVBasis, c.rvBasis) << c.tabelle << " " << c.svLohn;
+    EXPECT_EQ(f.AVBasis, c.rvBasis) << c.tabelle << " " << c.svLohn;
+    EXPECT_EQ(Dm(f.AKBeitrag), c.ak) << c.tabelle << " " << c.svLohn;
   }
 }
 
@@ -159,23 +182,18 @@ TEST(Abrechnung, FundRateByFundNumber) {
   }
 }
 
-TEST(Abrechnung, EndingsFollowTheFlags) {
-  const Stammdaten stamm = Beispielstamm();
+// One call fills every result, whatever an earlier calculation left in the
+// case (the figures of the 3000 DM case above).
+TEST(Abrechnung, OneCallFillsDeductionsAndNetWage) {
   Lohnfall f = MonatsFall(3000);
-  f.Kirchensteuer = f.KVBeitrag = f.RVBeitrag = f.AVBeitrag = f.PVBeitrag = f.AKBeitrag = -7;
-  f.NurLohnsteuer = NurLohnsteuer::Ja;
-  EXPECT_EQ(Abrechnung(f, stamm, EngineRueckkehr::AN), AbrechnungsEnde::NurLohnsteuer);
+  f.Lohnsteuer = f.Kirchensteuer = f.KVBeitrag = f.RVBeitrag = f.AVBeitrag = f.PVBeitrag =
+      f.AKBeitrag = f.Nettolohn = -7;
+  Abrechnung(f, Beispielstamm());
   EXPECT_EQ(f.Lohnsteuer, 441.50);
-  for (double x :
-       {f.Kirchensteuer, f.KVBeitrag, f.RVBeitrag, f.AVBeitrag, f.PVBeitrag, f.AKBeitrag}) {
-    EXPECT_EQ(x, -7);
-  }
-
-  f.NurLohnsteuer = NurLohnsteuer::Nein;
-  EXPECT_EQ(Abrechnung(f, stamm, EngineRueckkehr::AN), AbrechnungsEnde::Rueckkehr);
+  EXPECT_EQ(f.Kirchensteuer, 39.73);
   EXPECT_EQ(f.RVBeitrag, 288.00);
-  EXPECT_EQ(Abrechnung(f, stamm, EngineRueckkehr::AUS), AbrechnungsEnde::Ergebnisschirm);
-  EXPECT_EQ(Abrechnung(f, stamm), AbrechnungsEnde::Ergebnisschirm);
+  EXPECT_EQ(Dm(f.AKBeitrag), "4.50");
+  EXPECT_EQ(Dm(f.Nettolohn), "1912.77");
 }
 
 // The guard sees each value the calculation writes; a skipped step leaves the
@@ -187,20 +205,19 @@ TEST(Abrechnung, EveryValueIsAStepOfTheGuard) {
 
   Lohnfall mit = MonatsFall(3000);
   int schritte = 0;
-  Abrechnung(mit, stamm, EngineRueckkehr::AN, [&](double& ziel, const auto& formel) {
+  Abrechnung(mit, stamm, [&](double& ziel, const auto& formel) {
     ++schritte;
     ziel = formel();
   });
-  EXPECT_EQ(schritte, 16);
-  EXPECT_EQ(NettolohnBerechnen(mit), NettolohnBerechnen(ohne));
+  EXPECT_EQ(schritte, 17) << "16 deduction steps and the net wage";
+  EXPECT_EQ(mit.Nettolohn, ohne.Nettolohn);
   EXPECT_EQ(mit.AKBasis, ohne.AKBasis);
 
   Lohnfall ausgelassen = MonatsFall(3000);
   ausgelassen.Lohnsteuer = 100;
-  Abrechnung(ausgelassen, stamm, EngineRueckkehr::AN,
-             [&](double& ziel, const std::function<double()>& formel) {
-               if (&ziel != &ausgelassen.Lohnsteuer) ziel = formel();
-             });
+  Abrechnung(ausgelassen, stamm, [&](double& ziel, const std::function<double()>& formel) {
+    if (&ziel != &ausgelassen.Lohnsteuer) ziel = formel();
+  });
   EXPECT_EQ(ausgelassen.Lohnsteuer, 100);
   EXPECT_EQ(ausgelassen.Kirchensteuer, 9.00) << "9 % of the old wage tax";
   EXPECT_EQ(ausgelassen.KVBeitrag, 201.00);

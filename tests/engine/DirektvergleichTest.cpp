@@ -5,23 +5,22 @@
 #include "common/Muster.h"
 #include "engine/Abrechnung.h"
 #include "engine/Beispielfall.h"
-#include "engine/Nettolohn.h"
 
 namespace kalvora {
 namespace {
 
 // The case recalculated with the contribution taken out of the wages, as the
 // comparison screen does it.
-Ersparnis Vergleichen(Lohnfall fall, double beitrag, double svPflichtig) {
+Ersparnis Vergleichen(Lohnfall fall, double beitrag, double svPflichtig,
+                      Lohnfall* mitDV = nullptr) {
   const Stammdaten stamm = Beispielstamm();
   Abrechnung(fall, stamm);
-  fall.Nettolohn = NettolohnBerechnen(fall);
   const OhneDirektversicherung ohne = OhneDirektversicherungMerken(fall);
   fall.Bruttolohn = fall.Bruttolohn - beitrag;
   fall.SteuerpflLohn = fall.SteuerpflLohn - beitrag;
   if (svPflichtig == 0) fall.SVpflLohn = fall.SVpflLohn - beitrag;
-  EXPECT_EQ(Abrechnung(fall, stamm, EngineRueckkehr::AN), AbrechnungsEnde::Rueckkehr);
-  fall.Nettolohn = NettolohnBerechnen(fall);
+  Abrechnung(fall, stamm);
+  if (mitDV != nullptr) *mitDV = fall;
   return ErsparnisBerechnen(ohne, fall, beitrag,
                             PauschsteuerBerechnen(beitrag, fall.KiStPflicht, 7));
 }
@@ -33,18 +32,56 @@ TEST(Direktvergleich, NoContributionSavesNothing) {
   EXPECT_EQ(e.SteuerOhneDV, e.SteuerMitDV);
 }
 
-TEST(Direktvergleich, FiguresOfTheBoxAndTheFile) {
-  for (double sv : {0.0, 1.0}) {
-    const Ersparnis e = Vergleichen(MonatsFall(3000), 250, sv);
+// 3000.00 monthly, class I, 250.00 into the direct insurance. Without it:
+// wage tax 441.50, church tax 39.73, health 201.00, pension 288.00,
+// unemployment 97.50, care 15.00, levy 4.50, net wage and payout 1912.77.
+// With it the taxable wage is 2750.00: JL = 12 x 2750.01 = 33000.12, step end
+// 33049.99; V = 712.0016, P = 5948.9982, R = 5236.9966, A = 712.0016, B = 2610,
+// H = 1313.4983 -> 1314, cut to 1305; VP = 4627.0016, stepped 4590; ZvE =
+// 33049.99 - 2108 - 4590 = 26351.99; S = 26298; y = 1.8198; p = 276.500;
+// T = floor(1.8198 x 2176.5 + 472) = floor(4432.79) = 4432; 4432 / 12 = 369.33.
+// Church tax 9 x 369.33 x 0.0100000001 = 33.2397 -> 33.23. Together 402.56,
+// the tax advantage 481.23 - 402.56 = 78.67 whatever DVSVPflicht is.
+// Flat-rate tax: 0.15 x 250 = 37.50; church 7 % of it 2.625 -> 2.62; 40.12.
+TEST(Direktvergleich, FiguresOfTheBoxAndTheFileForBothInsuranceChoices) {
+  struct Fall {
+    double svPflichtig;
+    double kv, rv, av, pv;
+    const char* ak;
+    const char* netto;      // = payout, no deduction or addition
+    const char* minderung;  // line 8: 1912.77 - payout
+    const char* aufwand;    // line 8 + 40.12
+  };
+  const Fall faelle[] = {
+      // 0: the contributions from 2750.00: health 13.4 x 2750 / 2 % = 184.25,
+      // pension 9.6 % = 264.00, unemployment 3.25 % = 89.375 -> 89.38, care
+      // 0.5 % = 13.75, levy 0.15 % = 4.125 -> 4.12 (truncated);
+      // 2750 - 369.33 - 33.23 - 184.25 - 264 - 89.38 - 13.75 - 4.12 = 1791.94.
+      {0, 184.25, 264.00, 89.38, 13.75, "4.12", "1791.94", "120.83", "160.95"},
+      // 1: the contributions stay those of 3000.00;
+      // 2750 - 369.33 - 33.23 - 201 - 288 - 97.50 - 15 - 4.50 = 1741.44.
+      {1, 201.00, 288.00, 97.50, 15.00, "4.50", "1741.44", "171.33", "211.45"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.svPflichtig);
+    Lohnfall mit;
+    const Ersparnis e = Vergleichen(MonatsFall(3000), 250, f.svPflichtig, &mit);
+    EXPECT_EQ(mit.Lohnsteuer, 369.33);
+    EXPECT_EQ(mit.Kirchensteuer, 33.23);
+    EXPECT_EQ(mit.KVBeitrag, f.kv);
+    EXPECT_EQ(mit.RVBeitrag, f.rv);
+    EXPECT_EQ(mit.AVBeitrag, f.av);
+    EXPECT_EQ(mit.PVBeitrag, f.pv);
+    EXPECT_EQ(ZahlGerundet(mit.AKBeitrag, 2), f.ak);
     EXPECT_EQ(e.DVBeitrag, 250);
-    EXPECT_EQ(ZahlGerundet(e.SteuerOhneDV, 2), "481.23");  // 441.50 + 39.73
-    EXPECT_LT(e.SteuerMitDV, e.SteuerOhneDV);
-    EXPECT_EQ(ZahlGerundet(e.Steuervorteil, 2), "78.67");  // the taxes do not depend on sv
+    EXPECT_EQ(ZahlGerundet(e.SteuerOhneDV, 2), "481.23");
+    EXPECT_EQ(ZahlGerundet(e.SteuerMitDV, 2), "402.56");
+    EXPECT_EQ(ZahlGerundet(e.Steuervorteil, 2), "78.67");
+    EXPECT_EQ(ZahlGerundet(e.AuszahlungOhneDV, 2), "1912.77");
+    EXPECT_EQ(ZahlGerundet(e.AuszahlungMitDV, 2), f.netto);
     EXPECT_EQ(ZahlGerundet(e.PauschSteuer, 2), "40.12");
-    // The file's last line is the reduction of the payout only, the box adds the flat-rate tax.
-    EXPECT_EQ(ZahlGerundet(e.Auszahlungsminderung + e.PauschSteuer, 2),
-              ZahlGerundet(e.EffektiverAufwand, 2));
-    EXPECT_GT(e.EffektiverAufwand - e.Auszahlungsminderung, 40);
+    EXPECT_EQ(ZahlGerundet(e.Auszahlungsminderung, 2), f.minderung);
+    EXPECT_EQ(ZahlGerundet(e.EffektiverAufwand, 2), f.aufwand);
   }
 }
 

@@ -22,10 +22,11 @@ struct Lauf {
 
 Lauf Suchen(Lohnfall fall, const Stammdaten& stamm = Beispielstamm()) {
   Lauf lauf{fall, {}, {}};
-  lauf.ausgang = NettoBruttoSuche(lauf.fall, stamm, [&](const Lohnfall& f, int nr) {
-    EXPECT_EQ(nr, static_cast<int>(lauf.versuche.size()) + 1);
-    lauf.versuche.push_back({f.Bruttolohn, f.SteuerpflLohn, f.SVpflLohn, f.Nettolohn});
-  });
+  lauf.ausgang =
+      NettoBruttoSuche(lauf.fall, fall.Bruttolohn, stamm, [&](const Lohnfall& f, int nr) {
+        EXPECT_EQ(nr, static_cast<int>(lauf.versuche.size()) + 1);
+        lauf.versuche.push_back({f.Bruttolohn, f.SteuerpflLohn, f.SVpflLohn, f.Nettolohn});
+      });
   return lauf;
 }
 
@@ -33,18 +34,17 @@ double AufTausendstel(double x) {
   return std::floor(1000 * x) / 1000;
 }
 
-TEST(NettoBruttoSuche, FindsTheGrossAndRestoresTheWantedNetWage) {
+TEST(NettoBruttoSuche, FindsTheGrossAndLeavesTheCaseAsItsLastTrial) {
   for (double klasse : {1.0, 3.0, 5.0}) {
     for (double ziel : {1912.77, 100.0, 2500.5}) {
       const Lauf lauf = Suchen(MonatsFall(ziel, klasse));
       ASSERT_TRUE(lauf.ausgang.Gefunden) << ziel << " class " << klasse;
-      EXPECT_EQ(lauf.ausgang.ZielNetto, ziel);
       EXPECT_EQ(lauf.ausgang.Versuche, static_cast<int>(lauf.versuche.size()));
       const Versuch& letzter = lauf.versuche.back();
       EXPECT_EQ(AufTausendstel(letzter.netto), AufTausendstel(ziel));
       EXPECT_EQ(lauf.ausgang.BruttoGefunden, letzter.brutto);
-      // The form's wage field shows the wanted net wage again; the other two keep the gross.
-      EXPECT_EQ(lauf.fall.Bruttolohn, ziel);
+      // All three wages are the gross found.
+      EXPECT_EQ(lauf.fall.Bruttolohn, letzter.brutto);
       EXPECT_EQ(lauf.fall.SteuerpflLohn, letzter.brutto);
       EXPECT_EQ(lauf.fall.SVpflLohn, letzter.brutto);
       EXPECT_EQ(lauf.fall.Nettolohn, letzter.netto);
@@ -54,6 +54,17 @@ TEST(NettoBruttoSuche, FindsTheGrossAndRestoresTheWantedNetWage) {
       }
     }
   }
+}
+
+// The wanted net wage is the search's own argument: whatever gross the case
+// held before does not move the result.
+TEST(NettoBruttoSuche, TheCasesOwnGrossPlaysNoPart) {
+  const Lauf gewollt = Suchen(MonatsFall(2000));
+  Lohnfall fall = MonatsFall(12345);
+  const SuchAusgang a = NettoBruttoSuche(fall, 2000, Beispielstamm());
+  ASSERT_TRUE(a.Gefunden);
+  EXPECT_EQ(a.BruttoGefunden, gewollt.ausgang.BruttoGefunden);
+  EXPECT_EQ(fall.Nettolohn, gewollt.fall.Nettolohn);
 }
 
 TEST(NettoBruttoSuche, FirstTrialsAndSteps) {

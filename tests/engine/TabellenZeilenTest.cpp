@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Cp437.h"
+#include "support/Tabellentext.h"
 
 namespace kalvora {
 namespace {
@@ -19,34 +20,19 @@ std::vector<std::string> Zeilen(int tabelle, double von, double bis) {
   return zeilen;
 }
 
-TEST(TabellenZeilen, MonthlyRowWithAllTwentyEightFigures) {
+// The header byte for byte and the row with all 28 figures.
+TEST(TabellenZeilen, MonthlyTableHeaderAndRowAsPrinted) {
   const auto zeilen = Zeilen(1, 3000, 3000);
-  ASSERT_EQ(zeilen.size(), 9u);  // header and one row of five lines
-  const std::vector<std::string> zeile = {
-      "   3001.65 I,IV     441.50    I     398.33     356.16     315.08     275.08     236.16     "
-      "198.25",
-      "            III     260.66   II     285.50     246.25     208.08     171.00     135.00     "
-      " 40.75",
-      "              V     760.33  III     158.00      54.00       0.00       0.00       0.00     "
-      "  0.00",
-      "             VI     823.16   IV     419.75     398.33     377.08     356.16     335.50     "
-      "315.08",
-      "",
-  };
-  for (std::size_t i = 0; i < zeile.size(); ++i) EXPECT_EQ(zeilen[4 + i], zeile[i]) << i;
+  EXPECT_EQ(zeilen, tabellentext::Cp437(tabellentext::kMonat3000));
+  // code page 437: the corner DAh, the u umlaut 84h
+  EXPECT_EQ(static_cast<unsigned char>(zeilen[0][0]), 0xDA);
+  EXPECT_NE(zeilen[1].find("Kinderfreibetr\x84ge"), std::string::npos);
 }
 
-TEST(TabellenZeilen, HeaderInCodePage437WithTheTableTitle) {
-  const auto allgemein = Zeilen(1, 0, 0);
-  const auto besonders = Zeilen(7, 0, 0);
-  EXPECT_EQ(static_cast<unsigned char>(allgemein[0][0]), 0xDA);  // ┌
-  EXPECT_EQ(allgemein[0].size(), allgemein[3].size());
-  EXPECT_NE(allgemein[1].find("Kinderfreibetr\x84ge"), std::string::npos);
-  EXPECT_EQ(allgemein[2].substr(0, 11), "\xB3  Monat  \xB3");
-  EXPECT_TRUE(Cp437NachUtf8(allgemein[2]).ends_with("│   allgemeine Tabelle   Monat   '94"));
-  EXPECT_TRUE(Cp437NachUtf8(besonders[2]).ends_with("│   besondere Tabelle   Woche   '94"));
-  EXPECT_EQ(Cp437NachUtf8(Zeilen(10, 0, 0)[2]),
-            "│      von               bis     │ Splittingtabelle  │");
+TEST(TabellenZeilen, TitleOfASpecialTable) {
+  EXPECT_EQ(Cp437NachUtf8(Zeilen(7, 0, 0)[2]),
+            "│  Woche  │ Kl.│  Steuer  ║ Kl.│   0,5    │    1     │   1,5    │     2    │   2,5    "
+            "│    3     │   besondere Tabelle   Woche   '94");
 }
 
 TEST(TabellenZeilen, FirstRowIsTheNextStepEnd) {
@@ -68,34 +54,11 @@ TEST(TabellenZeilen, FirstRowIsTheNextStepEnd) {
 }
 
 TEST(TabellenZeilen, IncomeTaxRowsRunToTheStepAtOrAboveTheEnd) {
-  struct Fall {
-    int tabelle;
-    double von, bis;
-    std::vector<std::string> zeilen;
-  };
-  const Fall faelle[] = {
-      {9,
-       20000,
-       20100,
-       {"        19980               20033             2943",
-        "        20034               20087             2955",
-        "        20088               20141             2968",
-        "        20142               20195             2980"}},
-      {10,
-       40000,
-       40200,
-       {"        39960               40067             5886",
-        "        40068               40175             5910",
-        "        40176               40283             5936",
-        "        40284               40391             5960"}},
-      {9, 0, 0, {"         5616                5669                0"}},
-      {10, 0, 0, {"        11232               11339                0"}},
-  };
-  for (const auto& f : faelle) {
-    const auto zeilen = Zeilen(f.tabelle, f.von, f.bis);
-    ASSERT_EQ(zeilen.size(), 4 + f.zeilen.size()) << f.tabelle;
-    for (std::size_t i = 0; i < f.zeilen.size(); ++i) EXPECT_EQ(zeilen[4 + i], f.zeilen[i]);
-  }
+  EXPECT_EQ(Zeilen(9, 20000, 20100), tabellentext::Cp437(tabellentext::kGrund20000));
+  EXPECT_EQ(Zeilen(10, 40000, 40200), tabellentext::Cp437(tabellentext::kSplitting40000));
+  // From 0 the tables start at 5616 and 11232.
+  EXPECT_EQ(Zeilen(9, 0, 0).at(4), "         5616                5669                0");
+  EXPECT_EQ(Zeilen(10, 0, 0).at(4), "        11232               11339                0");
 }
 
 TEST(TabellenZeilen, RowsUntilTheEndOrOneRowWhenTheRangeIsReversed) {

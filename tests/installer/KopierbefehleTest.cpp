@@ -1,6 +1,7 @@
 #include "installer/Kopierbefehle.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <sstream>
@@ -48,6 +49,21 @@ TEST_F(KopierbefehleTest, CopiesRegularFilesWithTheirRunBit) {
   EXPECT_EQ(Lesen(ziel() / "kalvora"), "programm");
   EXPECT_EQ(fs::status(ziel() / "kalvora").permissions(),
             fs::status(quelle() / "kalvora").permissions());
+}
+
+// Under the umask 077 the program 0755 and the data file 0644 are copied as
+// 0700 and 0600; the umask is given back afterwards.
+TEST_F(KopierbefehleTest, CopiesRespectTheUmask) {
+  fs::permissions(quelle() / "kalvora", static_cast<fs::perms>(0755));
+  fs::permissions(quelle() / "Stamm.dat", static_cast<fs::perms>(0644));
+  ASSERT_EQ(Anlegen(), "");
+  const mode_t vorher = ::umask(077);
+  const std::vector<std::string> fehlschlaege = DateienKopieren(quelle(), ziel());
+  const mode_t danach = ::umask(vorher);
+  EXPECT_EQ(danach, 077u);
+  EXPECT_TRUE(fehlschlaege.empty());
+  EXPECT_EQ(fs::status(ziel() / "kalvora").permissions(), static_cast<fs::perms>(0700));
+  EXPECT_EQ(fs::status(ziel() / "Stamm.dat").permissions(), static_cast<fs::perms>(0600));
 }
 
 TEST_F(KopierbefehleTest, SecondRunOverwritesSavedMasterDataWithoutReport) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +85,49 @@ TEST_F(StammDatei, OrdnerStattDateiIstBeschaedigt) {
   } catch (const Laufzeitfehler& f) {
     EXPECT_EQ(f.Code(), DateiendeUeberschritten);
     EXPECT_NE(std::string(f.what()).find(datei_.string()), std::string::npos) << f.what();
+  }
+}
+
+// What never ends or is no file at all is refused at once, without reading
+// it: each read runs in a child under a memory limit and an alarm, so that
+// reading without a bound fails instead of eating the machine. The bound
+// itself: a good record padded to 64 KiB reads, one byte more does not.
+TEST_F(StammDatei, EndloseOderUngewoehnlicheDateiIstBeschaedigt) {
+  const std::string satz = StammdatenText(Satz("AOK"));
+  const fs::path voll = ordner_ / "voll.dat", zuviel = ordner_ / "zuviel.dat";
+  std::ofstream(voll, std::ios::binary) << satz << std::string(64 * 1024 - satz.size(), ' ');
+  std::ofstream(zuviel, std::ios::binary) << satz << std::string(64 * 1024 + 1 - satz.size(), ' ');
+  fs::create_symlink("/dev/zero", ordner_ / "null.dat");
+  ASSERT_EQ(::mkfifo((ordner_ / "fifo.dat").c_str(), 0600), 0);
+  const struct {
+    fs::path pfad;
+    int code;  // exit status of the child: the error code, 0 for a good read
+  } faelle[] = {
+      {voll, 0},
+      {zuviel, DateiendeUeberschritten},
+      {ordner_ / "null.dat", DateiendeUeberschritten},
+      {ordner_ / "fifo.dat", DateiendeUeberschritten},
+      {"/dev/null", DateiendeUeberschritten},
+  };
+  for (const auto& f : faelle) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      ::alarm(10);
+      const rlimit grenze{512 << 20, 512 << 20};
+      ::setrlimit(RLIMIT_AS, &grenze);
+      try {
+        ::_exit(StammdatenLesen(f.pfad) == Satz("AOK") ? 0 : 99);
+      } catch (const Laufzeitfehler& fehler) {
+        ::_exit(fehler.Code());
+      } catch (...) {
+        ::_exit(98);
+      }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status)) << f.pfad << ": signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), f.code) << f.pfad;
   }
 }
 

@@ -46,7 +46,7 @@ TEST(StammText, GelesenGibtDenselbenSatz) {
   Stammdaten krumm = Beispiel();
   krumm.KassenSatz1 = 0.1 + 0.2;
   krumm.AKHoechst = 1.0 / 3;
-  krumm.KassenName3 = "\xFF\xFF,\x01\x81";
+  krumm.KassenName3 = "\xFF\xFF,\x81";  // a control byte is refused, see below
   EXPECT_EQ(StammdatenAusText(StammdatenText(krumm)), krumm);
 }
 
@@ -87,6 +87,10 @@ TEST(StammText, BeschaedigteDateiGibtFehler62) {
       "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,1e,1,2\r\n",
       "\"AOK\",13.4,\"BKK,12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",   // open quote
       "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,\r\n",  // no 18th
+      // control bytes in a name: an escape sequence, DEL, a tab in an unquoted name
+      "\"A\x1B[2JOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",
+      "\"AOK\",13.4,\"B\x7FKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",
+      "\"AOK\",13.4,\"BKK\",12,\"\",0,T\tK,13,\"\",0,1\r\n9,7,.15,560,8.55,1,2\r\n",
   };
   for (const char* text : faelle) {
     try {
@@ -161,15 +165,17 @@ TEST(StammText, SatzAusserhalbVon0Bis100UndNegativerBetragSindBeschaedigt) {
   }
 }
 
-TEST(StammText, NameMitAnfuehrungszeichenWirdAbgelehnt) {
-  Stammdaten s = Beispiel();
-  s.KassenName4 = "T\"K";
-  try {
-    StammdatenText(s);
-    FAIL();
-  } catch (const Laufzeitfehler& f) {
-    EXPECT_EQ(f.Code(), UngueltigesArgument);
-    EXPECT_NE(std::string(f.what()).find("KassenName4"), std::string::npos);
+TEST(StammText, NameMitAnfuehrungszeichenOderSteuerzeichenWirdAbgelehnt) {
+  for (const char* name : {"T\"K", "T\x1BK", "T\x01", "\x7F"}) {
+    Stammdaten s = Beispiel();
+    s.KassenName4 = name;
+    try {
+      StammdatenText(s);
+      ADD_FAILURE() << name;
+    } catch (const Laufzeitfehler& f) {
+      EXPECT_EQ(f.Code(), UngueltigesArgument);
+      EXPECT_NE(std::string(f.what()).find("KassenName4"), std::string::npos);
+    }
   }
 }
 

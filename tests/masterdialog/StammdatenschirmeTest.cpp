@@ -276,7 +276,7 @@ TEST(Stammdatenschirme, SavingWritesStammDatByteForByte) {
   fs::remove_all(muster);
 }
 
-TEST(Stammdatenschirme, TheSaveQuestionBorrowsTheFrameList) {
+TEST(Stammdatenschirme, TheSaveQuestionBoxInTheMessageColours) {
   Stammlauf l;
   std::vector<Taste> t = BisSchirm3();
   Enter(t, 2);
@@ -289,8 +289,7 @@ TEST(Stammdatenschirme, TheSaveQuestionBorrowsTheFrameList) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(l.Text(13 + i, 22, 33), box[static_cast<std::size_t>(i)]);
     EXPECT_EQ(l.Attr(13 + i, 22), kHinweis);
-    EXPECT_EQ(Cp437NachUtf8(l.s.Rahmen[static_cast<std::size_t>(i)]),
-              box[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(l.Attr(13 + i, 54), kHinweis);
   }
   EXPECT_EQ(l.Text(18, 21, 35), std::string(35, ' '));
   EXPECT_EQ(l.Text(13, 21, 1), " ");
@@ -459,6 +458,33 @@ TEST(Stammdatenschirme, ANameHoldingAQuoteIsEnteredAgain) {
   EXPECT_EQ(l.Bei(5, 13, 35, 9), std::string(9, ' '));
   EXPECT_EQ(l.s.stammdaten.KassenName3, "DAK");
   EXPECT_TRUE(l.Wartet(13, 56));
+}
+
+// A name longer than its 9 cells (hand-edited file) shows cut to them; the
+// frame and the rate stay whole. Walking over it keeps the whole name.
+TEST(Stammdatenschirme, ALongNameShowsCutToItsField) {
+  Stammlauf l;
+  l.s.stammdaten.KassenName2 = "Betriebskrankenkasse";
+  std::vector<Taste> t;
+  Enter(t, 10);
+  t.push_back(Z('W'));
+  EXPECT_EQ(l.Laufen(t), Ende::Skriptende);
+  // row 12: "< 2>" at 19, the name field 35-43 between < at 34 and > at 44,
+  // the rate "13.20" right-aligned in 56-61 between < at 55 and > at 62
+  EXPECT_EQ(l.Bei(0, 12, 19, 44), "< 2>           <Betriebsk>          < 13.20>");
+  EXPECT_EQ(l.s.stammdaten.KassenName2, "Betriebskrankenkasse");
+}
+
+// Control characters typed into a name are refused like the double quote.
+TEST(Stammdatenschirme, ANameTakesNoControlCharacter) {
+  Stammlauf l;
+  std::vector<Taste> t;
+  t.push_back(Z('B'));
+  for (unsigned char c : {0x10, 0x16, 0x1F}) t.push_back(Taste::Zeichen(c));
+  Tippen(t, "EK");
+  t.push_back(Eingabe());
+  l.Laufen(t);
+  EXPECT_EQ(l.s.stammdaten.KassenName1, "BEK");
 }
 
 TEST(Stammdatenschirme, ChangedMonitorAndPrinterTakeEffectAtTheNextMenu) {

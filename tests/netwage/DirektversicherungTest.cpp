@@ -281,13 +281,15 @@ TEST(Direktversicherung, ReadOnlyFolderIsReportedAndTheOldFileStays) {
   EXPECT_EQ(l.Dateien(), std::vector<std::string>{"Direkt.dat"});
 }
 
+// An amount too wide for the pattern is written in full, without the
+// overflow mark: every line still reads back as one amount.
 TEST(Direktversicherung, AmountTooWideForThePattern) {
   Ersparnis e;
   e.DVBeitrag = 10000000;
+  e.AuszahlungOhneDV = 19999978;
   e.Auszahlungsminderung = -1000000;
-  const std::string text = DirektDateiText(e);
-  EXPECT_EQ(text.substr(0, 14), "%10000000.00\r\n");
-  EXPECT_EQ(text.substr(text.size() - 14), "%-1000000.00\r\n");
+  EXPECT_EQ(DirektDateiText(e), Zeilen({"10000000.00", "      0.00", "      0.00", "      0.00",
+                                        "19999978.00", "      0.00", "      0.00", "-1000000.00"}));
 }
 
 }  // namespace

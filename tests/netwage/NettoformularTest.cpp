@@ -168,20 +168,18 @@ TEST(Nettoformular, ValuesStayAfterEscAndTheEditorIsSilent) {
   EXPECT_EQ(l.Text(4, 23, 2), " 4");
   EXPECT_EQ(l.Text(5, 23, 2), " 2");
   EXPECT_EQ(l.Text(4, 27, 12), "            ");
-  EXPECT_EQ(l.s.EingabeStill, EingabeStill::Ja);
 }
 
 TEST(Nettoformular, EveryHelpTextFillsTheHelpLine) {
   for (Rechenmodus modus : {Rechenmodus::Netto, Rechenmodus::NettoBrutto}) {
     Nettolauf l;
-    l.s.Rechenmodus = modus;
-    for (const Formularfeld& f : NettoFelder(l.s)) {
+    for (const Formularfeld& f : NettoFelder(l.s, modus)) {
       EXPECT_EQ(f.hilfe().size(), 76u) << Cp437NachUtf8(f.hilfe());
     }
     EXPECT_EQ(HilfeErgebnis(modus).size(), 76u);
   }
   Nettolauf l;
-  EXPECT_EQ(Cp437NachUtf8(NettoFelder(l.s)[EingabeSteuerpflLohn].hilfe()),
+  EXPECT_EQ(Cp437NachUtf8(NettoFelder(l.s, Rechenmodus::Netto)[EingabeSteuerpflLohn].hilfe()),
             "<──┘ = BRUTTOLOHN Übernehmen" + std::string(30, ' ') + "↓  = Überspringen ");
 }
 

@@ -36,8 +36,12 @@ struct Nettolauf : Prueflauf {
   // Menu entries 1 and 5 start the dialog.
   Menueaktionen Aktionen() {
     Menueaktionen a;
-    a.bildschirme[0] =
-        a.bildschirme[4] = [this](Sitzung& sitzung) { Nettolohnberechnung(sitzung, z); };
+    a.bildschirme[0] = [this](Sitzung& sitzung) {
+      Nettolohnberechnung(sitzung, z, Rechenmodus::Netto);
+    };
+    a.bildschirme[4] = [this](Sitzung& sitzung) {
+      Nettolohnberechnung(sitzung, z, Rechenmodus::NettoBrutto);
+    };
     return a;
   }
   void Laufen() { MenueLaufen(Aktionen()); }

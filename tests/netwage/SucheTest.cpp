@@ -79,5 +79,40 @@ TEST(NettoBruttoSchirm, SearchThatCannotMeetTheNetWageSaysSo) {
   EXPECT_EQ(l.z.BruttoGefunden, l.s.lohnfall.SteuerpflLohn);
 }
 
+// The print-out of a net wage not reached says so in the headline's place
+// (before the typed headline), and the key help keeps its warning after the
+// headline entry and the printing.
+TEST(NettoBruttoSchirm, PrintOutOfANetWageNotReachedSaysSo) {
+  Suchlauf l;
+  l.Suchen("-100");
+  l.terminal.Tippen("D");
+  l.Felder({"Netto"});
+  l.terminal.Tippen("D");
+  l.Felder({""});
+  l.Laufen();
+  const std::vector<std::string> zeilen = l.drucker.Zeilen();
+  ASSERT_EQ(zeilen.size(), 44u);
+  EXPECT_EQ(zeilen[4], "Nettolohn nicht erreichbar!  Netto");
+  EXPECT_EQ(zeilen[22 + 4], zeilen[4]) << "Enter keeps the headline";
+  EXPECT_EQ(l.Text(21, 3, 76),
+            "Nettolohn nicht erreichbar!  ESC ==> Hauptmenü  <D> = Drucken  <──┘ Eingabe ");
+
+  Suchlauf ohne;
+  ohne.Suchen("-100");
+  ohne.terminal.Tippen("d");
+  ohne.Felder({""});
+  ohne.Laufen();
+  ASSERT_EQ(ohne.drucker.Zeilen().size(), 22u);
+  EXPECT_EQ(ohne.drucker.Zeilen()[4], "Nettolohn nicht erreichbar!") << "no headline typed";
+
+  Suchlauf erreicht;
+  erreicht.Suchen("2000");
+  erreicht.terminal.Tippen("d");
+  erreicht.Felder({"Netto"});
+  erreicht.Laufen();
+  ASSERT_EQ(erreicht.drucker.Zeilen().size(), 22u);
+  EXPECT_EQ(erreicht.drucker.Zeilen()[4], "Netto");
+}
+
 }  // namespace
 }  // namespace kalvora

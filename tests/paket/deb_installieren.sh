@@ -2,8 +2,8 @@
 # The Debian package as a user gets it. CPack packs this build tree (the
 # programs already built; nothing is compiled), dpkg -x unpacks the package
 # into a scratch root, and the installed files are checked there: the
-# control fields, every program with its two manual pages and the data
-# files. Then the installed programs as a user starts them: kalvora-install
+# control fields, lintian, every program with its two manual pages, the data
+# files, the copyright file and the changelog. Then the installed programs as a user starts them: kalvora-install
 # from some other folder sets up ~/kalvora in a fresh home folder with the
 # data files, kalvora-rechner computes there with them, and kalvora starts
 # there and shows its menu.
@@ -28,6 +28,13 @@ for p in "${noetig[@]}"; do
   grep -qE "(^|, )$p( |,|$)" <<<"$abhaengig" || fehler "Depends lacks $p: $abhaengig"
 done
 
+# --- lintian, Debian's package checker, finds no error (warnings and notes
+# are shown in the test's output).
+befund=$(lintian --fail-on error --tag-display-limit 0 "$paket" 2>&1) ||
+  fehler "lintian reports errors:
+$befund"
+[[ -z "$befund" ]] || echo "lintian: $befund"
+
 # --- Files: the programs in /usr/bin, each with its page in both manual
 # folders (the source page, compressed), the data files in /usr/share/kalvora.
 for p in kalvora kalvora-install kalvora-rechner; do
@@ -44,7 +51,13 @@ done
 for d in Stamm.dat BEDIENUNG.DOC; do
   cmp -s "$wurzel/usr/share/kalvora/$d" "$KALVORA_SOURCE/dist/$d" || fehler "/usr/share/kalvora/$d"
 done
-fremd=$(cd "$wurzel" && find . -type f | grep -vE '^\./usr/(bin/|share/man/(de/)?man1/[^/]*\.1\.gz$|share/kalvora/)' || true)
+doku="$wurzel/usr/share/doc/kalvora"
+cmp -s "$doku/copyright" "$KALVORA_SOURCE/cmake/paket/copyright" || fehler "/usr/share/doc/kalvora/copyright"
+zcat "$doku/changelog.Debian.gz" | cmp -s - "$KALVORA_SOURCE/cmake/paket/changelog" ||
+  fehler "/usr/share/doc/kalvora/changelog.Debian.gz"
+fremd=$(cd "$wurzel" && find . -type f |
+  grep -vE '^\./usr/(bin/|share/man/(de/)?man1/[^/]*\.1\.gz$|share/kalvora/|share/doc/kalvora/(copyright|changelog\.Debian\.gz)$)' ||
+  true)
 [[ -z "$fremd" ]] || fehler "unexpected files: $fremd"
 
 # --- kalvora-install, started from another folder, copies the data files of

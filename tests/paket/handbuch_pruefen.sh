@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# One manual page: groff renders it as man does for a UTF-8 terminal and
-# mandoc lints it, both without a warning; it has the sections of a manual
-# page in their order and a NAME line that whatis can read; and when the
+# One manual page: groff renders it as man does for a UTF-8 terminal, man
+# shows it under LANG=C and mandoc lints it, all without a warning; it has the
+# sections of a manual page in their order and a NAME line that whatis can
+# read; and when the
 # program is given, every long option of its --help is in the page and
 # every long option the page lists under OPTIONEN is in the --help.
 # Usage: handbuch_pruefen.sh SEITE [PROGRAMM]
@@ -14,6 +15,15 @@ fehler() { echo "FAIL: $name: $*" >&2; exit 1; }
 meldungen=$(groff -k -man -Tutf8 -ww -z "$seite" 2>&1) || fehler "groff failed: $meldungen"
 [[ -z "$meldungen" ]] || fehler "groff warns:
 $meldungen"
+# man in a locale without UTF-8 (LANG=C) shows the page without a troff
+# warning, every character in ASCII.
+meldungen=$(env -i PATH="$PATH" LANG=C MANWIDTH=80 man -l "$seite" 2>&1 >/dev/null) ||
+  fehler "man -l failed: $meldungen"
+[[ -z "$meldungen" ]] || fehler "man under LANG=C warns:
+$meldungen"
+if env -i PATH="$PATH" LANG=C MANWIDTH=80 man -l "$seite" 2>/dev/null | LC_ALL=C grep -q '[^ -~	]'; then
+  fehler "man under LANG=C shows characters outside ASCII"
+fi
 meldungen=$(mandoc -T lint -W warning "$seite" 2>&1) || fehler "mandoc lint:
 $meldungen"
 [[ -z "$meldungen" ]] || fehler "mandoc lint:

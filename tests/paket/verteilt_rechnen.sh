@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The two ways of the README to compute a large file in parts, on one
+# The two ways of doc/verteilt_rechnen.md to compute a large file in parts, on one
 # machine: GNU parallel over the cores, and the shape of a cluster engine
 # that pipes the parts of a distributed file through karte.sh (the script as
-# the README shows it, each part in a folder of its own with the shipped
+# the page shows it, each part in a folder of its own with the shipped
 # files, the results joined in the order of the parts). Each gives the same
 # bytes as one process, for commas and for semicolons with decimal commas.
 # Rows that fail keep their place; only the line number in their message
@@ -16,10 +16,10 @@ export PATH="$KALVORA_BIN:$PATH"
 stamm="$arbeit/Stamm.dat"
 cp "$KALVORA_SOURCE/dist/Stamm.dat" "$stamm"
 
-# karte.sh as the README shows it.
+# karte.sh as doc/verteilt_rechnen.md shows it.
 awk '/^`karte\.sh`/ { gefunden = 1 } gefunden && /^```sh$/ { drin = 1; next }
-     drin && /^```$/ { exit } drin { print }' "$KALVORA_SOURCE/README.md" >"$arbeit/karte.sh"
-grep -q -- '--ohne-kopf' "$arbeit/karte.sh" || fehler "no karte.sh in the README"
+     drin && /^```$/ { exit } drin { print }' "$KALVORA_SOURCE/doc/verteilt_rechnen.md" >"$arbeit/karte.sh"
+grep -q -- '--ohne-kopf' "$arbeit/karte.sh" || fehler "no karte.sh in doc/verteilt_rechnen.md"
 
 # 3000 rows, enough for many parts: a column passed through (with the
 # separator inside quotes) and empty cells; with `falsch`, every 97th row
@@ -38,7 +38,7 @@ faelle 0 >"$arbeit/komma.csv"
 sed 's/,/;/g; s/\([0-9]\)\.\([0-9]\)/\1,\2/g' "$arbeit/komma.csv" >"$arbeit/semikolon.csv"
 faelle 1 >"$arbeit/fehlerhaft.csv"
 
-# All cores, as the README shows it, with small blocks so that there are many.
+# All cores, as the page shows it, with small blocks so that there are many.
 auf_allen_kernen() {
   { head -n 1 "$1" | kalvora-rechner --stamm "$stamm" lohn
     parallel --pipe -k --header 1 --block 32k kalvora-rechner --stamm "$stamm" --ohne-kopf lohn <"$1" ||

@@ -235,6 +235,7 @@ TEST(RechnerStamm, MeldungenNennenDieDateiUndDenGrund) {
       {(ordner / "sd" / "fehlt.dat").string(), {"fehlt.dat", "Datei nicht gefunden"}},
       {beschaedigt, {"meine.dat", "KassenSatz1", "zwischen 0 und 100"}},
       {(ordner / "sd").string(), {"sd", "Ordner"}},
+      {"/dev/zero", {"/dev/zero", "keine gewöhnliche Datei"}},
   };
   for (const auto& f : faelle) {
     const Lauf lauf = Rechne({"--stamm", f.pfad, "lohn"}, "Bruttolohn\n4000\n");

@@ -96,7 +96,7 @@ TEST(FehlerBehandlung, CodeAndLocationDecide) {
     SCOPED_TRACE(testing::Message() << f.code << " in " << f.ort);
     Prueflauf p;
     FarbenWaehlen(p.s);
-    TextFarben(p.s);
+    FarbeSetzen(p.s, Farbe::Text);
     p.konsole.Schreiben(21, 1, std::string(80, '#'));
     for (Taste t : f.tasten) p.terminal.Dazu(t);
     EXPECT_EQ(Behandeln(p.s, f.code, f.ort), f.ergebnis);
@@ -115,7 +115,7 @@ TEST(FehlerBehandlung, CodeAndLocationDecide) {
 TEST(FehlerBehandlung, MissingFileClearsTheScreenAndEnds) {
   Prueflauf p;
   FarbenWaehlen(p.s);
-  TextFarben(p.s);
+  FarbeSetzen(p.s, Farbe::Text);
   p.konsole.Loeschen();
   EXPECT_EQ(Behandeln(p.s, 53, ort::Start), Ergebnis::Ende);
   EXPECT_SCHIRM(p.konsole, R"(

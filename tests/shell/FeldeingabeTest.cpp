@@ -21,7 +21,7 @@ struct Feldlauf : Prueflauf {
 
   Feldlauf(const std::string& zeigt, int breite_, int vorkomma = 7) : breite(breite_) {
     FarbenWaehlen(s);
-    TextFarben(s);
+    FarbeSetzen(s, Farbe::Text);
     std::string inhalt = zeigt;
     inhalt.resize(static_cast<std::size_t>(breite), ' ');
     konsole.Schreiben(kZeile, kSpalte, inhalt);
@@ -29,7 +29,6 @@ struct Feldlauf : Prueflauf {
     f.FeldSpalte = kSpalte;
     f.FeldBreite = breite;
     f.FeldVorkomma = vorkomma;
-    s.EingabeStill = EingabeStill::Nein;
   }
 
   std::string Feld() const { return Text(kZeile, kSpalte, breite); }
@@ -241,7 +240,7 @@ TEST(ZahlEingabe, RefusedKeyShowsTheMessageOrNothingWhenSilent) {
   EXPECT_EQ(laut.Feld(), "100  ");
 
   Feldlauf still("100", 5);
-  still.s.EingabeStill = EingabeStill::Ja;
+  still.f.EingabeStill = EingabeStill::Ja;
   const Bild vorher = still.konsole.Inhalt();
   EXPECT_FALSE(still.Laufen({Z('a'), Z(' '), Z('\t')}));
   EXPECT_TRUE(still.konsole.Inhalt().zellen == vorher.zellen);

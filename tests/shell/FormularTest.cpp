@@ -26,7 +26,7 @@ struct Formularlauf : Prueflauf {
 
   Formularlauf() {
     FarbenWaehlen(s);
-    TextFarben(s);
+    FarbeSetzen(s, Farbe::Text);
     const FeldArt eins_bis_drei{2, 1, FeldRegel::Ganz, 1, 3};
     auto feld = [&](int i, double* wert) {
       Formularfeld f;

@@ -82,7 +82,7 @@ TEST(Hauptmenue, FrameTitleDateAndHelpLineCellByCell) {
   for (int zeile = 23; zeile <= 25; ++zeile) EXPECT_EQ(p.Zeile(zeile), std::string(80, ' '));
   EXPECT_EQ(p.s.Datum, "05.03.1994");
   EXPECT_FALSE(p.terminal.LetztesBild().cursorSichtbar);
-  EXPECT_EQ(p.s.Rahmen[5].size(), 80u);
+  EXPECT_EQ(p.Text(6, 80, 1), "\u2551") << "the frame row is 80 cells wide";
 }
 
 TEST(Hauptmenue, ColoursOfBothMonitorTypes) {
@@ -158,49 +158,25 @@ TEST(Hauptmenue, OtherKeysLeaveTheSelectionUnchanged) {
   EXPECT_TRUE(p.konsole.Inhalt().zellen == vorher.konsole.Inhalt().zellen);
 }
 
-TEST(Hauptmenue, EnterCarriesOutTheEntryWithItsModes) {
+TEST(Hauptmenue, EnterCarriesOutTheEntry) {
   for (int punkt = 1; punkt <= 5; ++punkt) {
     Prueflauf p;
-    // a mode the entry must set differs from the one before; the others keep it
-    const Rechenmodus vorher = punkt == 1 ? Rechenmodus::NettoBrutto : Rechenmodus::Netto;
-    p.s.EingabeStill = EingabeStill::Ja;
-    p.s.Rechenmodus = vorher;
-    p.s.lohnfall.NurLohnsteuer = NurLohnsteuer::Ja;
     int gewaehlt = 0;
-    EingabeStill still{};
-    Rechenmodus modus{};
-    NurLohnsteuer nurLst{};
     Menueaktionen a;
     for (int i = 1; i <= 5; ++i) {
       a.bildschirme[static_cast<std::size_t>(i - 1)] = [&, i](Sitzung& s) {
         gewaehlt = i;
-        still = s.EingabeStill;
-        modus = s.Rechenmodus;
-        nurLst = s.lohnfall.NurLohnsteuer;
         EXPECT_FALSE(s.konsole.CursorSichtbar());
         EXPECT_EQ(s.konsole.AktuellesAttribut(), 0x1F);
       };
     }
     for (int i = 1; i < punkt; ++i) p.terminal.Dazu(Runter());
-    // the menu drawn again does not touch EingabeStill: only a chosen entry does
     p.terminal.Dazu(Eingabe());
     p.MenueLaufen(a);
     EXPECT_EQ(gewaehlt, punkt);
-    EXPECT_EQ(still, EingabeStill::Nein);
-    EXPECT_EQ(nurLst, NurLohnsteuer::Nein);
-    EXPECT_EQ(modus, punkt == 1   ? Rechenmodus::Netto
-                     : punkt == 5 ? Rechenmodus::NettoBrutto
-                                  : vorher);
     EXPECT_EQ(p.s.MenuePunkt, 1) << "menu built anew after the screen";
     EXPECT_EQ(Balken(p, 0x4F), std::vector<int>{1});
   }
-}
-
-TEST(Hauptmenue, MenuDrawnAgainKeepsEingabeStillUntilAnEntryIsChosen) {
-  Prueflauf p;
-  p.s.EingabeStill = EingabeStill::Ja;
-  p.MenueLaufen();
-  EXPECT_EQ(p.s.EingabeStill, EingabeStill::Ja);
 }
 
 TEST(Hauptmenue, EntriesWithoutScreenGoBackToTheMenu) {

@@ -75,7 +75,7 @@ TEST(Konsole, SavedRectangleComesBackCellForCell) {
 TEST(Schirm, ClearingRoutinesKeepTheFrame) {
   Prueflauf p;
   p.MenueLaufen();
-  TextFarben(p.s);
+  FarbeSetzen(p.s, Farbe::Text);
   RahmenLeeren(p.s);
   const Legende farben = {{0x1F, 'T'}, {0x07, 'g'}};
   EXPECT_SCHIRM(p.konsole, R"(

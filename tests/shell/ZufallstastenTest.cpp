@@ -128,9 +128,9 @@ void Formular(Sitzung& s, Beobachtung& b) {
                             .append(static_cast<std::size_t>(f.breite), ' ')
                             .substr(0, static_cast<std::size_t>(f.breite)));
   }
-  HinweisFarben(s);
+  FarbeSetzen(s, Farbe::Hinweis);
   s.konsole.Schreiben(21, 3, HilfeESC());
-  TextFarben(s);
+  FarbeSetzen(s, Farbe::Text);
   b.formular = s.konsole.Inhalt();
   std::size_t i = 0;
   for (;;) {

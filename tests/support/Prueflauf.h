@@ -24,17 +24,17 @@ struct Menueaktionen {
   std::function<std::function<void()>()> bedienungshinweise;
 };
 
-// The main menu with the program's labels and modes and the given actions.
+// The main menu with the program's labels and the given actions.
 inline Menuetabelle Testmenue(const Menueaktionen& a = {}) {
   return {{
-      {"Nettolohnberechnung"_cp, Rechenmodus::Netto, a.bildschirme[0]},
-      {"Stammdatenerfassung"_cp, std::nullopt, a.bildschirme[1]},
-      {"Einkommensteuer"_cp, std::nullopt, a.bildschirme[2]},
-      {"Tabellen drucken"_cp, std::nullopt, a.bildschirme[3]},
-      {"Netto ──> Brutto"_cp, Rechenmodus::NettoBrutto, a.bildschirme[4]},
-      {"Bedienungshinweise"_cp, std::nullopt,
+      {"Nettolohnberechnung"_cp, a.bildschirme[0]},
+      {"Stammdatenerfassung"_cp, a.bildschirme[1]},
+      {"Einkommensteuer"_cp, a.bildschirme[2]},
+      {"Tabellen drucken"_cp, a.bildschirme[3]},
+      {"Netto ──> Brutto"_cp, a.bildschirme[4]},
+      {"Bedienungshinweise"_cp,
        [z = a.bedienungshinweise](Sitzung& s) { BedienungshinweiseZeigen(s, z); }},
-      {"Ende"_cp, std::nullopt, [](Sitzung& s) { ProgrammEnde(s); }},
+      {"Ende"_cp, [](Sitzung& s) { ProgrammEnde(s); }},
   }};
 }
 

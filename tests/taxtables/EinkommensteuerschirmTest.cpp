@@ -30,7 +30,7 @@ struct Abfragelauf : Prueflauf {
     } catch (const SkriptEnde&) {
     }
   }
-  void Tippen(std::vector<Taste>& tasten, const std::string& text) {
+  static void Tippen(std::vector<Taste>& tasten, const std::string& text) {
     for (char c : text) tasten.push_back(Z(c));
   }
 
@@ -143,24 +143,55 @@ TEST(Einkommensteuerschirm, EnterRepeatsTheIncomeAndZeroGivesARateOfZero) {
   EXPECT_EQ(l.Text(10, 2, 78), std::string(78, ' '));
 }
 
-TEST(Einkommensteuerschirm, AfterTenLinesTheScreenStartsAgainKeepingTheTable) {
-  Abfragelauf l;
+// The tenth line stays readable: the form goes back to the table field with
+// the income 0, and only the next income computed clears the ten lines.
+// (Splitting table, 100000 DM: 22168.00 DM, 22.17 %, as on the first screen.)
+TEST(Einkommensteuerschirm, AfterTenLinesTheTenthStaysUntilTheNextIncome) {
   std::vector<Taste> t{Z('2'), Eingabe()};
-  l.Tippen(t, "40000");
+  Abfragelauf::Tippen(t, "100000");
   for (int i = 0; i < 10; ++i) t.push_back(Eingabe());
   Abfragelauf zehn;
   zehn.Laufen(t);
-  EXPECT_EQ(zehn.Text(8, 2, 78), std::string(78, ' '));
-  EXPECT_EQ(zehn.Text(17, 2, 78), std::string(78, ' '));
-  EXPECT_EQ(zehn.Text(19, 22, 1), "2");
-  EXPECT_EQ(zehn.Text(19, 61, 12), "        0.00") << "the income starts at 0 again";
   EXPECT_TRUE(zehn.Wartet(19, 21)) << "at the table field";
+  EXPECT_SCHIRM(zehn.konsole, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                    E I N K O M M E N S T E U E R    '94                      ║
+║                                                                              ║
+╠══════════════════════════════════════════════════════════════════════════════╣
+║              zu versteuerndes                              Einkommensteuer   ║
+║  Tabelle        Einkommen            Einkommensteuer             in %        ║
+║  --------------------------------------------------------------------------  ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║      2           100000.00               22168.00                 22.17      ║
+║                                                                              ║
+║     Tabelle    : < 2>       zu versteuerndes Einkommen: <         0.00>      ║
+╠══════════════════════════════════════════════════════════════════════════════╣
+║  1 = Grundtabelle                                     2 = Splittingtabelle   ║
+╚══════════════════════════════════════════════════════════════════════════════╝
 
-  // Enter keeps the table, Enter computes the income 0 on row 8
-  t.insert(t.end(), {Eingabe(), Eingabe()});
+
+
+)");
+
+  // Enter keeps the table, the next income comes on a fresh screen at row 8
+  Abfragelauf l;
+  t.push_back(Eingabe());
+  Abfragelauf::Tippen(t, "100000");
+  t.push_back(Eingabe());
   l.Laufen(t);
-  EXPECT_EQ(l.Ergebnis(8), (Zeile{" 2 ", "         0.00", "         0.00", "  0.00"}));
-  EXPECT_EQ(l.Text(9, 2, 78), std::string(78, ' '));
+  EXPECT_EQ(l.Ergebnis(8), (Zeile{" 2 ", "    100000.00", "     22168.00", " 22.17"}));
+  for (int zeile = 9; zeile <= 18; ++zeile) {
+    EXPECT_EQ(l.Text(zeile, 2, 78), std::string(78, ' ')) << zeile;
+  }
+  EXPECT_TRUE(l.Wartet(19, 60));
 }
 
 TEST(Einkommensteuerschirm, TableOtherThanOneOrTwoIsEnteredAgain) {

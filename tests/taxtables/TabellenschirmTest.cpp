@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "shell/Ablauf.h"
 #include "support/Prueflauf.h"
 #include "support/Schirmvergleich.h"
+#include "support/Tabellentext.h"
 
 namespace kalvora {
 namespace {
@@ -76,21 +78,29 @@ int Zeilenzahl(const std::string& bytes) {
   return n;
 }
 
-std::vector<std::string> Kopf(int tabelle) {
-  TabellenZeilen t(tabelle, 0, 0);
-  std::vector<std::string> kopf(4);
-  for (std::string& z : kopf) t.Naechste(z);
-  return kopf;
-}
-
-// Every line a table print-out sends, control strings included.
-std::string AllesGedruckt(int tabelle, double von, double bis, const Druckerstrings& st) {
+// Every line a wage tax table print-out sends, control strings included.
+std::string AllesGedruckt(const std::vector<std::string>& tabelle, const Druckerstrings& st) {
   std::vector<std::string> z{st.DruckerInit, st.DruckerSchmal, st.DruckerDichte};
-  if (tabelle > 8) z.insert(z.end(), {st.DruckerInit, st.DruckerDichte});
-  TabellenZeilen t(tabelle, von, bis);
-  for (std::string zeile; t.Naechste(zeile);) z.push_back(zeile);
+  z.insert(z.end(), tabelle.begin(), tabelle.end());
   z.push_back(st.DruckerEnde);
   return Zeilen(z);
+}
+
+// Table 1 from 3000 to 3000, the literal lines.
+std::string MonatGedruckt(const Druckerstrings& st) {
+  return AllesGedruckt(tabellentext::Cp437(tabellentext::kMonat3000), st);
+}
+
+// Table 1 from 3000 to 3100: 23 rows over two pages, for the tests of
+// pausing and faults, which watch that every line arrives once; the first
+// nine lines are those of table 1 from 3000 to 3000.
+std::string MonatBis3100Gedruckt(const Druckerstrings& st) {
+  std::vector<std::string> zeilen;
+  TabellenZeilen t(1, 3000, 3100);
+  for (std::string zeile; t.Naechste(zeile);) zeilen.push_back(zeile);
+  const std::vector<std::string> anfang = tabellentext::Cp437(tabellentext::kMonat3000);
+  EXPECT_TRUE(std::equal(anfang.begin(), anfang.end(), zeilen.begin()));
+  return AllesGedruckt(zeilen, st);
 }
 
 const std::string kStopp =
@@ -195,6 +205,30 @@ TEST(Tabellenschirm, FieldsRefuseWhatIsOutOfRange) {
   EXPECT_TRUE(grenze.Wartet(19, 65));
 }
 
+// A refused value left with ESC is not shown on the next visit: the field
+// keeps the last value it accepted (the table field keeps "30" of "3000").
+TEST(Tabellenschirm, ARefusedValueIsNotKeptForTheNextVisit) {
+  struct Fall {
+    std::vector<Taste> tasten;
+    const char* zeile19;  // row 19 from column 4 on the next visit
+  };
+  const Fall faelle[] = {
+      {{Z('3'), Z('0'), Z('0'), Z('0'), Eingabe(), Esc()},
+       "Tabelle < 5>              von DM  <    3000.00>     bis DM  <    3300.00>"},
+      {{Eingabe(), Z('9'), Z('9'), Z('9'), Z('9'), Z('9'), Z('9'), Z('9'), Eingabe(), Esc()},
+       "Tabelle < 5>              von DM  <    3000.00>     bis DM  <    3300.00>"},
+  };
+  for (const Fall& f : faelle) {
+    Tabellenlauf l;
+    l.zustand = {5, 3000, 3300};
+    EXPECT_EQ(l.Laufen(f.tasten), Ende::Hauptmenue);
+    EXPECT_EQ(l.Laufen({}), Ende::Skriptende);
+    EXPECT_EQ(l.Text(19, 4, 73), f.zeile19);
+    EXPECT_EQ(l.zustand.Tabelle, 5);
+    EXPECT_EQ(l.zustand.VonDM, 3000);
+  }
+}
+
 TEST(Tabellenschirm, ThePrintQuestionTakesItsKeysOnly) {
   Tabellenlauf l;
   l.zustand = {1, 3000, 3000};
@@ -231,36 +265,20 @@ TEST(Tabellenschirm, MonthlyTableRowByteForByteAndTheFormUnchanged) {
   const Lohnfall vorher = f;
 
   EXPECT_EQ(l.Drucken("1", "3000", "3000"), Ende::Gedruckt);
+  // Epson: reset, condensed, no density string; the page end an empty line
   std::vector<std::string> zeilen = {"\x1b@", "\x1b\x0f", ""};
-  for (const std::string& k : Kopf(1)) zeilen.push_back(k);
-  zeilen.insert(zeilen.end(), {
-                                  "   3001.65 I,IV     441.50    I     398.33     356.16     "
-                                  "315.08     275.08     236.16     "
-                                  "198.25",
-                                  "            III     260.66   II     285.50     246.25     "
-                                  "208.08     171.00     135.00     "
-                                  " 40.75",
-                                  "              V     760.33  III     158.00      54.00       "
-                                  "0.00       0.00       0.00     "
-                                  "  0.00",
-                                  "             VI     823.16   IV     419.75     398.33     "
-                                  "377.08     356.16     335.50     "
-                                  "315.08",
-                                  "",
-                                  "",  // DruckerEnde of the Epson printer
-                              });
+  for (const std::string& z : tabellentext::Cp437(tabellentext::kMonat3000)) zeilen.push_back(z);
+  zeilen.push_back("");
   EXPECT_EQ(l.drucker.Bytes(), Zeilen(zeilen));
   EXPECT_EQ(l.drucker.Beendet(), 1);
 
   Lohnfall erwartet = vorher;
-  erwartet.NurLohnsteuer = NurLohnsteuer::Ja;  // until the main menu resets it
   for (double Lohnfall::*feld :
        {&Lohnfall::Steuertabelle, &Lohnfall::TageWochen, &Lohnfall::Tabellenart,
         &Lohnfall::Steuerklasse, &Lohnfall::Kinderfreibetraege, &Lohnfall::Freibetrag,
         &Lohnfall::SteuerpflLohn, &Lohnfall::Versorgungsbezuege, &Lohnfall::Altersentlastung,
         &Lohnfall::Bruttolohn})
     EXPECT_EQ(f.*feld, erwartet.*feld);
-  EXPECT_EQ(f.NurLohnsteuer, NurLohnsteuer::Ja);
   EXPECT_EQ(l.Text(21, 3, 76), kStopp);
   EXPECT_EQ(l.Attr(21, 3), kHinweis);
   EXPECT_FALSE(l.konsole.CursorSichtbar());
@@ -269,6 +287,7 @@ TEST(Tabellenschirm, MonthlyTableRowByteForByteAndTheFormUnchanged) {
 }
 
 TEST(Tabellenschirm, IncomeTaxTablesOnTheLaserPrinter) {
+  using tabellentext::kGrund20000;
   struct Fall {
     const char* tabelle;
     const char* von;
@@ -276,29 +295,22 @@ TEST(Tabellenschirm, IncomeTaxTablesOnTheLaserPrinter) {
     std::vector<std::string> zeilen;
   };
   const Fall faelle[] = {
+      {"9", "20000", "20100", kGrund20000},
+      {"10", "40000", "40200", tabellentext::kSplitting40000},
       {"9",
-       "20000",
-       "20100",
-       {"        19980               20033             2943",
-        "        20034               20087             2955",
-        "        20088               20141             2968",
-        "        20142               20195             2980"}},
-      {"10",
-       "40000",
-       "40200",
-       {"        39960               40067             5886",
-        "        40068               40175             5910",
-        "        40176               40283             5936",
-        "        40284               40391             5960"}},
-      {"9", "0", "0", {"         5616                5669                0"}},
+       "0",
+       "0",
+       {kGrund20000[0], kGrund20000[1], kGrund20000[2], kGrund20000[3],
+        "         5616                5669                0"}},
   };
   for (const Fall& fall : faelle) {
     Tabellenlauf l(3);
     EXPECT_EQ(l.Drucken(fall.tabelle, fall.von, fall.bis), Ende::Gedruckt);
+    // reset, condensed (both empty on the laser printer) and density, reset
+    // and density once more before an income tax table; its lines; form feed
     const std::string dichte = "\x1b(s16.66H";
     std::vector<std::string> z = {"", "", dichte, "", dichte};
-    for (const std::string& k : Kopf(std::stoi(fall.tabelle))) z.push_back(k);
-    z.insert(z.end(), fall.zeilen.begin(), fall.zeilen.end());
+    for (const std::string& zeile : tabellentext::Cp437(fall.zeilen)) z.push_back(zeile);
     z.push_back("\f");
     EXPECT_EQ(l.drucker.Bytes(), Zeilen(z)) << fall.tabelle;
   }
@@ -316,7 +328,7 @@ TEST(Tabellenschirm, F3PausesAndWContinuesWhereItStopped) {
                         for (Taste k : {kF3, Z('q'), Z('w')}) t.Dazu(k);
                       }),
             Ende::Gedruckt);
-  const std::string alles = AllesGedruckt(1, 3000, 3100, l.s.steuerung);
+  const std::string alles = MonatBis3100Gedruckt(l.s.steuerung);
   EXPECT_EQ(l.drucker.Bytes(), alles);
   EXPECT_EQ(l.drucker.Versuche(), Zeilenzahl(alles)) << "every line once";
   // the pause waited for its keys on the abandon-or-continue line
@@ -336,13 +348,12 @@ TEST(Tabellenschirm, F3AndAAbandonsWithThePageEnd) {
                         t.Dazu(Z('A'));
                       }),
             Ende::Gedruckt);
-  const std::string alles = AllesGedruckt(1, 3000, 3100, l.s.steuerung);
+  const std::string alles = MonatBis3100Gedruckt(l.s.steuerung);
   // 21 outputs went out before the 22nd looked for F3; then the form feed
   std::size_t pos = 0;
   for (int i = 0; i < 21; ++i) pos = alles.find("\r\n", pos) + 2;
   EXPECT_EQ(l.drucker.Bytes(), alles.substr(0, pos) + "\f\r\n");
   EXPECT_EQ(l.drucker.Beendet(), 1);
-  EXPECT_EQ(l.s.lohnfall.NurLohnsteuer, NurLohnsteuer::Ja);
 }
 
 TEST(Tabellenschirm, PaperFaultInTheMiddleWithWPrintsTheFailedLineOnce) {
@@ -356,7 +367,7 @@ TEST(Tabellenschirm, PaperFaultInTheMiddleWithWPrintsTheFailedLineOnce) {
                         for (Taste k : {Z(' '), Z('x'), Z('W')}) t.Dazu(k);
                       }),
             Ende::Gedruckt);
-  const std::string alles = AllesGedruckt(1, 3000, 3100, l.s.steuerung);
+  const std::string alles = MonatBis3100Gedruckt(l.s.steuerung);
   EXPECT_EQ(l.drucker.Bytes(), alles);
   EXPECT_EQ(l.drucker.Versuche(), Zeilenzahl(alles) + 1) << "the failed line tried twice";
   EXPECT_EQ(l.Attr(21, 3), kHinweis) << "after a fault the stop line is in the message colours";
@@ -383,7 +394,7 @@ TEST(Tabellenschirm, PrinterFaultsThatAbandonStillSendThePageEnd) {
                         }),
               Ende::Gedruckt)
         << f.code;
-    const std::string alles = AllesGedruckt(1, 3000, 3100, l.s.steuerung);
+    const std::string alles = MonatBis3100Gedruckt(l.s.steuerung);
     std::size_t pos = 0;
     for (int i = 0; i < 11; ++i) pos = alles.find("\r\n", pos) + 2;
     EXPECT_EQ(l.drucker.Bytes(), alles.substr(0, pos) + "\r\n") << f.code;
@@ -402,7 +413,7 @@ TEST(Tabellenschirm, AFaultWithTheLastBlockGetsTheChoiceBeforeThePageEnd) {
                       }),
             Ende::Gedruckt);
   EXPECT_EQ(l.hilfezeilen.back(), kAbbruchWeiter);
-  EXPECT_EQ(l.drucker.Bytes(), AllesGedruckt(1, 3000, 3000, l.s.steuerung));
+  EXPECT_EQ(l.drucker.Bytes(), MonatGedruckt(l.s.steuerung));
   EXPECT_EQ(l.drucker.Beendet(), 1);
 }
 
@@ -416,7 +427,7 @@ TEST(Tabellenschirm, AFailingPageEndIsPassedOver) {
                         t.Dazu(Z(' '));
                       }),
             Ende::Gedruckt);
-  const std::string alles = AllesGedruckt(1, 3000, 3000, l.s.steuerung);
+  const std::string alles = MonatGedruckt(l.s.steuerung);
   EXPECT_EQ(l.drucker.Bytes(), alles.substr(0, alles.size() - 2));
   EXPECT_EQ(l.drucker.Beendet(), 0);
   EXPECT_EQ(l.drucker.Abgebrochen(), 1);

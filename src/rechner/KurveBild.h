@@ -1,0 +1,47 @@
+// The curve chart on one A4 page in landscape: above, the net wage with the
+// deductions stacked on it over the gross wage (or one net wage line for
+// each of several curves); below, the marginal burden in per cent; a legend
+// on the right and a caption line naming the data.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "rechner/KurveZeichenflaeche.h"
+
+namespace kalvora {
+
+// A4 in landscape, in points.
+inline constexpr double kBildBreite = 841.89;
+inline constexpr double kBildHoehe = 595.28;
+
+struct Bildreihe {
+  std::string name;          // the column the values come from
+  std::string beschriftung;  // its words in the legend
+  std::span<const double> werte;
+};
+
+struct Bildkurve {
+  std::string beschriftung;  // names the curve among several, e.g. "Steuerklasse III"
+  int farbe = 0;             // its line colour among several, 0 to 6
+  std::span<const double> brutto;
+  std::span<const double> netto;
+  // In per cent; a value that is not a number (the first step) is left out.
+  std::span<const double> grenzbelastung;
+  // Stacked on the net wage in this order.
+  std::vector<Bildreihe> abzuege;
+};
+
+struct Bild {
+  std::string titel;
+  std::string einheit;                    // of the amounts: "DM je Monat", "DM für 5 Tage"
+  std::vector<std::string> unterschrift;  // the caption's lines
+  std::vector<Bildkurve> kurven;          // one: stacked deductions; several: compared
+  std::optional<double> markierung;       // a gross wage marked on both panels
+};
+
+void BildZeichnen(const Bild& bild, Zeichenflaeche& flaeche);
+
+}  // namespace kalvora

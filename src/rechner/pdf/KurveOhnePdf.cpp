@@ -1,0 +1,13 @@
+// A build without cairo: the curve chart is written as SVG only.
+#include "rechner/KurveZeichenflaeche.h"
+
+namespace kalvora {
+
+std::unique_ptr<Zeichenflaeche> PdfFlaeche(double, double, std::string_view, std::string& fehler) {
+  fehler =
+      "dieses kalvora-rechner wurde ohne cairo gebaut und schreibt kein PDF; "
+      "-o kurve.svg geht";
+  return nullptr;
+}
+
+}  // namespace kalvora
