@@ -108,3 +108,15 @@ deb: release
 
 clean:
 	rm -rf $(BUILD)
+
+# The page for the browser in build/web/: index.html, kalvora.js (the engine as
+# WebAssembly inside) and kalvora.css, with Debian's emscripten. Its optimizer
+# runs on node and finds Debian's node modules only through NODE_PATH.
+WEBDIR  := $(BUILD)/web
+WEBBAU  := $(BUILD)/webbau
+EMENV   := NODE_PATH=/usr/share/nodejs
+.PHONY: web
+web:
+	$(EMENV) emcmake $(CMAKE) -S . -B $(WEBBAU) $(GEN) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DKALVORA_TESTS=OFF -DKALVORA_WEB_AUSGABE=$(abspath $(WEBDIR))
+	$(EMENV) $(CMAKE) --build $(WEBBAU) -j $(JOBS) --target kalvora_web

@@ -34,6 +34,10 @@ class Laufzeitfehler : public std::runtime_error {
   int code_;
 };
 
+// What the program says of a file it cannot use (code 62, a damaged
+// Stamm.dat): the handler's message, shown by every front end.
+inline constexpr const char* kDateienNichtInOrdnung = "Die Dateien sind nicht in Ordnung";
+
 // Maps an operating-system error number (errno) to the program's error code.
 int FehlercodeAusErrno(int err) noexcept;
 

@@ -1,11 +1,13 @@
 #include "common/Muster.h"
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
-#include <system_error>
+
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
 
 namespace kalvora {
 namespace {
@@ -62,7 +64,8 @@ void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int s
 // finite values below 2^52.
 std::uint64_t GerundetGanz(double betrag, int nachkommastellen) {
   // betrag = mantisse * 2^exponent, read straight from the bits of the double.
-  const auto bits = std::bit_cast<std::uint64_t>(betrag);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &betrag, sizeof bits);
   const int gespeicherterExponent = static_cast<int>(bits >> 52);
   std::uint64_t mantisse = bits & ((std::uint64_t{1} << 52) - 1);
   int exponent = -1074;  // subnormal numbers
@@ -102,11 +105,8 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
   if (betrag >= kGanzAb) {
     // Its digits are exact.
     if (wert < 0) ziel += '-';
-    char ziffern[400];
-    auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, betrag,
-                                        std::chars_format::fixed, nachkommastellen);
-    (void)fehler;  // the largest double has 309 digits
-    ziel.append(ziffern, ende);
+    // The exact digits; the largest double has 309 of them.
+    fmt::format_to(std::back_inserter(ziel), "{:.{}f}", betrag, nachkommastellen);
     return;
   }
   const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);
@@ -126,7 +126,7 @@ double ZahlGerundetWert(double wert, int nachkommastellen) {
   } else {
     std::string text;
     FestkommaAnhaengen(text, false, ganz, nachkommastellen);
-    std::from_chars(text.data(), text.data() + text.size(), gerundet);
+    fast_float::from_chars(text.data(), text.data() + text.size(), gerundet);
   }
   return wert < 0 && gerundet != 0 ? -gerundet : gerundet;
 }

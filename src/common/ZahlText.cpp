@@ -1,27 +1,57 @@
 #include "common/ZahlText.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
 
 namespace kalvora {
+namespace {
+
+// fmt writes the shortest round-trip text either as "ddd.ddd" or as
+// "d.ddde±xx"; both are taken apart into the significant digits (no leading
+// or trailing zero) and the power of ten of the first of them.
+void KuerzesteZiffern(double betrag, std::string& ziffern, int& exponent) {
+  char puffer[64];
+  const char* ende = fmt::format_to_n(puffer, sizeof puffer, "{}", betrag).out;
+  const std::string_view text(puffer, static_cast<size_t>(ende - puffer));
+  const size_t e = text.find('e');
+  const std::string_view mantisse = text.substr(0, e);
+  int hoch = 0;
+  if (e != std::string_view::npos) {
+    const bool minus = text[e + 1] == '-';
+    for (char c : text.substr(e + 2)) hoch = hoch * 10 + (c - '0');
+    if (minus) hoch = -hoch;
+  }
+  const size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+  // The power of ten of the first digit of the mantissa.
+  exponent = static_cast<int>(punkt) - 1 + hoch;
+  ziffern.clear();
+  for (char c : mantisse) {
+    if (c == '.') continue;
+    if (ziffern.empty() && c == '0') {
+      --exponent;
+      continue;
+    }
+    ziffern += c;
+  }
+  while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+}
+
+}  // namespace
 
 std::string ZahlText(double wert) {
   if (std::isnan(wert)) return "nan";
   if (std::isinf(wert)) return wert < 0 ? "-inf" : "inf";
   if (wert == 0) return "0";  // also -0: no sign without a negative value
 
-  // The shortest digits in scientific form, "d.ddde±xx", expanded by hand.
-  char puffer[64];
-  const auto ergebnis =
-      std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific);
-  const std::string_view sci(puffer, static_cast<size_t>(ergebnis.ptr - puffer));
-  const size_t e = sci.find('e');
+  // The shortest digits that read back as the same double, and the power of
+  // ten of the first of them.
   std::string ziffern;
-  for (char c : sci.substr(0, e))
-    if (c != '.') ziffern += c;
-  const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
+  int exponent = 0;
+  KuerzesteZiffern(std::fabs(wert), ziffern, exponent);
 
   // Digits before the point: exponent + 1 (may be zero or negative).
   const int vorkomma = exponent + 1;
@@ -131,7 +161,7 @@ ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
     if (*ende == '-') ++ende;
     while (ende < text.data() + text.size() && ((*ende >= '0' && *ende <= '9') || *ende == '.'))
       ++ende;
-    std::from_chars(text.data(), ende, wert);
+    fast_float::from_chars(text.data(), ende, wert);
   }
   return {ZahlFeldFehler::Keiner, wert == 0 ? 0.0 : wert};
 }

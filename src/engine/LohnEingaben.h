@@ -175,4 +175,20 @@ constexpr double ZeitraumAnzahl(double tageWochen) {
   return tageWochen == 0 ? 1 : tageWochen;
 }
 
+// The form's check of input `i` once its value is read (typed, or the present
+// value of a field passed untouched): false when the field refuses it,
+// otherwise true with `wert` as the case keeps it. The limits are tested
+// first; `uebernahme` (Enter on the untouched field) then takes the value of
+// the takeover source from `fall`.
+inline bool EingabeAnnehmen(std::size_t i, double& wert, bool uebernahme, const Lohnfall& fall) {
+  const LohnEingabe& e = kLohnEingaben[i];
+  if (!RegelAnwenden(e.art, wert)) return false;
+  if (i == EingabeTageWochen) {
+    if (!ZeitraumZulaessig(wert)) return false;
+    wert = ZeitraumAnzahl(wert);
+  }
+  if (e.uebernahmeVon != nullptr && uebernahme) wert = fall.*e.uebernahmeVon;
+  return true;
+}
+
 }  // namespace kalvora

@@ -1,8 +1,10 @@
 #include "masterdata/StammText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "common/Laufzeitfehler.h"
 #include "common/ZahlText.h"
@@ -104,7 +106,7 @@ class StammLeser {
     if (!IstDezimalzahl(item)) Beschaedigt(feld, "ist keine Zahl");
     if (item.front() == '+') item.remove_prefix(1);
     double wert = 0;
-    const auto ergebnis = std::from_chars(item.data(), item.data() + item.size(), wert);
+    const auto ergebnis = fast_float::from_chars(item.data(), item.data() + item.size(), wert);
     if (ergebnis.ec == std::errc::result_out_of_range && UnterschreitetDouble(item))
       wert = item.front() == '-' ? -0.0 : 0.0;
     else if (ergebnis.ec != std::errc() || !std::isfinite(wert))

@@ -5,6 +5,7 @@
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "common/Muster.h"
+#include "engine/LohnEingabeTexte.h"
 #include "shell/Farben.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -25,12 +26,10 @@ std::string Hilfezeile(std::string cp437) {
 
 std::string Uebernahmehilfe(std::string_view cp437) {
   std::string t(cp437);
-  t.resize(58, ' ');
-  return Hilfezeile(t + '\x19' + "  = Überspringen "_cp);
+  t.resize(kUeberspringenSpalte, ' ');
+  return Hilfezeile(t + std::string(kUeberspringenHilfe));
 }
 
-constexpr std::string_view kNettoLabel = "NETTOLOHN......... <           >"_cp;
-constexpr std::string_view kNettoHilfe = "Bitte geben Sie den Nettolohn ein"_cp;
 
 bool NettoBrutto(Rechenmodus modus) {
   return modus == Rechenmodus::NettoBrutto;
@@ -51,9 +50,8 @@ std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {
     case EingabeKrankenkasse:
       return Kassenhilfe(s.stammdaten);
     case EingabeSteuerpflLohn:
-      return Uebernahmehilfe("<──┘ = BRUTTOLOHN Übernehmen"_cp);
     case EingabeSVpflLohn:
-      return Uebernahmehilfe("<──┘ = Steuerpflichtigen Lohn übernehmen"_cp);
+      return Uebernahmehilfe(kLohnEingaben[i].hilfe);
     case EingabeBruttolohn:
       if (NettoBrutto(modus)) return Hilfezeile(std::string(kNettoHilfe));
       break;
@@ -68,8 +66,7 @@ void ZeitraumZeigen(Sitzung& s) {
   const double tabelle = s.lohnfall.Steuertabelle;
   if (!ZeitraumGezaehlt(tabelle)) return;
   FarbeSetzen(s, Farbe::Text);
-  s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte,
-                      tabelle == 2 ? "  Tage <   >" : "Wochen <   >");
+  s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte, std::string(ZeitraumLabel(tabelle)));
   s.konsole.Schreiben(kZeitraumZeile, kZeitraumSpalte + 1,
                       MitMuster(s.lohnfall.TageWochen, kLohnEingaben[EingabeTageWochen].muster));
 }
@@ -94,17 +91,7 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
     f.wert = &(s.lohnfall.*e.ziel);
     f.hilfe = [&s, modus, i] { return Hilfe(s, modus, i); };
     f.pruefen = [&s, i](double& wert, const Feldergebnis& ergebnis) {
-      const LohnEingabe& e = kLohnEingaben[i];
-      // The limits are tested first, on the present or the entered value.
-      if (!RegelAnwenden(e.art, wert)) return false;
-      if (i == EingabeTageWochen) {
-        if (!ZeitraumZulaessig(wert)) return false;
-        wert = ZeitraumAnzahl(wert);
-      }
-      if (e.uebernahmeVon != nullptr && ergebnis.FeldUebernahme == FeldUebernahme::An) {
-        wert = s.lohnfall.*e.uebernahmeVon;
-      }
-      return true;
+      return EingabeAnnehmen(i, wert, ergebnis.FeldUebernahme == FeldUebernahme::An, s.lohnfall);
     };
   }
 

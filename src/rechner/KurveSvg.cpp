@@ -1,8 +1,10 @@
 // The curve chart as an SVG file: every series a polyline or polygon of its
 // own, marked with data-reihe, and every text a text element, so that the
 // file can be searched and checked.
-#include <charconv>
 #include <cstdio>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "rechner/KurveZeichenflaeche.h"
 
@@ -101,13 +103,7 @@ class Svg : public Zeichenflaeche {
 
  private:
   // Points to the hundredth: finer than any printer or screen shows.
-  void Zahl(double wert) {
-    char puffer[32];
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 2);
-    (void)fehler;  // the drawing's numbers are small
-    text_.append(puffer, ende);
-  }
+  void Zahl(double wert) { fmt::format_to(std::back_inserter(text_), "{:.2f}", wert); }
   void Punkte(std::span<const Punkt> punkte) {
     text_ += " points=\"";
     for (size_t i = 0; i < punkte.size(); ++i) {

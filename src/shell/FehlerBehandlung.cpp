@@ -99,7 +99,7 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
     }
   }
   if (code == DateiendeUeberschritten) {
-    Melden(s, MitBlanks("Die Dateien sind nicht in Ordnung"_cp, 45));
+    Melden(s, MitBlanks(kDateienNichtInOrdnung, 45));
     throw Programmende{1, true};
   }
   if (code == GeraetZeitueberschreitung) {

@@ -1,0 +1,26 @@
+// The texts of the net wage form beside its inputs' own (which kLohnEingaben
+// holds): the wage field in net-to-gross mode, the day or week label and the
+// skip help. The terminal form and the web page read them from here.
+#pragma once
+
+#include <string_view>
+
+#include "common/Cp437Literal.h"
+#include "engine/LohnEingaben.h"
+
+namespace kalvora {
+
+// The wage field in net-to-gross mode, where it holds the wanted net wage.
+inline constexpr std::string_view kNettoLabel = "NETTOLOHN......... <           >"_cp;
+inline constexpr std::string_view kNettoHilfe = "Bitte geben Sie den Nettolohn ein"_cp;
+
+// The label of the day or week count for Steuertabelle 2 and 3.
+constexpr std::string_view ZeitraumLabel(double steuertabelle) {
+  return steuertabelle == 2 ? "  Tage <   >" : "Wochen <   >";
+}
+
+// Behind the help of a takeover field, from its 59th character: Down skips.
+inline constexpr std::string_view kUeberspringenHilfe = "\x19  = Überspringen "_cp;
+inline constexpr std::size_t kUeberspringenSpalte = 58;
+
+}  // namespace kalvora

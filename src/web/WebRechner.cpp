@@ -1,0 +1,120 @@
+#include "web/WebRechner.h"
+
+#include <sstream>
+
+#include "common/Laufzeitfehler.h"
+#include "common/ZahlText.h"
+#include "engine/Abrechnung.h"
+#include "engine/NettoBruttoSuche.h"
+#include "masterdata/StammDatei.h"
+#include "masterdata/StammText.h"
+#include "rechner/Eingabefeld.h"
+#include "rechner/Rechner.h"
+#include "web/GelieferteStammdaten.h"
+
+namespace kalvora {
+namespace {
+
+// Where the module's file system keeps the master data for kalvora-rechner.
+constexpr const char* kStammPfad = "/Stamm.dat";
+
+Lohnfall FallAusWerten(const LohnWerte& werte) {
+  Lohnfall fall;
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) fall.*kLohnEingaben[i].ziel = werte[i];
+  return fall;
+}
+
+}  // namespace
+
+WebRechner::WebRechner() : stamm_(StammdatenAusText(GelieferteStammDatei())) {}
+
+std::string WebRechner::GelieferteStammDatei() {
+  return std::string(kGelieferteStammdaten);
+}
+
+std::string WebRechner::StammLesen(std::string_view bytes) {
+  try {
+    stamm_ = StammdatenAusText(bytes);
+    return {};
+  } catch (const Laufzeitfehler& f) {
+    return std::string(kDateienNichtInOrdnung) + " (" + kStammDatei + ": " + f.what() + ")";
+  }
+}
+
+std::string WebRechner::StammSetzen(const Stammdaten& stamm) {
+  try {
+    // What the file cannot hold, or would read back otherwise, is refused.
+    const Stammdaten gelesen = StammdatenAusText(StammdatenText(stamm));
+    stamm_ = gelesen;
+    return {};
+  } catch (const Laufzeitfehler& f) {
+    return f.what();
+  }
+}
+
+std::string WebRechner::StammDatei() const {
+  return StammdatenText(stamm_);
+}
+
+WebFeld WebRechner::Feld(std::size_t i, std::string_view text, bool unberuehrt, bool uebernahme,
+                         const LohnWerte& werte) {
+  const LohnEingabe& e = kLohnEingaben[i];
+  double wert = werte[i];
+  if (!unberuehrt) {
+    const FeldErgebnis gelesen = FeldPruefen(text, e.art);
+    if (!gelesen.fehler.empty()) return {false, 0, gelesen.fehler};
+    wert = gelesen.wert;
+  }
+  const double gegeben = wert;
+  if (!EingabeAnnehmen(i, wert, uebernahme, FallAusWerten(werte))) {
+    if (i == EingabeTageWochen && gegeben < 0) {
+      return {false, 0, "keine negative Zahl von Tagen oder Wochen"};
+    }
+    const FeldErgebnis grund = FeldPruefen(ZahlText(gegeben), e.art);
+    return {false, 0,
+            grund.fehler.empty() ? ZahlText(gegeben) + " ist nicht erlaubt" : grund.fehler};
+  }
+  return {true, wert, {}};
+}
+
+WebAbrechnung WebRechner::Lohn(const LohnWerte& werte) const {
+  WebAbrechnung a;
+  a.fall = FallAusWerten(werte);
+  Abrechnung(a.fall, stamm_);
+  a.auszahlung = Auszahlung(a.fall);
+  a.bruttoGefunden = a.fall.Bruttolohn;
+  return a;
+}
+
+WebAbrechnung WebRechner::Netto(const LohnWerte& werte) const {
+  WebAbrechnung a;
+  a.fall = FallAusWerten(werte);
+  const double zielNetto = werte[EingabeBruttolohn];
+  const SuchAusgang suche = NettoBruttoSuche(a.fall, zielNetto, stamm_);
+  a.gefunden = suche.Gefunden;
+  a.bruttoGefunden = suche.BruttoGefunden;
+  a.versuche = suche.Versuche;
+  a.auszahlung = Auszahlung(a.fall);
+  // The wage field of the form holds the wanted net wage again; the taxable
+  // and insurable wage keep the gross wage found.
+  a.fall.Bruttolohn = zielNetto;
+  return a;
+}
+
+WebCsv WebRechner::Csv(const std::string& befehl, const std::string& eingabe) const {
+  WebCsv ergebnis;
+  std::ostringstream meldungen;
+  try {
+    StammdatenSchreiben(kStammPfad, stamm_);
+  } catch (const Laufzeitfehler& f) {
+    return {2, {}, f.what()};
+  }
+  std::istringstream ein(eingabe);
+  std::ostringstream aus;
+  ergebnis.status = RechnerAusfuehren({"--stamm", kStammPfad, befehl}, ein, aus, meldungen);
+  ergebnis.ausgabe = std::move(aus).str();
+  ergebnis.meldungen = std::move(meldungen).str();
+  return ergebnis;
+}
+
+}  // namespace kalvora

@@ -1,0 +1,437 @@
+// The page: appended to the module's script by the build, so that one file
+// carries the engine and the page. Every rule of the inputs (accepted values,
+// refusals, takeovers, patterns, help texts) comes from the module; this
+// script only moves the focus, shows and keeps values.
+'use strict';
+
+Module['onRuntimeInitialized'] = function () {
+  var M = Module;
+  var $ = function (id) { return document.getElementById(id); };
+  var SPEICHER = 'kalvora.Stamm.dat';
+  var BETRAG = '#######.##';
+
+  var rechner = new M.Rechner();
+  var eingaben = M.eingaben();
+  var form = M.formular();
+  var posten = M.ergebnisPosten();
+  var werte = eingaben.map(function (e) { return e.start; });
+  var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
+  var feldElemente = [];
+  var beruehrt = false;
+
+  // ---- files: bytes in and out ------------------------------------------
+  function binaerText(bytes) {
+    var t = '';
+    for (var i = 0; i < bytes.length; i++) t += String.fromCharCode(bytes[i]);
+    return t;
+  }
+  function textBytes(t) {
+    var b = new Uint8Array(t.length);
+    for (var i = 0; i < t.length; i++) b[i] = t.charCodeAt(i) & 0xff;
+    return b;
+  }
+  function anbieten(a, bytes, name, typ) {
+    if (a.href) URL.revokeObjectURL(a.href);
+    a.href = URL.createObjectURL(new Blob([bytes], { type: typ }));
+    a.download = name;
+    a.hidden = false;
+  }
+  function herunterladen(bytes, name, typ) {
+    var a = document.createElement('a');
+    anbieten(a, bytes, name, typ);
+    document.body.appendChild(a);
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+  }
+  function dateiLesen(datei, weiter) {
+    var r = new FileReader();
+    r.onload = function () { weiter(new Uint8Array(r.result)); };
+    r.readAsArrayBuffer(datei);
+  }
+
+  // ---- master data ------------------------------------------------------
+  function stammMerken() {
+    try { localStorage.setItem(SPEICHER, binaerText(rechner.stammDatei())); } catch (e) { /* private mode */ }
+  }
+  function stammZeigen() {
+    var f = $('stamm-formular');
+    f.textContent = '';
+    rechner.stamm().forEach(function (item) {
+      var l = document.createElement('label');
+      l.textContent = item.name;
+      l.htmlFor = 'stamm-' + item.name;
+      var i = document.createElement('input');
+      i.id = 'stamm-' + item.name;
+      i.name = item.name;
+      i.value = item.art === 'name' ? item.wert : M.zahlText(item.wert);
+      i.dataset.art = item.art;
+      if (item.art !== 'name') i.inputMode = 'decimal';
+      f.append(l, i);
+    });
+  }
+  function stammMeldung(text, fehler) {
+    var m = $('stamm-meldung');
+    m.textContent = text;
+    m.classList.toggle('fehler', !!fehler);
+  }
+  function stammUebernehmen() {
+    var obj = {};
+    var falsch = '';
+    Array.prototype.forEach.call($('stamm-formular').elements, function (i) {
+      if (i.dataset.art === 'name') {
+        obj[i.name] = i.value;
+      } else {
+        var t = i.value.trim().replace(',', '.');
+        var z = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(t) ? Number(t) : null;
+        if (z === null && !falsch) falsch = i.name + ': ' + JSON.stringify(i.value) + ' ist keine Zahl';
+        obj[i.name] = z === null ? 0 : z;
+      }
+    });
+    var grund = falsch || rechner.stammSetzen(obj);
+    if (grund) {
+      stammMeldung(grund, true);
+      return;
+    }
+    stammMerken();
+    stammZeigen();
+    stammMeldung('Stammdaten übernommen.', false);
+  }
+  function stammLaden(bytes, herkunft) {
+    var grund = rechner.stammLesen(bytes);
+    if (grund) {
+      stammMeldung(grund, true);
+      return false;
+    }
+    stammMerken();
+    stammZeigen();
+    stammMeldung(herkunft, false);
+    return true;
+  }
+
+  // ---- the net wage form --------------------------------------------------
+  function netzModus() { return modus === 'brutto'; }
+  function labelText(i) {
+    var l = i === form.bruttolohn && netzModus() ? form.nettoLabel : eingaben[i].label;
+    if (i === form.tageWochen) l = werte[form.steuertabelle] === 2 ? form.tageLabel : form.wochenLabel;
+    return l.replace(/\s*<\s*>\s*$/, '');
+  }
+  function kassenHilfe() {
+    var s = rechner.stamm();
+    return [1, 2, 3, 4, 5].map(function (n) { return n + '  ' + s[2 * (n - 1)].wert; }).join('    ');
+  }
+  function hilfeText(i) {
+    if (i === form.krankenkasse) return kassenHilfe();
+    if (i === form.bruttolohn && netzModus()) return form.nettoHilfe;
+    var h = eingaben[i].hilfe;
+    if (eingaben[i].uebernahmeVon >= 0) h += '    ' + form.ueberspringen;
+    return h;
+  }
+  function anzeigen(i) {
+    feldElemente[i].input.value = M.mitMuster(werte[i], eingaben[i].muster).trim();
+  }
+  function entfaellt(i) {
+    return netzModus() && (i === form.steuerpflLohn || i === form.svpflLohn);
+  }
+  function zeilenZeigen() {
+    feldElemente.forEach(function (f, i) {
+      f.label.textContent = labelText(i);
+      f.zeile.forEach(function (el) {
+        el.hidden = i === form.tageWochen && !M.zeitraumGezaehlt(werte[form.steuertabelle]);
+      });
+      f.input.disabled = entfaellt(i);
+      f.input.classList.toggle('entfaellt', entfaellt(i));
+      if (entfaellt(i)) f.input.value = 'entfällt'; else anzeigen(i);
+    });
+    $('lohn-titel').textContent = netzModus()
+      ? "N E T T O       ──>     B R U T T O   '94"
+      : "N E T T O L O H N B E R E C H N U N G   '94";
+  }
+  function weiterVon(i) {
+    if (i === form.steuertabelle) {
+      return M.zeitraumGezaehlt(werte[i]) ? form.tageWochen : form.tageWochen + 1;
+    }
+    if (i === form.bruttolohn && netzModus()) return form.abzugZuzahlung;
+    return i + 1;
+  }
+  function hochVon(i) {
+    if (i === form.steuertabelle || i === form.tageWochen) return form.steuertabelle;
+    if (i === form.tageWochen + 1) {
+      return M.zeitraumGezaehlt(werte[form.steuertabelle]) ? form.tageWochen : form.steuertabelle;
+    }
+    if (i === form.abzugZuzahlung && netzModus()) return form.bruttolohn;
+    return i - 1;
+  }
+  function meldung(text) { $('meldung').textContent = text || ''; }
+  function fokus(i) {
+    var input = feldElemente[i].input;
+    input.focus();
+    input.select();
+  }
+  // Takes the field's value as the form does: typed, or passed untouched
+  // (with Enter a takeover field takes its source). False when refused.
+  function nehmen(i, mitEnter) {
+    var input = feldElemente[i].input;
+    var a = M.feld(i, input.value, !beruehrt, mitEnter && !beruehrt, werte);
+    if (!a.angenommen) {
+      meldung(a.meldung);
+      input.value = '';
+      beruehrt = true;
+      return false;
+    }
+    meldung('');
+    werte[i] = a.wert;
+    beruehrt = false;
+    if (i === form.steuertabelle) zeilenZeigen(); else anzeigen(i);
+    return true;
+  }
+  function taste(i, e) {
+    var k = e.key;
+    if (k === 'Enter' || k === 'ArrowDown') {
+      e.preventDefault();
+      if (!nehmen(i, k === 'Enter')) return;
+      if (i === form.abzugZuzahlung) rechnen(); else fokus(weiterVon(i));
+    } else if (k === 'ArrowUp') {
+      e.preventDefault();
+      if (beruehrt && !nehmen(i, false)) return;
+      beruehrt = false;
+      fokus(hochVon(i));
+    } else if (k === 'Escape') {
+      e.preventDefault();
+      beruehrt = false;
+      anzeigen(i);
+      meldung('');
+      $(netzModus() ? 'nav-brutto' : 'nav-netto').focus();
+    }
+  }
+  function formularBauen() {
+    var f = $('formular');
+    eingaben.forEach(function (e, i) {
+      var label = document.createElement('label');
+      var input = document.createElement('input');
+      input.id = 'f-' + e.name;
+      input.name = e.name;
+      input.type = 'text';
+      input.inputMode = 'decimal';
+      input.enterKeyHint = 'next';
+      input.maxLength = e.breite;
+      input.setAttribute('aria-describedby', 'hilfezeile meldung');
+      label.htmlFor = input.id;
+      f.append(label, input);
+      feldElemente.push({ label: label, input: input, zeile: [label, input] });
+      input.addEventListener('focus', function () {
+        beruehrt = false;
+        $('hilfezeile').textContent = hilfeText(i);
+        input.select();
+      });
+      input.addEventListener('input', function () { beruehrt = true; });
+      input.addEventListener('keydown', function (ev) { taste(i, ev); });
+      // Leaving by pointer or Tab takes a typed value, or restores the old one.
+      input.addEventListener('blur', function () {
+        if (beruehrt && !nehmen(i, false)) anzeigen(i);
+        beruehrt = false;
+      });
+    });
+  }
+
+  // ---- the result -----------------------------------------------------------
+  function tafelZeigen(a) {
+    var t = $('ergebnis-tafel');
+    t.textContent = '';
+    posten.forEach(function (p) {
+      var tr = document.createElement('tr');
+      var l = document.createElement('td');
+      var b = document.createElement('td');
+      l.textContent = p.label;
+      b.className = 'betrag';
+      b.dataset.feld = p.name;
+      b.textContent = M.mitMuster(a[p.name], BETRAG);
+      if (p.name === 'Nettolohn') tr.className = 'summe';
+      if (p.name === 'Auszahlung') tr.className = 'summe auszahlung';
+      tr.append(l, b);
+      t.append(tr);
+    });
+  }
+  function druckEingaben(a) {
+    var zeilen = eingaben.map(function (e, i) {
+      if (i === form.tageWochen && !M.zeitraumGezaehlt(a.werte[form.steuertabelle])) return null;
+      var wert = i === form.bruttolohn ? a.Bruttolohn : a.werte[i];
+      return labelText(i).padEnd(20) + ': ' + M.mitMuster(wert, e.muster).trim();
+    });
+    $('druck-eingaben').textContent = zeilen.filter(Boolean).join('\n');
+  }
+  function rechnen() {
+    var start = performance.now();
+    var a = netzModus() ? rechner.netto(werte) : rechner.lohn(werte);
+    var dauer = performance.now() - start;
+    var e = $('ergebnis');
+    e.dataset.ms = dauer.toFixed(3);
+    var ausgang = $('such-ausgang');
+    ausgang.classList.remove('fehler');
+    if (netzModus()) {
+      if (a.gefunden) {
+        werte = a.werte;
+        zeilenZeigen();
+        ausgang.textContent = 'Gefunden nach ' + a.Versuche + ' Versuchen.';
+      } else {
+        ausgang.classList.add('fehler');
+        ausgang.textContent = 'Dieser Nettolohn ist nicht erreichbar: kein Bruttolohn ergibt ' +
+          M.mitMuster(werte[form.bruttolohn], BETRAG).trim() + ' DM netto (nach ' + a.Versuche +
+          ' Versuchen aufgegeben). Die Beträge gehören zum letzten Versuch.';
+      }
+    } else {
+      ausgang.textContent = '';
+    }
+    e.dataset.gefunden = a.gefunden ? '1' : '0';
+    tafelZeigen(a);
+    druckEingaben(a);
+    e.hidden = false;
+    $('ergebnis-hilfe').textContent = netzModus()
+      ? 'ESC = Hauptmenü     D = Drucken     ↵ = Nächste Berechnung'
+      : 'ESC = Hauptmenü     D = Drucken     ↵ = Nächste Berechnung';
+    $('hilfezeile').textContent = '';
+    e.focus();
+  }
+  function drucken() {
+    $('ueberschrift-druck').textContent = $('ueberschrift').value;
+    window.print();
+  }
+
+  // ---- income tax -----------------------------------------------------------
+  function csvZeilen(text) {
+    // The output of kalvora-rechner: separator ",", fields quoted only when needed.
+    return text.split('\n').filter(function (z) { return z.length; }).map(function (z) {
+      var felder = [], feld = '', zitiert = false;
+      for (var i = 0; i < z.length; i++) {
+        var c = z[i];
+        if (zitiert) {
+          if (c === '"' && z[i + 1] === '"') { feld += '"'; i++; } else if (c === '"') zitiert = false; else feld += c;
+        } else if (c === '"') zitiert = true;
+        else if (c === ',') { felder.push(feld); feld = ''; } else feld += c;
+      }
+      felder.push(feld);
+      return felder;
+    });
+  }
+  function estRechnen(ev) {
+    ev.preventDefault();
+    var tabelle = document.querySelector('input[name="est-tabelle"]:checked').value;
+    var zeilen = $('est-einkommen').value.split(/\r?\n/).map(function (z) { return z.trim(); })
+      .filter(function (z) { return z.length; });
+    var csv = 'ZvE,Tabelle\n' + zeilen.map(function (z) {
+      return '"' + z.replace(/"/g, '""') + '",' + tabelle;
+    }).join('\n') + '\n';
+    var start = performance.now();
+    var a = rechner.csv('est', textBytes(unescape(encodeURIComponent(csv))));
+    var t = $('est-ergebnis');
+    t.dataset.ms = (performance.now() - start).toFixed(3);
+    t.textContent = '';
+    var aus = csvZeilen(decodeURIComponent(escape(binaerText(a.ausgabe))));
+    aus.forEach(function (felder, n) {
+      var tr = document.createElement('tr');
+      felder.slice(0, 1).concat(felder.slice(2)).forEach(function (f, k) {
+        var c = document.createElement(n === 0 ? 'th' : 'td');
+        c.textContent = n === 0 && k === 0 ? 'ZvE' : f;
+        if (k === 4) c.className = 'fehler';
+        tr.append(c);
+      });
+      t.append(tr);
+    });
+    $('est-meldung').textContent = a.status === 2 ? a.meldungen : '';
+  }
+
+  // ---- CSV files ------------------------------------------------------------
+  function csvRechnen(datei) {
+    var befehl = document.querySelector('input[name="csv-befehl"]:checked').value;
+    $('csv-meldung').textContent = datei.name + ' wird gerechnet …';
+    $('csv-laden').hidden = true;
+    dateiLesen(datei, function (bytes) {
+      setTimeout(function () {
+        var start = performance.now();
+        var a = rechner.csv(befehl, bytes);
+        var ms = performance.now() - start;
+        $('csv-ablage').dataset.ms = ms.toFixed(1);
+        $('csv-meldungen').textContent = a.meldungen;
+        var zeilen = 0;
+        for (var i = 0; i < a.ausgabe.length; i++) if (a.ausgabe[i] === 10) zeilen++;
+        $('csv-meldung').textContent = a.status === 2
+          ? 'Die Datei kann nicht gerechnet werden.'
+          : (zeilen > 0 ? zeilen - 1 : 0) + ' Zeilen gerechnet in ' + (ms / 1000).toFixed(2) + ' s' +
+            (a.status === 1 ? ', fehlerhafte Zeilen haben die Spalte Fehler gefüllt.' : '.');
+        if (a.status !== 2) {
+          var name = datei.name.replace(/(\.[^.]*)?$/, '-' + befehl + '$1');
+          anbieten($('csv-laden'), a.ausgabe, name, 'text/csv');
+        }
+      }, 0);
+    });
+  }
+
+  // ---- areas ----------------------------------------------------------------
+  function bereich(name, neuerModus) {
+    document.querySelectorAll('.bereich').forEach(function (b) { b.hidden = b.id !== 'bereich-' + name; });
+    document.querySelectorAll('nav button').forEach(function (b) {
+      var an = b.dataset.bereich === name && (!b.dataset.modus || b.dataset.modus === neuerModus);
+      b.setAttribute('aria-current', an ? 'true' : 'false');
+    });
+    if (name === 'lohn') {
+      if (neuerModus !== modus) $('ergebnis').hidden = true;
+      modus = neuerModus;
+      meldung('');
+      zeilenZeigen();
+      fokus(form.steuertabelle);
+    } else if (name === 'est') {
+      $('est-einkommen').focus();
+    } else if (name === 'stamm') {
+      stammZeigen();
+    }
+  }
+
+  // ---- start ----------------------------------------------------------------
+  var gemerkt = null;
+  try { gemerkt = localStorage.getItem(SPEICHER); } catch (e) { /* private mode */ }
+  // A kept record the program would refuse leaves the shipped one in force.
+  if (gemerkt !== null) rechner.stammLesen(textBytes(gemerkt));
+  formularBauen();
+  document.querySelectorAll('nav button').forEach(function (b) {
+    b.addEventListener('click', function () { bereich(b.dataset.bereich, b.dataset.modus || modus); });
+  });
+  $('ergebnis').addEventListener('keydown', function (e) {
+    if (e.target !== $('ergebnis')) return;
+    if (e.key === 'Enter') { e.preventDefault(); fokus(form.bruttolohn); }
+    else if (e.key === 'd' || e.key === 'D') { e.preventDefault(); $('ueberschrift').focus(); }
+    else if (e.key === 'Escape') { e.preventDefault(); $(netzModus() ? 'nav-brutto' : 'nav-netto').focus(); }
+  });
+  $('ueberschrift').addEventListener('keydown', function (e) {
+    if (e.key === 'Enter') { e.preventDefault(); drucken(); }
+    else if (e.key === 'ArrowUp') { e.preventDefault(); fokus(form.bruttolohn); }
+  });
+  $('drucken').addEventListener('click', drucken);
+  $('naechste').addEventListener('click', function () { fokus(form.bruttolohn); });
+  $('est-formular').addEventListener('submit', estRechnen);
+  $('stamm-speichern').addEventListener('click', stammUebernehmen);
+  $('stamm-geliefert').addEventListener('click', function () {
+    stammLaden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
+  });
+  $('stamm-export').addEventListener('click', function () {
+    herunterladen(rechner.stammDatei(), 'Stamm.dat', 'application/octet-stream');
+  });
+  $('stamm-import').addEventListener('change', function (e) {
+    var d = e.target.files[0];
+    if (d) dateiLesen(d, function (bytes) { stammLaden(bytes, d.name + ' geladen.'); });
+    e.target.value = '';
+  });
+  $('csv-datei').addEventListener('change', function (e) {
+    if (e.target.files[0]) csvRechnen(e.target.files[0]);
+    e.target.value = '';
+  });
+  var ablage = $('csv-ablage');
+  ablage.addEventListener('dragover', function (e) { e.preventDefault(); ablage.classList.add('ueber'); });
+  ablage.addEventListener('dragleave', function () { ablage.classList.remove('ueber'); });
+  ablage.addEventListener('drop', function (e) {
+    e.preventDefault();
+    ablage.classList.remove('ueber');
+    if (e.dataTransfer.files[0]) csvRechnen(e.dataTransfer.files[0]);
+  });
+  $('laden').hidden = true;
+  document.body.dataset.bereit = '1';
+  bereich('lohn', 'netto');
+};

@@ -1,0 +1,391 @@
+"""The web page in a real headless chromium (selenium): figures entered
+through the form against kalvora-rechner on the same cases and master data,
+the keys of the form, Stamm.dat in and out, a CSV file in and out.
+
+Environment: KALVORA_WEB (folder of the built page), KALVORA_RECHNER (the
+native batch calculator), KALVORA_SOURCE (the repository). Exits with 77
+(skipped) when the page was not built or chromium is missing.
+"""
+import csv
+import io
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SKIP = 77
+WEB = os.environ.get("KALVORA_WEB", "")
+RECHNER = os.environ.get("KALVORA_RECHNER", "")
+QUELLE = os.environ.get("KALVORA_SOURCE", "")
+STAMM = os.path.join(QUELLE, "dist", "Stamm.dat")
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import WebDriverWait
+except ImportError:
+    print("selenium fehlt (python3-selenium): übersprungen")
+    sys.exit(SKIP)
+
+if not os.path.exists(os.path.join(WEB, "kalvora.js")):
+    print("die Seite ist nicht gebaut (emscripten fehlt?): übersprungen")
+    sys.exit(SKIP)
+if not shutil.which("chromedriver") or not (shutil.which("chromium") or shutil.which("chromium-browser")):
+    print("chromium oder chromium-driver fehlt: übersprungen")
+    sys.exit(SKIP)
+
+LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
+              "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",
+              "Kinderfreibetraege", "Freibetrag", "Versorgungsbezuege", "Bruttolohn",
+              "SteuerpflLohn", "SVpflLohn", "AbzugZuzahlung"]
+BETRAEGE = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "PVBeitrag",
+            "AKBeitrag", "Nettolohn", "Auszahlung"]
+
+
+def rechner(befehl, eingabe: bytes, stamm=STAMM):
+    lauf = subprocess.run([RECHNER, "--stamm", stamm, befehl], input=eingabe,
+                          capture_output=True, timeout=120)
+    return lauf.stdout
+
+
+def tabelle(ausgabe: bytes):
+    return list(csv.DictReader(io.StringIO(ausgabe.decode("utf-8"))))
+
+
+def zufallsfall(z: random.Random):
+    """A case the form accepts. '' leaves the field untouched (Enter: the
+    takeover fields take their source)."""
+    tabelle_ = z.choice([1, 1, 1, 2, 3, 4, 0])
+    faktor = {0: 1, 1: 1, 2: 1 / 25, 3: 1 / 4, 4: 12}[tabelle_]
+    brutto = round(z.uniform(0, 12000) * faktor, 2)
+    fall = {
+        "Steuertabelle": str(tabelle_),
+        "TageWochen": str(z.randint(0, 30)) if tabelle_ in (2, 3) else None,
+        "Tabellenart": str(z.randint(1, 4)),
+        "Krankenkasse": str(z.randint(0, 5)),
+        "RVPflicht": str(z.randint(0, 1)),
+        "AVPflicht": str(z.randint(0, 1)),
+        "PVPflicht": str(z.randint(0, 1)),
+        "KiStPflicht": str(z.randint(0, 1)),
+        "Altersentlastung": str(z.randint(0, 1)),
+        "Steuerklasse": str(z.randint(0, 6)),
+        "Kinderfreibetraege": str(z.randint(0, 8) / 2),
+        "Freibetrag": z.choice(["0", str(round(z.uniform(0, 800) * faktor, 2))]),
+        "Versorgungsbezuege": z.choice(["0", "0", str(round(brutto * z.uniform(0, 1), 2))]),
+        "Bruttolohn": str(brutto),
+        "SteuerpflLohn": z.choice(["", "", str(round(brutto * z.uniform(0.5, 1), 2))]),
+        "SVpflLohn": z.choice(["", "", str(round(brutto * z.uniform(0.5, 1.2), 2))]),
+        "AbzugZuzahlung": z.choice(["0", str(round(z.uniform(-500, 500), 2))]),
+    }
+    return fall
+
+
+def csv_der_faelle(faelle, namen=LOHN_NAMEN, umbenennen=None):
+    zeilen = [",".join(umbenennen.get(n, n) if umbenennen else n for n in namen)]
+    for f in faelle:
+        zeilen.append(",".join(f.get(n) or "" for n in namen))
+    return ("\n".join(zeilen) + "\n").encode()
+
+
+# In the page: one case through the form's own key handler, field by field,
+# as Enter (or Down where the case says so) would. Returns the panel.
+FALL_EINGEBEN = """
+const fall = arguments[0], namen = arguments[1];
+function taste(el, key) {
+  el.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true, cancelable: true}));
+}
+// From the first field, as a click on it would start.
+let el = document.getElementById('f-Steuertabelle');
+el.focus();
+for (let schritt = 0; schritt < 40; schritt++) {
+  if (el.id === 'ergebnis') break;
+  const name = el.id.slice(2);
+  const wert = fall[name];
+  if (wert !== null && wert !== undefined && wert !== '') {
+    el.value = wert;
+    el.dispatchEvent(new Event('input', {bubbles: true}));
+  }
+  const vorher = el;
+  taste(el, 'Enter');
+  el = document.activeElement;
+  if (el === vorher) return {fehler: name + ': ' + document.getElementById('meldung').textContent};
+}
+const tafel = {};
+document.querySelectorAll('#ergebnis-tafel td[data-feld]').forEach(td => tafel[td.dataset.feld] = td.textContent.trim());
+tafel.gefunden = document.getElementById('ergebnis').dataset.gefunden;
+tafel.ms = document.getElementById('ergebnis').dataset.ms;
+tafel.ausgang = document.getElementById('such-ausgang').textContent;
+taste(document.getElementById('ergebnis'), 'Enter');
+return tafel;
+"""
+
+
+class Seite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.mkdtemp(prefix="kalvora-web-")
+        optionen = webdriver.ChromeOptions()
+        for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                  "--window-size=1280,800"]:
+            optionen.add_argument(a)
+        optionen.add_experimental_option("prefs", {
+            "download.default_directory": cls.downloads,
+            "download.prompt_for_download": False,
+        })
+        browser = shutil.which("chromium") or shutil.which("chromium-browser")
+        optionen.binary_location = browser
+        cls.b = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=optionen)
+        cls.b.set_script_timeout(300)
+        cls.b.execute_cdp_cmd("Page.setDownloadBehavior",
+                              {"behavior": "allow", "downloadPath": cls.downloads})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.b.quit()
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+
+    def setUp(self):
+        # A fresh page with the shipped master data for every test.
+        self.b.get("file://" + os.path.join(WEB, "index.html"))
+        self.b.execute_script("localStorage.clear()")
+        self.b.refresh()
+        WebDriverWait(self.b, 30).until(
+            lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
+
+    def bereich(self, knopf):
+        self.b.find_element(By.ID, knopf).click()
+
+    def fokus(self):
+        return self.b.switch_to.active_element.get_attribute("id")
+
+    def feldwert(self, name):
+        return self.b.find_element(By.ID, "f-" + name).get_attribute("value")
+
+    def download(self, name, vorher=()):
+        pfad = os.path.join(self.downloads, name)
+        ende = time.time() + 20
+        while time.time() < ende:
+            if os.path.exists(pfad) and not os.path.exists(pfad + ".crdownload"):
+                with open(pfad, "rb") as d:
+                    daten = d.read()
+                os.remove(pfad)
+                return daten
+            time.sleep(0.05)
+        self.fail("kein Download " + name)
+
+    # ---- figures ---------------------------------------------------------
+    def test_lohn_faelle_wie_kalvora_rechner(self):
+        z = random.Random(1994)
+        faelle = [zufallsfall(z) for _ in range(int(os.environ.get("KALVORA_WEB_FAELLE", "1000")))]
+        erwartet = tabelle(rechner("lohn", csv_der_faelle(faelle)))
+        self.assertEqual(len(erwartet), len(faelle))
+        for nr, (fall, soll) in enumerate(zip(faelle, erwartet)):
+            self.assertEqual(soll["Fehler"], "", fall)
+            ist = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+            self.assertNotIn("fehler", ist, (nr, fall))
+            for spalte in BETRAEGE:
+                self.assertEqual(ist[spalte], soll[spalte], (nr, spalte, fall))
+
+    def test_netto_suchen_wie_kalvora_rechner(self):
+        self.bereich("nav-brutto")
+        z = random.Random(4711)
+        faelle = []
+        for _ in range(100):
+            f = zufallsfall(z)
+            f["Bruttolohn"] = str(round(z.uniform(0, 6000), 2))
+            f["SteuerpflLohn"] = f["SVpflLohn"] = None
+            faelle.append(f)
+        faelle[7]["Bruttolohn"] = "-100"  # below zero: no gross wage reaches it
+        namen = [n for n in LOHN_NAMEN if n not in ("SteuerpflLohn", "SVpflLohn")]
+        erwartet = tabelle(rechner("netto", csv_der_faelle(faelle, namen, {"Bruttolohn": "Nettolohn"})))
+        for nr, (fall, soll) in enumerate(zip(faelle, erwartet)):
+            ist = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+            self.assertNotIn("fehler", ist, (nr, fall))
+            if soll["Fehler"]:
+                self.assertIn("nicht erreicht", soll["Fehler"])
+                self.assertEqual(ist["gefunden"], "0", (nr, fall))
+                self.assertIn("nicht erreichbar", ist["ausgang"])
+                continue
+            self.assertEqual(ist["gefunden"], "1", (nr, fall))
+            self.assertEqual(ist["Bruttolohn"], soll["BruttoGefunden"], (nr, fall))
+            for spalte in BETRAEGE:
+                self.assertEqual(ist[spalte], soll[spalte], (nr, spalte, fall))
+            # The wage field holds the wanted net wage again.
+            self.assertEqual(float(self.feldwert("Bruttolohn")), round(float(fall["Bruttolohn"]), 2))
+
+    def test_einkommensteuer_wie_kalvora_rechner(self):
+        self.bereich("nav-est")
+        z = random.Random(9)
+        einkommen = [str(z.choice([z.randint(0, 130000), round(z.uniform(0, 2e6), 2)]))
+                     for _ in range(1000)]
+        einkommen[3] = "12-3"  # refused with the row's message
+        for tabelle_ in ("1", "2"):
+            self.b.find_element(By.CSS_SELECTOR, f"input[name=est-tabelle][value='{tabelle_}']").click()
+            self.b.execute_script("document.getElementById('est-einkommen').value = arguments[0]",
+                                  "\n".join(einkommen))
+            self.b.find_element(By.ID, "est-rechnen").click()
+            zeilen = self.b.execute_script(
+                "return [...document.querySelectorAll('#est-ergebnis tr')].slice(1)"
+                ".map(tr => [...tr.children].map(td => td.textContent))")
+            eingabe = ("ZvE,Tabelle\n" + "".join(f'"{e}",{tabelle_}\n' for e in einkommen)).encode()
+            soll = tabelle(rechner("est", eingabe))
+            self.assertEqual(len(zeilen), len(soll))
+            for ist, s in zip(zeilen, soll):
+                self.assertEqual(ist, [s["ZvE"], s["ESt"], s["ZvEStufe"], s["Durchschnittssatz"],
+                                       s["Fehler"]])
+        self.assertIn("keine Zahl", zeilen[3][4])
+
+    # ---- keys of the form, typed for real ---------------------------------
+    def test_tasten_des_formulars(self):
+        b = self.b
+        self.assertEqual(self.fokus(), "f-Steuertabelle")
+        hilfe = b.find_element(By.ID, "hilfezeile")
+        self.assertIn("1 Monatstabelle", hilfe.text)
+        # Up in the first field stays there.
+        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
+        self.assertEqual(self.fokus(), "f-Steuertabelle")
+        # Table 2 asks for the days; 0 days count as 1.
+        b.switch_to.active_element.send_keys("2", Keys.ENTER)
+        self.assertEqual(self.fokus(), "f-TageWochen")
+        b.switch_to.active_element.send_keys("0", Keys.ENTER)
+        self.assertEqual(self.feldwert("TageWochen"), "1")
+        self.assertEqual(self.fokus(), "f-Tabellenart")
+        # Up from Tabellenart goes to the days, and Up from there to the table.
+        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
+        self.assertEqual(self.fokus(), "f-TageWochen")
+        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
+        b.switch_to.active_element.send_keys("1", Keys.ARROW_DOWN)
+        self.assertEqual(self.fokus(), "f-Tabellenart")
+        self.assertFalse(b.find_element(By.ID, "f-TageWochen").is_displayed())
+        # A refused value: the field is shown empty, the cursor stays, the message says why.
+        b.switch_to.active_element.send_keys("0", Keys.ENTER)
+        self.assertEqual(self.fokus(), "f-Tabellenart")
+        self.assertEqual(self.feldwert("Tabellenart"), "")
+        self.assertIn("nicht erlaubt", b.find_element(By.ID, "meldung").text)
+        b.switch_to.active_element.send_keys("3", Keys.ENTER)
+        self.assertEqual(b.find_element(By.ID, "meldung").text, "")
+        # Kinderfreibeträge 2.3 refused, 2,5 taken (comma as the point).
+        for _ in range(7):
+            b.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.fokus(), "f-Kinderfreibetraege")
+        b.switch_to.active_element.send_keys("2.3", Keys.ENTER)
+        self.assertEqual(self.fokus(), "f-Kinderfreibetraege")
+        b.switch_to.active_element.send_keys("2,5", Keys.ENTER)
+        self.assertEqual(self.feldwert("Kinderfreibetraege"), "2.5")
+        # Freibetrag -100 becomes 0.
+        b.switch_to.active_element.send_keys("-100", Keys.ENTER)
+        self.assertEqual(self.feldwert("Freibetrag"), "0.00")
+        b.switch_to.active_element.send_keys(Keys.ENTER)
+        b.switch_to.active_element.send_keys("3000", Keys.ENTER)
+        # Enter on the untouched taxable wage takes the gross wage ...
+        self.assertEqual(self.fokus(), "f-SteuerpflLohn")
+        self.assertIn("BRUTTOLOHN", hilfe.text)
+        b.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.feldwert("SteuerpflLohn"), "3000.00")
+        # ... Down on the untouched insurable wage keeps its old value.
+        b.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.feldwert("SVpflLohn"), "0.00")
+        # Up after editing takes the value and goes back.
+        b.switch_to.active_element.send_keys("-50", Keys.ARROW_UP)
+        self.assertEqual(self.fokus(), "f-SVpflLohn")
+        self.assertEqual(self.feldwert("AbzugZuzahlung"), "-50.00")
+        b.switch_to.active_element.send_keys("2500", Keys.ENTER)
+        b.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.fokus(), "ergebnis")
+        brutto = b.find_element(By.CSS_SELECTOR, "td[data-feld=Bruttolohn]").text.strip()
+        self.assertEqual(brutto, "3000.00")
+        netto = float(b.find_element(By.CSS_SELECTOR, "td[data-feld=Nettolohn]").text)
+        aus = float(b.find_element(By.CSS_SELECTOR, "td[data-feld=Auszahlung]").text)
+        self.assertAlmostEqual(aus, netto - 50, places=2)
+        # Enter on the result goes back to the wage field.
+        b.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.fokus(), "f-Bruttolohn")
+
+    def test_netto_modus_fragt_die_lohnteile_nicht(self):
+        self.bereich("nav-brutto")
+        b = self.b
+        self.assertIn("NETTOLOHN", b.find_element(By.CSS_SELECTOR, "label[for=f-Bruttolohn]").text)
+        # Table 1 asks no weeks: twelve fields up to the wage field.
+        for _ in range(12):
+            b.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.fokus(), "f-Bruttolohn")
+        self.assertIn("Nettolohn ein", b.find_element(By.ID, "hilfezeile").text)
+        b.switch_to.active_element.send_keys("2000", Keys.ENTER)
+        self.assertEqual(self.fokus(), "f-AbzugZuzahlung")
+        self.assertEqual(self.feldwert("SteuerpflLohn"), "entfällt")
+        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
+        self.assertEqual(self.fokus(), "f-Bruttolohn")
+
+    # ---- master data -------------------------------------------------------
+    def test_stammdaten_export_import_und_beschaedigte_datei(self):
+        b = self.b
+        self.bereich("nav-stamm")
+        # The shipped values go out with the bytes of dist/Stamm.dat.
+        b.find_element(By.ID, "stamm-export").click()
+        with open(STAMM, "rb") as d:
+            self.assertEqual(self.download("Stamm.dat"), d.read())
+        # An edited record goes out as the program writes it (CR LF, names
+        # in quotes in code page 437, numbers in their shortest form).
+        name = b.find_element(By.ID, "stamm-KassenName1")
+        name.clear()
+        name.send_keys("Kasse Müller")
+        satz = b.find_element(By.ID, "stamm-KassenSatz1")
+        satz.clear()
+        satz.send_keys("14,25")
+        b.find_element(By.ID, "stamm-speichern").click()
+        self.assertEqual(b.find_element(By.ID, "stamm-meldung").text, "Stammdaten übernommen.")
+        b.find_element(By.ID, "stamm-export").click()
+        erwartet = (b'"Kasse M\x81ller",14.25,"BEK",13.4,"DAK",13.6,"TK",12.8,"IKK",13.2,0\r\n'
+                    b'9,7,.15,560,8.55,1,2\r\n')
+        self.assertEqual(self.download("Stamm.dat"), erwartet)
+        # Kept in the browser: after a reload the page computes with them.
+        b.refresh()
+        WebDriverWait(b, 30).until(lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
+        self.bereich("nav-stamm")
+        self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Kasse Müller")
+        # A damaged file is refused with the program's message; the data stay.
+        with tempfile.NamedTemporaryFile("wb", suffix=".dat", delete=False) as d:
+            d.write(b'"AOK",13.9,"BEK",x,"DAK"\r\n')
+        b.find_element(By.ID, "stamm-import").send_keys(d.name)
+        meldung = b.find_element(By.ID, "stamm-meldung").text
+        self.assertTrue(meldung.startswith("Die Dateien sind nicht in Ordnung"), meldung)
+        self.assertIn("KassenSatz2", meldung)
+        self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Kasse Müller")
+        # A good file is taken.
+        b.find_element(By.ID, "stamm-import").send_keys(STAMM)
+        self.assertIn("geladen", b.find_element(By.ID, "stamm-meldung").text)
+        self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "AOK")
+        os.remove(d.name)
+
+    # ---- CSV file ----------------------------------------------------------
+    def test_csv_datei_wie_kalvora_rechner(self):
+        b = self.b
+        self.bereich("nav-csv")
+        z = random.Random(5)
+        faelle = [zufallsfall(z) for _ in range(2000)]
+        # A German spreadsheet: ";" and decimal commas, a name in Windows-1252
+        # passed through, and a bad row.
+        zeilen = ["Personalnummer;Name;" + ";".join(LOHN_NAMEN)]
+        for n, f in enumerate(faelle):
+            zeilen.append(f"{n};M\xfcller;" + ";".join((f.get(k) or "").replace(".", ",") for k in LOHN_NAMEN))
+        zeilen[10] = zeilen[10].replace(";1;", ";9;", 1)
+        daten = ("\r\n".join(zeilen) + "\r\n").encode("cp1252")
+        with tempfile.NamedTemporaryFile("wb", suffix=".csv", delete=False) as d:
+            d.write(daten)
+        b.find_element(By.ID, "csv-datei").send_keys(d.name)
+        WebDriverWait(b, 60).until(lambda b: b.find_element(By.ID, "csv-laden").is_displayed())
+        b.find_element(By.ID, "csv-laden").click()
+        ergebnis = self.download(os.path.basename(d.name).replace(".csv", "-lohn.csv"))
+        self.assertEqual(ergebnis, rechner("lohn", daten))
+        self.assertIn("fehlerhafte Zeilen", b.find_element(By.ID, "csv-meldung").text)
+        os.remove(d.name)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
