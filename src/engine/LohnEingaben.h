@@ -25,7 +25,8 @@ struct LohnEingabe {
   // The form: the row, the label with the field's brackets (code page 437;
   // none for the day or week count, which the form labels itself), the
   // display pattern, and the help text (code page 437; empty where the form
-  // builds it from the master data or the mode).
+  // builds it from the master data; a takeover field's is put before the
+  // skip help).
   int zeile = 0;
   std::string_view label;
   std::string_view muster;
@@ -142,7 +143,7 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
      17,
      "Steuerpflichtig... <           >"_cp,
      "#######.##",
-     {}},
+     "<──┘ = BRUTTOLOHN Übernehmen"_cp},
     {"SVpflLohn",
      lohneingaben::kLohnTeil,
      &Lohnfall::SVpflLohn,
@@ -150,7 +151,7 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
      18,
      "Sozialvers.pfl.... <           >"_cp,
      "#######.##",
-     {}},
+     "<──┘ = Steuerpflichtigen Lohn übernehmen"_cp},
     {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung, nullptr, 19,
      "Abzug/Zuzahlung... <           >"_cp, "#######.##",
      "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},

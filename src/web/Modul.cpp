@@ -42,6 +42,8 @@ const char* RegelName(FeldRegel regel) {
       return "hoechstens";
     case FeldRegel::Zwischen:
       return "zwischen";
+    case FeldRegel::GanzerTeil:
+      return "ganzerTeil";
   }
   return "";
 }
