@@ -30,7 +30,6 @@ std::string Uebernahmehilfe(std::string_view cp437) {
   return Hilfezeile(t + std::string(kUeberspringenHilfe));
 }
 
-
 bool NettoBrutto(Rechenmodus modus) {
   return modus == Rechenmodus::NettoBrutto;
 }
