@@ -10,23 +10,13 @@
 #include "engine/LohnEingabeTexte.h"
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
+#include "web/ModulWerte.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
 namespace {
 
 using emscripten::val;
-
-val Text(std::string_view cp437) {
-  return val(Cp437NachUtf8(cp437));
-}
-
-val Bytes(const std::string& bytes) {
-  // A copy: the view into the module's memory would not outlive the call.
-  const val ansicht = val(emscripten::typed_memory_view(
-      bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-  return val::global("Uint8Array").new_(ansicht);
-}
 
 const char* RegelName(FeldRegel regel) {
   switch (regel) {
@@ -96,12 +86,6 @@ val Formular() {
 
 bool ZeitraumGezaehltJs(double steuertabelle) {
   return ZeitraumGezaehlt(steuertabelle);
-}
-
-LohnWerte WerteAus(const val& werte) {
-  LohnWerte w{};
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) w[i] = werte[i].as<double>();
-  return w;
 }
 
 val FeldJs(int i, const std::string& text, bool unberuehrt, bool uebernahme, const val& werte) {
