@@ -4,6 +4,9 @@
 // inputs are read from LohnEingaben.h.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "common/FeldRegel.h"
 #include "engine/TabellenZeilen.h"
 
@@ -27,5 +30,19 @@ constexpr double Durchschnittssatz(double est, double zvE) {
 // bounds "von DM" and "bis DM".
 inline constexpr FeldArt kTabellenNr{2, 2, FeldRegel::GanzerTeil, 1, kTabellenAnzahl};
 inline constexpr FeldArt kTabellenGrenze{11, 7, FeldRegel::Hoechstens, 0, 9000000};
+
+// The tables as the table screen lists them, by number.
+inline constexpr std::array<std::string_view, kTabellenAnzahl> kTabellenMenue = {
+    "<1>............ allgemeine Monatslohnsteuertabelle",
+    "<2>............ allgemeine Tageslohnsteuertabelle",
+    "<3>............ allgemeine Wochenlohnsteuertabelle",
+    "<4>............ allgemeine Jahreslohnsteuertabelle",
+    "<5>............ besondere  Monatslohnsteuertabelle",
+    "<6>............ besondere  Tageslohnsteuertabelle",
+    "<7>............ besondere  Wochenlohnsteuertabelle",
+    "<8>............ besondere  Jahreslohnsteuertabelle",
+    "<9>............ Einkommensteuer Grundtabelle",
+    "<10>........... Einkommensteuer Splittingtabelle",
+};
 
 }  // namespace kalvora

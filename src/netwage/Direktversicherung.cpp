@@ -6,10 +6,10 @@
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "engine/Abrechnung.h"
+#include "engine/Abzuege.h"
 #include "engine/Direktvergleich.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Pauschsteuer.h"
-#include "netwage/Abzuege.h"
 #include "netwage/DirektDatei.h"
 #include "netwage/Nettolohndialog.h"
 #include "netwage/Nettolohnzustand.h"
@@ -17,6 +17,7 @@
 #include "shell/FehlerBehandlung.h"
 #include "shell/Formular.h"
 #include "shell/Meldung.h"
+#include "shell/Rechenschutz.h"
 #include "shell/Rechnen.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -24,7 +25,6 @@
 namespace kalvora {
 namespace {
 
-constexpr double kHoechsterBeitrag = 4200;
 constexpr std::string_view kBetrag = kBetragsmuster;
 
 constexpr std::array<std::string_view, 8> kErklaerung = {
@@ -47,29 +47,24 @@ std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
   std::array<Formularfeld, 2> felder;
   Formularfeld& beitrag = felder[0];
   // Silent like the form's fields.
-  beitrag.feld = {14, 23, 11, 7, {}, EingabeStill::Ja};
+  beitrag.feld = {14, 23, kDVBeitragFeld.breite, kDVBeitragFeld.vorkomma, {}, EingabeStill::Ja};
   beitrag.anzeigeSpalte = 24;
   beitrag.muster = kBetrag;
   beitrag.wert = &z.DVBeitrag;
-  beitrag.hilfe = [] {
-    return "Versicherungsbeitrag (bis 250 DM/Monat bzw. 3000 DM/Jahr, max. 4200 DM/Jahr)"_cp;
-  };
+  beitrag.hilfe = [] { return std::string(kDVBeitragHilfe); };
   beitrag.hoch = [] { return 0; };
   beitrag.pruefen = [&s](double& w, const Feldergebnis&) {
-    return !(w > kHoechsterBeitrag || w > s.lohnfall.Bruttolohn || w < 0);
+    return DVBeitragErlaubt(w, s.lohnfall.Bruttolohn);
   };
 
   Formularfeld& pflicht = felder[1];
-  pflicht.feld = {15, 23, 2, 1, {}, EingabeStill::Ja};
+  pflicht.feld = {15, 23, kDVSVPflichtFeld.breite, kDVSVPflichtFeld.vorkomma, {}, EingabeStill::Ja};
   pflicht.anzeigeSpalte = 24;
   pflicht.muster = "#";
   pflicht.wert = &z.DVSVPflicht;
-  pflicht.hilfe = [] {
-    return std::string(
-        "0 keine Sozialversicherungspflicht           1 sozialversicherungspflichtig ");
-  };
+  pflicht.hilfe = [] { return std::string(kDVSVPflichtHilfe); };
   pflicht.hoch = [] { return 0; };
-  pflicht.pruefen = NachRegel(lohneingaben::Code(0, 1));
+  pflicht.pruefen = NachRegel(kDVSVPflichtFeld);
   return felder;
 }
 
@@ -94,12 +89,8 @@ void Eingabe(Sitzung& s, Nettolohnzustand& z) {
 void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversicherung& ohne) {
   Konsole& k = s.konsole;
   Lohnfall& f = s.lohnfall;
-  const double dv = z.DVBeitrag;
-  Berechnen(s, ort::Direktvergleich, f.Bruttolohn, [&] { return f.Bruttolohn - dv; });
-  Berechnen(s, ort::Direktvergleich, f.SteuerpflLohn, [&] { return f.SteuerpflLohn - dv; });
-  if (z.DVSVPflicht == 0) {
-    Berechnen(s, ort::Direktvergleich, f.SVpflLohn, [&] { return f.SVpflLohn - dv; });
-  }
+  DirektversicherungAbziehen(f, z.DVBeitrag, z.DVSVPflicht,
+                             RechenschrittGeschuetzt(s, ort::Direktvergleich));
   NettoRechnen(s);
 
   FarbeSetzen(s, Farbe::Text);

@@ -5,7 +5,7 @@
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "engine/Abrechnung.h"
-#include "netwage/Abzuege.h"
+#include "engine/Abzuege.h"
 #include "netwage/NettoAusdruck.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"

@@ -6,6 +6,7 @@
 #include "common/FeldRegel.h"
 #include "common/Muster.h"
 #include "engine/LohnEingabeTexte.h"
+#include "engine/NettoAusdruckText.h"
 #include "shell/Farben.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -152,7 +153,7 @@ std::string HilfeErgebnis(Rechenmodus modus) {
 }
 
 std::string_view NichtErreichtText() {
-  return "Nettolohn nicht erreichbar!";
+  return kNettoNichtErreicht;
 }
 
 std::string HilfeNichtErreicht() {

@@ -16,22 +16,8 @@
 namespace kalvora {
 namespace {
 
-struct Menuezeile {
-  int zeile;
-  const char* text;
-};
-constexpr Menuezeile kMenue[kTabellenAnzahl] = {
-    {5, "<1>............ allgemeine Monatslohnsteuertabelle"},
-    {6, "<2>............ allgemeine Tageslohnsteuertabelle"},
-    {7, "<3>............ allgemeine Wochenlohnsteuertabelle"},
-    {8, "<4>............ allgemeine Jahreslohnsteuertabelle"},
-    {10, "<5>............ besondere  Monatslohnsteuertabelle"},
-    {11, "<6>............ besondere  Tageslohnsteuertabelle"},
-    {12, "<7>............ besondere  Wochenlohnsteuertabelle"},
-    {13, "<8>............ besondere  Jahreslohnsteuertabelle"},
-    {15, "<9>............ Einkommensteuer Grundtabelle"},
-    {16, "<10>........... Einkommensteuer Splittingtabelle"},
-};
+// The rows of the ten menu lines (kTabellenMenue).
+constexpr int kMenueZeile[kTabellenAnzahl] = {5, 6, 7, 8, 10, 11, 12, 13, 15, 16};
 
 enum Feldnummer { FeldTabelle, FeldVon, FeldBis };
 
@@ -64,7 +50,7 @@ std::array<Formularfeld, 3> Felder(TabellendruckZustand& z) {
 void Zeichnen(Sitzung& s, const std::array<Formularfeld, 3>& felder) {
   Konsole& k = s.konsole;
   SchirmBeginnen(s, 19, "T A B E L L E N  '94       D R U C K E N   ");
-  for (const Menuezeile& m : kMenue) k.Schreiben(m.zeile, 13, m.text);
+  for (int i = 0; i < kTabellenAnzahl; ++i) k.Schreiben(kMenueZeile[i], 13, kTabellenMenue[i]);
   k.Schreiben(19, 4, "Tabelle <  >              von DM  <           >     bis DM  <           >");
   for (const Formularfeld& f : felder) FeldZeigen(s, f);
 }

@@ -9,20 +9,16 @@
 namespace kalvora {
 namespace {
 
-// The case recalculated with the contribution taken out of the wages, as the
-// comparison screen does it.
+// The calculated case compared with the contribution taken out of its wages;
+// the example master data with a flat-rate church tax of 7 %.
 Ersparnis Vergleichen(Lohnfall fall, double beitrag, double svPflichtig,
                       Lohnfall* mitDV = nullptr) {
-  const Stammdaten stamm = Beispielstamm();
+  Stammdaten stamm = Beispielstamm();
+  stamm.KiStPauschSatz = 7;
   Abrechnung(fall, stamm);
-  const OhneDirektversicherung ohne = OhneDirektversicherungMerken(fall);
-  fall.Bruttolohn = fall.Bruttolohn - beitrag;
-  fall.SteuerpflLohn = fall.SteuerpflLohn - beitrag;
-  if (svPflichtig == 0) fall.SVpflLohn = fall.SVpflLohn - beitrag;
-  Abrechnung(fall, stamm);
-  if (mitDV != nullptr) *mitDV = fall;
-  return ErsparnisBerechnen(ohne, fall, beitrag,
-                            PauschsteuerBerechnen(beitrag, fall.KiStPflicht, 7));
+  const Direktvergleich v = DirektvergleichRechnen(fall, stamm, beitrag, svPflichtig);
+  if (mitDV != nullptr) *mitDV = v.mit;
+  return v.ersparnis;
 }
 
 TEST(Direktvergleich, NoContributionSavesNothing) {
@@ -82,6 +78,28 @@ TEST(Direktvergleich, FiguresOfTheBoxAndTheFileForBothInsuranceChoices) {
     EXPECT_EQ(ZahlGerundet(e.PauschSteuer, 2), "40.12");
     EXPECT_EQ(ZahlGerundet(e.Auszahlungsminderung, 2), f.minderung);
     EXPECT_EQ(ZahlGerundet(e.EffektiverAufwand, 2), f.aufwand);
+  }
+}
+
+// The file of the example above (not subject to social insurance): the eight
+// amounts of the box in the order of the file, line 8 the effective cost
+// 160.95 less the flat-rate taxes 40.12.
+TEST(Direktvergleich, DirektDatOfTheExample) {
+  EXPECT_EQ(DirektDateiText(Vergleichen(MonatsFall(3000), 250, 0)),
+            "    250.00\r\n    481.23\r\n    402.56\r\n     78.67\r\n"
+            "   1912.77\r\n   1791.94\r\n     40.12\r\n    120.83\r\n");
+}
+
+// 0 to 4200 for any period, and never above the gross wage.
+TEST(Direktvergleich, ContributionLimits) {
+  struct Fall {
+    double beitrag, brutto;
+    bool erlaubt;
+  };
+  for (const Fall& f :
+       {Fall{0, 0, true}, Fall{4200, 90000, true}, Fall{4200.01, 90000, false},
+        Fall{-0.01, 3000, false}, Fall{3000, 3000, true}, Fall{3000.01, 3000, false}}) {
+    EXPECT_EQ(DVBeitragErlaubt(f.beitrag, f.brutto), f.erlaubt) << f.beitrag << " " << f.brutto;
   }
 }
 

@@ -1,0 +1,111 @@
+#include "engine/NettoAusdruckText.h"
+
+#include <algorithm>
+
+#include "common/Cp437Literal.h"
+#include "common/Muster.h"
+#include "common/ZahlText.h"
+#include "engine/Abrechnung.h"
+#include "engine/Abzuege.h"
+#include "engine/Zeitraum.h"
+
+namespace kalvora {
+namespace {
+
+// Pads the line with blanks up to print position `spalte` - 1 and appends.
+void Ab(std::string& zeile, std::size_t spalte, std::string_view text) {
+  if (zeile.size() < spalte - 1) zeile.resize(spalte - 1, ' ');
+  zeile += text;
+}
+
+// `label` from position 41, the two totals from 43; `betrag` from 69.
+std::string Zeile(std::string links, std::string_view label, std::string_view betrag) {
+  if (!label.empty()) Ab(links, label == "NETTOLOHN" || label == "AUSZAHLUNG" ? 43 : 41, label);
+  if (!betrag.empty()) Ab(links, 69, betrag);
+  return links;
+}
+
+std::string ZeitraumText(const Lohnfall& f) {
+  const Zeitraumregel& r = Regel(ZeitraumAusCode(f.Steuertabelle));
+  std::string text(r.druck);
+  if (r.gezaehlt) text += " (" + ZahlFrei(f.TageWochen) + ")";
+  return text;
+}
+
+std::string Tabellenart(double art) {
+  if (art == 1) return "allgemeine";
+  if (art == 2) return "besondere";
+  return "";
+}
+
+std::string Kasse(const Stammdaten& st, double kasse) {
+  if (kasse == 1) return st.KassenName1;
+  if (kasse == 2) return st.KassenName2;
+  if (kasse == 3) return st.KassenName3;
+  if (kasse == 4) return st.KassenName4;
+  if (kasse == 5) return st.KassenName5;
+  return "";
+}
+
+std::string JaNein(double pflicht) {
+  if (pflicht == 0) return "nein";
+  if (pflicht == 1) return "ja";
+  return "";
+}
+
+}  // namespace
+
+std::string AusdruckUeberschrift(std::string_view ueberschrift, bool erreicht) {
+  if (erreicht) return std::string(ueberschrift);
+  std::string kopf(kNettoNichtErreicht);
+  if (!ueberschrift.empty()) kopf += "  " + std::string(ueberschrift);
+  return kopf;
+}
+
+std::vector<std::string> NettoAusdruckKoerper(const Lohnfall& f, const Stammdaten& st,
+                                              double brutto) {
+  const std::string strich = "──────────"_cp;
+  auto betrag = [](double x, std::string_view muster = kBetragsmuster) {
+    return MitMuster(x, muster);
+  };
+  // The case's inputs on the left, beside the amounts from the top.
+  const std::vector<std::string> links = {
+      "Steuertabelle    : " + ZeitraumText(f),
+      "Tabellenart      : " + Tabellenart(f.Tabellenart),
+      "Krankenkasse     : " + Kasse(st, f.Krankenkasse),
+      "Rentenversich.   : " + JaNein(f.RVPflicht),
+      "Arbl.versicherung: " + JaNein(f.AVPflicht),
+      "Pflegeversich.: " + JaNein(f.PVPflicht),
+      "Kirchensteuer    : " + JaNein(f.KiStPflicht),
+      "",
+      "Steuerklasse     :" + ZahlFrei(f.Steuerklasse),
+      "Kinderfreibeträge:"_cp + ZahlFrei(f.Kinderfreibetraege),
+      "Steuerfreibetrag :" + ZahlFrei(f.Freibetrag),
+      "",
+      "Steuerpflichtig  : " + betrag(f.SteuerpflLohn),
+      "Sozialver.pfl.   : " + betrag(f.SVpflLohn),
+  };
+  struct Posten {
+    std::string_view label;
+    std::string betrag;
+  };
+  std::vector<Posten> rechts = {{"Bruttoarbeitslohn..........", betrag(brutto)}};
+  for (const Abzug& a : kAbzuege) rechts.push_back({a.druck, betrag(f.*a.betrag, a.muster)});
+  rechts.push_back({{}, strich});
+  rechts.push_back({"NETTOLOHN", betrag(f.Nettolohn)});
+  rechts.push_back({"+ Abzug/Zuzahlung..........", betrag(f.AbzugZuzahlung)});
+  rechts.push_back({{}, strich});
+  rechts.push_back({"AUSZAHLUNG", betrag(Auszahlung(f))});
+  rechts.push_back({{}, "=========="});
+
+  std::vector<std::string> zeilen;
+  for (std::size_t i = 0; i < std::max(links.size(), rechts.size()); ++i) {
+    const Posten rechtsLeer;
+    const Posten& r = i < rechts.size() ? rechts[i] : rechtsLeer;
+    zeilen.push_back(Zeile(i < links.size() ? links[i] : "", r.label, r.betrag));
+  }
+  zeilen.emplace_back();
+  return zeilen;
+}
+
+}  // namespace kalvora
