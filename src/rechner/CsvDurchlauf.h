@@ -1,8 +1,10 @@
 // One pass of a CSV job: header, then one output row for every input row.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,10 +56,11 @@ struct Ausgabe {
 
 // What a table of columns must be: every column named (not "Fehler", the
 // column the pass adds), each name once, with 0 to 2 decimals and a value.
-template <class Ergebnis, std::size_t N>
-constexpr bool AusgabenStimmig(const Ausgabe<Ergebnis> (&spalten)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const Ausgabe<Ergebnis>& a = spalten[i];
+// `spalten`: an array of Ausgabe.
+template <class Spalten>
+constexpr bool AusgabenStimmig(const Spalten& spalten) {
+  for (std::size_t i = 0; i < std::size(spalten); ++i) {
+    const auto& a = spalten[i];
     if (a.name == nullptr || a.wert == nullptr) return false;
     const std::string_view name = a.name;
     if (name.empty() || name == "Fehler") return false;
@@ -66,6 +69,20 @@ constexpr bool AusgabenStimmig(const Ausgabe<Ergebnis> (&spalten)[N]) {
       if (name == spalten[j].name) return false;
   }
   return true;
+}
+
+// The tables `teile` one after the other, as one table.
+template <class Ergebnis, std::size_t... N>
+constexpr std::array<Ausgabe<Ergebnis>, (N + ...)> Verketten(
+    const std::array<Ausgabe<Ergebnis>, N>&... teile) {
+  std::array<Ausgabe<Ergebnis>, (N + ...)> alle{};
+  std::size_t k = 0;
+  (
+      [&] {
+        for (const Ausgabe<Ergebnis>& a : teile) alle[k++] = a;
+      }(),
+      ...);
+  return alle;
 }
 
 // A job whose output columns come from one table: it computes its `Ergebnis`

@@ -7,26 +7,17 @@
 #include "common/Cp437.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
+#include "engine/Abzuege.h"
 #include "engine/LohnEingabeTexte.h"
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
+#include "web/ModulWerte.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
 namespace {
 
 using emscripten::val;
-
-val Text(std::string_view cp437) {
-  return val(Cp437NachUtf8(cp437));
-}
-
-val Bytes(const std::string& bytes) {
-  // A copy: the view into the module's memory would not outlive the call.
-  const val ansicht = val(emscripten::typed_memory_view(
-      bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-  return val::global("Uint8Array").new_(ansicht);
-}
 
 const char* RegelName(FeldRegel regel) {
   switch (regel) {
@@ -98,12 +89,6 @@ bool ZeitraumGezaehltJs(double steuertabelle) {
   return ZeitraumGezaehlt(steuertabelle);
 }
 
-LohnWerte WerteAus(const val& werte) {
-  LohnWerte w{};
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) w[i] = werte[i].as<double>();
-  return w;
-}
-
 val FeldJs(int i, const std::string& text, bool unberuehrt, bool uebernahme, const val& werte) {
   const WebFeld f =
       WebRechner::Feld(static_cast<std::size_t>(i), text, unberuehrt, uebernahme, WerteAus(werte));
@@ -170,13 +155,7 @@ val AbrechnungJs(const WebAbrechnung& a) {
   o.set("werte", werte);
   o.set("Bruttolohn", a.bruttoGefunden);
   o.set("AbzugZuzahlung", f.AbzugZuzahlung);
-  o.set("Lohnsteuer", f.Lohnsteuer);
-  o.set("Kirchensteuer", f.Kirchensteuer);
-  o.set("KVBeitrag", f.KVBeitrag);
-  o.set("RVBeitrag", f.RVBeitrag);
-  o.set("AVBeitrag", f.AVBeitrag);
-  o.set("PVBeitrag", f.PVBeitrag);
-  o.set("AKBeitrag", f.AKBeitrag);
+  for (const Abzug& abzug : kAbzuege) o.set(std::string(abzug.spalte), f.*abzug.betrag);
   o.set("Nettolohn", f.Nettolohn);
   o.set("Auszahlung", a.auszahlung);
   o.set("gefunden", a.gefunden);
@@ -213,30 +192,18 @@ std::string MitMusterJs(double wert, const std::string& muster) {
 // The lines of the result panel: label, and the value's name in the answer
 // of lohn and netto ("Bruttolohn" is the gross wage computed with).
 val ErgebnisPosten() {
-  struct Posten {
-    const char* label;
-    const char* name;
-  };
-  static constexpr Posten kPosten[] = {
-      {"Bruttoarbeitslohn..........", "Bruttolohn"},
-      {"- Lohnsteuer...............", "Lohnsteuer"},
-      {"- Kirchensteuer............", "Kirchensteuer"},
-      {"- Krankenversicherung......", "KVBeitrag"},
-      {"- Rentenversicherung.......", "RVBeitrag"},
-      {"- Arbeitslosenversicherung.", "AVBeitrag"},
-      {"- Pflegeversicherung.......", "PVBeitrag"},
-      {"- Arbeitskammer............", "AKBeitrag"},
-      {"  NETTOLOHN", "Nettolohn"},
-      {"+ Abzug/Zuzahlung..........", "AbzugZuzahlung"},
-      {"  AUSZAHLUNG", "Auszahlung"},
-  };
   val liste = val::array();
-  for (const Posten& p : kPosten) {
+  const auto posten = [&liste](std::string_view label, std::string_view name) {
     val o = val::object();
-    o.set("label", p.label);
-    o.set("name", p.name);
+    o.set("label", std::string(label));
+    o.set("name", std::string(name));
     liste.call<void>("push", o);
-  }
+  };
+  posten("Bruttoarbeitslohn..........", "Bruttolohn");
+  for (const Abzug& abzug : kAbzuege) posten(abzug.tafel, abzug.spalte);
+  posten("  NETTOLOHN", "Nettolohn");
+  posten("+ Abzug/Zuzahlung..........", "AbzugZuzahlung");
+  posten("  AUSZAHLUNG", "Auszahlung");
   return liste;
 }
 

@@ -9,15 +9,13 @@ deduction is (Bruttolohn, Nettolohn + the deductions up to it, summed in
 their order from Lohnsteuer) closed along the floor of the panel, the
 marginal burden line is (Bruttolohn, Grenzbelastung) from the second row on.
 
-Environment and skipping as in seite_test.py.
+Environment and skipping as in browser.py.
 """
-import os
-import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
-import seite_test
-from seite_test import FALL_EINGEBEN, LOHN_NAMEN, RECHNER, STAMM, tabelle
+from browser import FALL_EINGEBEN, Browser, rechner, tabelle
+from seite_test import LOHN_NAMEN
 
 SVG = "{http://www.w3.org/2000/svg}"
 ABZUEGE = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "PVBeitrag",
@@ -26,15 +24,11 @@ ABZUEGE = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag",
 KURVE_NAMEN = [n for n in LOHN_NAMEN if n not in ("SteuerpflLohn", "SVpflLohn")]
 
 
-def rechner(argumente, fall, namen=KURVE_NAMEN, umbenennen=None):
+def kurve(befehl, fall, argumente=(), namen=KURVE_NAMEN, umbenennen=None):
+    """The rows kalvora-rechner writes for `fall`, given as one CSV row."""
     kopf = ",".join((umbenennen or {}).get(n, n) for n in namen)
     zeile = ",".join(fall.get(n) or "" for n in namen)
-    lauf = subprocess.run([RECHNER, "--stamm", STAMM] + argumente,
-                          input=(kopf + "\n" + zeile + "\n").encode(), capture_output=True,
-                          timeout=120)
-    if lauf.returncode != 0:
-        raise AssertionError(lauf.stderr.decode())
-    return tabelle(lauf.stdout)
+    return tabelle(rechner(befehl, (kopf + "\n" + zeile + "\n").encode(), argumente=argumente))
 
 
 def punkte(element):
@@ -48,13 +42,7 @@ return svg && !document.getElementById('kurve').hidden ? new XMLSerializer().ser
 """
 
 
-class Kurve(unittest.TestCase):
-    # The browser and a fresh page for every test, as for the page's other tests.
-    setUpClass = seite_test.Seite.__dict__["setUpClass"]
-    tearDownClass = seite_test.Seite.__dict__["tearDownClass"]
-    setUp = seite_test.Seite.setUp
-    bereich = seite_test.Seite.bereich
-
+class Kurve(Browser):
     def eingeben(self, fall):
         ergebnis = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
         self.assertNotIn("fehler", ergebnis, fall)
@@ -104,7 +92,7 @@ class Kurve(unittest.TestCase):
         # by 10 DM, 1 001 rows.
         fall = {"Steuertabelle": "1", "Steuerklasse": "1", "KiStPflicht": "1",
                 "Bruttolohn": "4000"}
-        zeilen = rechner(["kurve", "--csv"], fall)
+        zeilen = kurve("kurve", fall, ["--csv"])
         self.assertEqual(len(zeilen), 1001)
         texte = self.pruefen(self.eingeben(fall), zeilen, 4000)
         for wort in ["Steuerklasse I|", "Bruttolohn in DM je Monat", "Grenzbelastung in %",
@@ -119,7 +107,7 @@ class Kurve(unittest.TestCase):
         fall = {"Steuertabelle": "3", "TageWochen": "2", "Steuerklasse": "3",
                 "Kinderfreibetraege": "2", "KiStPflicht": "0",
                 "Bruttolohn": "12345.67"}
-        zeilen = rechner(["kurve", "--csv", "--bis", "20000", "--schritt", "20"], fall)
+        zeilen = kurve("kurve", fall, ["--csv", "--bis", "20000", "--schritt", "20"])
         self.assertEqual(len(zeilen), 1001)
         self.assertEqual(zeilen[-1]["Bruttolohn"], "20000.00")
         texte = self.pruefen(self.eingeben(fall), zeilen, 12345.67)
@@ -135,10 +123,10 @@ class Kurve(unittest.TestCase):
         self.bereich("nav-brutto")
         fall = {"Steuertabelle": "1", "Steuerklasse": "5", "KiStPflicht": "1",
                 "Bruttolohn": "2000"}
-        [gefunden] = rechner(["netto"], fall, umbenennen={"Bruttolohn": "Nettolohn"})
+        [gefunden] = kurve("netto", fall, umbenennen={"Bruttolohn": "Nettolohn"})
         self.assertEqual(gefunden["Fehler"], "")
         kurvenfall = dict(fall, Bruttolohn=gefunden["BruttoGefunden"])
-        zeilen = rechner(["kurve", "--csv"], kurvenfall)
+        zeilen = kurve("kurve", kurvenfall, ["--csv"])
         self.pruefen(self.eingeben(fall), zeilen, float(gefunden["BruttoGefunden"]))
 
 
