@@ -172,13 +172,26 @@ val NettoJs(const WebRechner& r, const val& werte) {
   return AbrechnungJs(r.Netto(WerteAus(werte)));
 }
 
-val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
-  const WebCsv c = r.Csv(befehl, eingabe);
+val CsvErgebnisJs(const WebCsv& c) {
   val o = val::object();
   o.set("status", c.status);
   o.set("ausgabe", Bytes(c.ausgabe));
   o.set("meldungen", c.meldungen);
   return o;
+}
+
+val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
+  return CsvErgebnisJs(r.Csv(befehl, eingabe));
+}
+
+// A file in steps: new CsvLauf(rechner, befehl, bytes), weiter(zeilen) until
+// false, then ergebnis(); delete() frees it.
+WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
+  return new WebCsvLauf(befehl, eingabe, r.Stamm());
+}
+
+val CsvLaufErgebnisJs(const WebCsvLauf& l) {
+  return CsvErgebnisJs(l.Ergebnis());
 }
 
 std::string ZahlTextJs(double wert) {
@@ -233,4 +246,9 @@ EMSCRIPTEN_BINDINGS(kalvora) {
       .function("lohn", &LohnJs)
       .function("netto", &NettoJs)
       .function("csv", &CsvJs);
+  emscripten::class_<WebCsvLauf>("CsvLauf")
+      .constructor(&CsvLaufNeu, emscripten::allow_raw_pointers())
+      .function("weiter", &WebCsvLauf::Weiter)
+      .function("anteil", &WebCsvLauf::Anteil)
+      .function("ergebnis", &CsvLaufErgebnisJs);
 }
