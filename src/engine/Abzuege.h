@@ -1,6 +1,7 @@
-// The seven deductions of a payroll case as the screens and the print-out show
-// them: one row each, walked by the result panel, the print-out and the direct
-// insurance comparison. A deduction renamed or added is one row here.
+// The seven deductions of a payroll case: one row each, walked by everything
+// that shows them (the result panel, the print-out, the direct insurance
+// comparison, the batch tool's columns, its chart's legend and the web
+// module). A deduction renamed or added is one row here.
 #pragma once
 
 #include <array>
@@ -15,7 +16,8 @@ namespace kalvora {
 inline constexpr std::string_view kBetragsmuster = "#######.##";
 
 struct Abzug {
-  std::string_view name;       // the deduction's name
+  std::string_view name;       // the deduction in words, also the chart's legend
+  std::string_view spalte;     // the member's name: the batch tool's column, the web answer's key
   std::string_view tafel;      // label on the result panel (27 characters)
   std::string_view druck;      // label on the print-out (27 characters)
   std::string_view vergleich;  // label in the comparison's left half (24 characters)
@@ -25,19 +27,23 @@ struct Abzug {
 
 // In the order of the panel, below the gross wage.
 inline constexpr std::array<Abzug, 7> kAbzuege{{
-    {"Lohnsteuer", "- Lohnsteuer...............", "- Lohnsteuer...............",
+    {"Lohnsteuer", "Lohnsteuer", "- Lohnsteuer...............", "- Lohnsteuer...............",
      "- Lohnsteuer............", &Lohnfall::Lohnsteuer, kBetragsmuster},
-    {"Kirchensteuer", "- Kirchensteuer............", "- Kirchensteuer............",
+    {"Kirchensteuer", "Kirchensteuer", "- Kirchensteuer............", "- Kirchensteuer............",
      "- Kirchensteuer.........", &Lohnfall::Kirchensteuer, kBetragsmuster},
-    {"Krankenversicherung", "- Krankenversicherung......", "- Krankenversicherung......",
-     "- Krankenversicherung...", &Lohnfall::KVBeitrag, kBetragsmuster},
-    {"Rentenversicherung", "- Rentenversicherung.......", "- Rentenversicherung.......",
-     "- Rentenversicherung....", &Lohnfall::RVBeitrag, kBetragsmuster},
-    {"Arbeitslosenversicherung", "- Arbeitslosenversicherung.", "- Arbeitslosenversicherung.",
-     "- Arbeitsl.versich......", &Lohnfall::AVBeitrag, kBetragsmuster},
-    {"Pflegeversicherung", "- Pflegeversicherung.......", "- Pflegeversicherung.......",
-     "- Pflegeversicherung....", &Lohnfall::PVBeitrag, kBetragsmuster},
-    {"Arbeitskammer", "- Arbeitskammer............", "- Arbeitskammer............",
+    {"Krankenversicherung", "KVBeitrag", "- Krankenversicherung......",
+     "- Krankenversicherung......", "- Krankenversicherung...", &Lohnfall::KVBeitrag,
+     kBetragsmuster},
+    {"Rentenversicherung", "RVBeitrag", "- Rentenversicherung.......",
+     "- Rentenversicherung.......", "- Rentenversicherung....", &Lohnfall::RVBeitrag,
+     kBetragsmuster},
+    {"Arbeitslosenversicherung", "AVBeitrag", "- Arbeitslosenversicherung.",
+     "- Arbeitslosenversicherung.", "- Arbeitsl.versich......", &Lohnfall::AVBeitrag,
+     kBetragsmuster},
+    {"Pflegeversicherung", "PVBeitrag", "- Pflegeversicherung.......",
+     "- Pflegeversicherung.......", "- Pflegeversicherung....", &Lohnfall::PVBeitrag,
+     kBetragsmuster},
+    {"Arbeitskammer", "AKBeitrag", "- Arbeitskammer............", "- Arbeitskammer............",
      "- Arbeitskammer.........", &Lohnfall::AKBeitrag, kBetragsmuster},
 }};
 

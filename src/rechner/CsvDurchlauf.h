@@ -1,19 +1,22 @@
 // One pass of a CSV job: header, then one output row for every input row.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rechner/Csv.h"
 #include "rechner/Eingabefeld.h"
+#include "rechner/Fortschrittsanzeige.h"
 
 namespace kalvora {
-
-class Fortschritt;
 
 struct EingabeSpalte {
   const char* name;
@@ -54,10 +57,11 @@ struct Ausgabe {
 
 // What a table of columns must be: every column named (not "Fehler", the
 // column the pass adds), each name once, with 0 to 2 decimals and a value.
-template <class Ergebnis, std::size_t N>
-constexpr bool AusgabenStimmig(const Ausgabe<Ergebnis> (&spalten)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const Ausgabe<Ergebnis>& a = spalten[i];
+// `spalten`: an array of Ausgabe.
+template <class Spalten>
+constexpr bool AusgabenStimmig(const Spalten& spalten) {
+  for (std::size_t i = 0; i < std::size(spalten); ++i) {
+    const auto& a = spalten[i];
     if (a.name == nullptr || a.wert == nullptr) return false;
     const std::string_view name = a.name;
     if (name.empty() || name == "Fehler") return false;
@@ -66,6 +70,20 @@ constexpr bool AusgabenStimmig(const Ausgabe<Ergebnis> (&spalten)[N]) {
       if (name == spalten[j].name) return false;
   }
   return true;
+}
+
+// The tables `teile` one after the other, as one table.
+template <class Ergebnis, std::size_t... N>
+constexpr std::array<Ausgabe<Ergebnis>, (N + ...)> Verketten(
+    const std::array<Ausgabe<Ergebnis>, N>&... teile) {
+  std::array<Ausgabe<Ergebnis>, (N + ...)> alle{};
+  std::size_t k = 0;
+  (
+      [&] {
+        for (const Ausgabe<Ergebnis>& a : teile) alle[k++] = a;
+      }(),
+      ...);
+  return alle;
 }
 
 // A job whose output columns come from one table: it computes its `Ergebnis`
@@ -104,7 +122,7 @@ struct CsvOptionen {
   std::optional<char> trenner;
   // Shows how far the pass is; with the size of the input in bytes, when it
   // is known, also the share done.
-  Fortschritt* fortschritt = nullptr;
+  Fortschrittsanzeige* fortschritt = nullptr;
   std::optional<std::uintmax_t> eingabeGroesse;
   // Whether the output starts with its header line. Without it the results
   // of the parts of one file can be joined behind a single header.
@@ -118,5 +136,47 @@ struct CsvOptionen {
 // `Fehler` naming its line and column; the same message goes to `meldungen`.
 Beendigung CsvDurchlauf(std::istream& ein, std::ostream& aus, std::ostream& meldungen,
                         CsvAuftrag& auftrag, const CsvOptionen& optionen = {});
+
+// The same pass in steps, for a caller that shows its progress between them
+// (the web page): Anfangen, then Weiter until it returns false, then Beenden.
+class CsvLauf {
+ public:
+  CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auftrag,
+          const CsvOptionen& optionen = {});
+  CsvLauf(const CsvLauf&) = delete;
+  CsvLauf& operator=(const CsvLauf&) = delete;
+
+  // Reads, checks and writes the header; false when the input is unusable
+  // (the message written, the pass over).
+  bool Anfangen();
+  // Computes the next rows, at most `zeilen` of them; false once the input
+  // is at its end.
+  bool Weiter(long zeilen);
+  // Bytes of the input taken so far.
+  std::uintmax_t Verbraucht() const { return leser_.Verbraucht(); }
+  // Writes what is left and gives the exit status.
+  Beendigung Beenden();
+
+ private:
+  void Zeile();
+  void Melden(const std::string& text);
+
+  CsvZiel meldungen_;
+  CsvAuftrag& auftrag_;
+  CsvOptionen optionen_;
+  CsvLeser leser_;
+  CsvSatz satz_;
+  std::vector<size_t> zuordnung_;
+  std::optional<CsvSchreiber> schreiber_;
+  CsvZiel aus_;
+  size_t spalten_ = 0;
+  bool dezimalKomma_ = false;
+  std::vector<double> werte_;
+  std::unique_ptr<bool[]> gegeben_;
+  std::vector<double> ergebnis_;
+  std::string fehler_;
+  Beendigung beendigung_ = AlleGerechnet;
+  long zeilen_ = 0;
+};
 
 }  // namespace kalvora

@@ -1,5 +1,6 @@
 #include "rechner/KurveBildDaten.h"
 
+#include "engine/Abzuege.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Zeitraum.h"
 #include "rechner/KurveAchsen.h"
@@ -7,22 +8,6 @@
 
 namespace kalvora {
 namespace {
-
-// The deductions stacked on the net wage, from the bottom: their columns and
-// their words in the legend.
-struct Abzug {
-  const char* spalte;
-  const char* beschriftung;
-};
-constexpr Abzug kAbzuege[] = {
-    {"Lohnsteuer", "Lohnsteuer"},
-    {"Kirchensteuer", "Kirchensteuer"},
-    {"KVBeitrag", "Krankenversicherung"},
-    {"RVBeitrag", "Rentenversicherung"},
-    {"AVBeitrag", "Arbeitslosenversicherung"},
-    {"PVBeitrag", "Pflegeversicherung"},
-    {"AKBeitrag", "Arbeitskammer"},
-};
 
 // Caption characters that fit on a line of the page.
 constexpr size_t kZeichenJeZeile = 150;
@@ -133,8 +118,10 @@ Bild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
     k.brutto = kurve.spalten[rechner.Brutto()];
     k.netto = kurve.spalten[netto];
     k.grenzbelastung = kurve.spalten[rechner.Grenzbelastung()];
+    // Stacked from the bottom in the order of the table, named in words.
     for (const Abzug& a : kAbzuege)
-      k.abzuege.push_back({a.spalte, a.beschriftung, kurve.spalten[rechner.Spalte(a.spalte)]});
+      k.abzuege.push_back(
+          {std::string(a.spalte), std::string(a.name), kurve.spalten[rechner.Spalte(a.spalte)]});
     bild.kurven.push_back(std::move(k));
   }
   return bild;

@@ -1,22 +1,15 @@
 #include "engine/Abrechnung.h"
 #include "rechner/Auftraege.h"
+#include "rechner/FallAusgaben.h"
 #include "rechner/LohnSpalten.h"
 
 namespace kalvora {
 namespace {
 
-using L = const Lohnfall&;
-constexpr Ausgabe<Lohnfall> kAusgaben[] = {
-    {"Lohnsteuer", 2, [](L f) { return f.Lohnsteuer; }},
-    {"Kirchensteuer", 2, [](L f) { return f.Kirchensteuer; }},
-    {"KVBeitrag", 2, [](L f) { return f.KVBeitrag; }},
-    {"RVBeitrag", 2, [](L f) { return f.RVBeitrag; }},
-    {"AVBeitrag", 2, [](L f) { return f.AVBeitrag; }},
-    {"PVBeitrag", 2, [](L f) { return f.PVBeitrag; }},
-    {"AKBeitrag", 2, [](L f) { return f.AKBeitrag; }},
-    {"Nettolohn", 2, [](L f) { return f.Nettolohn; }},
-    {"Auszahlung", 2, [](L f) { return Auszahlung(f); }},
-};
+const Lohnfall& Fall(const Lohnfall& f) {
+  return f;
+}
+constexpr auto kAusgaben = FallAusgaben<Lohnfall, Fall>();
 static_assert(AusgabenStimmig(kAusgaben));
 
 }  // namespace

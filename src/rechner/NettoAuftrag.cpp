@@ -1,26 +1,24 @@
+#include <array>
 #include <string>
 
 #include "engine/Abrechnung.h"
 #include "rechner/Auftraege.h"
+#include "rechner/FallAusgaben.h"
 #include "rechner/LohnSpalten.h"
 
 namespace kalvora {
 namespace {
 
 using N = const NettoErgebnis&;
-constexpr Ausgabe<NettoErgebnis> kAusgaben[] = {
-    {"BruttoGefunden", 2, [](N e) { return e.suche.BruttoGefunden; }},
-    {"Lohnsteuer", 2, [](N e) { return e.fall.Lohnsteuer; }},
-    {"Kirchensteuer", 2, [](N e) { return e.fall.Kirchensteuer; }},
-    {"KVBeitrag", 2, [](N e) { return e.fall.KVBeitrag; }},
-    {"RVBeitrag", 2, [](N e) { return e.fall.RVBeitrag; }},
-    {"AVBeitrag", 2, [](N e) { return e.fall.AVBeitrag; }},
-    {"PVBeitrag", 2, [](N e) { return e.fall.PVBeitrag; }},
-    {"AKBeitrag", 2, [](N e) { return e.fall.AKBeitrag; }},
-    {"Nettolohn", 2, [](N e) { return e.fall.Nettolohn; }},
-    {"Auszahlung", 2, [](N e) { return Auszahlung(e.fall); }},
-    {"Versuche", 0, [](N e) { return static_cast<double>(e.suche.Versuche); }},
-};
+const Lohnfall& Fall(N e) {
+  return e.fall;
+}
+constexpr auto kAusgaben = Verketten(
+    std::array<Ausgabe<NettoErgebnis>, 1>{
+        {{"BruttoGefunden", 2, [](N e) { return e.suche.BruttoGefunden; }}}},
+    FallAusgaben<NettoErgebnis, Fall>(),
+    std::array<Ausgabe<NettoErgebnis>, 1>{
+        {{"Versuche", 0, [](N e) { return static_cast<double>(e.suche.Versuche); }}}});
 static_assert(AusgabenStimmig(kAusgaben));
 
 }  // namespace

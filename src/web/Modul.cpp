@@ -7,6 +7,7 @@
 #include "common/Cp437.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
+#include "engine/Abzuege.h"
 #include "engine/LohnEingabeTexte.h"
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
@@ -154,13 +155,7 @@ val AbrechnungJs(const WebAbrechnung& a) {
   o.set("werte", werte);
   o.set("Bruttolohn", a.bruttoGefunden);
   o.set("AbzugZuzahlung", f.AbzugZuzahlung);
-  o.set("Lohnsteuer", f.Lohnsteuer);
-  o.set("Kirchensteuer", f.Kirchensteuer);
-  o.set("KVBeitrag", f.KVBeitrag);
-  o.set("RVBeitrag", f.RVBeitrag);
-  o.set("AVBeitrag", f.AVBeitrag);
-  o.set("PVBeitrag", f.PVBeitrag);
-  o.set("AKBeitrag", f.AKBeitrag);
+  for (const Abzug& abzug : kAbzuege) o.set(std::string(abzug.spalte), f.*abzug.betrag);
   o.set("Nettolohn", f.Nettolohn);
   o.set("Auszahlung", a.auszahlung);
   o.set("gefunden", a.gefunden);
@@ -177,13 +172,26 @@ val NettoJs(const WebRechner& r, const val& werte) {
   return AbrechnungJs(r.Netto(WerteAus(werte)));
 }
 
-val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
-  const WebCsv c = r.Csv(befehl, eingabe);
+val CsvErgebnisJs(const WebCsv& c) {
   val o = val::object();
   o.set("status", c.status);
   o.set("ausgabe", Bytes(c.ausgabe));
   o.set("meldungen", c.meldungen);
   return o;
+}
+
+val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
+  return CsvErgebnisJs(r.Csv(befehl, eingabe));
+}
+
+// A file in steps: new CsvLauf(rechner, befehl, bytes), weiter(zeilen) until
+// false, then ergebnis(); delete() frees it.
+WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
+  return new WebCsvLauf(befehl, eingabe, r.Stamm());
+}
+
+val CsvLaufErgebnisJs(const WebCsvLauf& l) {
+  return CsvErgebnisJs(l.Ergebnis());
 }
 
 std::string ZahlTextJs(double wert) {
@@ -197,30 +205,18 @@ std::string MitMusterJs(double wert, const std::string& muster) {
 // The lines of the result panel: label, and the value's name in the answer
 // of lohn and netto ("Bruttolohn" is the gross wage computed with).
 val ErgebnisPosten() {
-  struct Posten {
-    const char* label;
-    const char* name;
-  };
-  static constexpr Posten kPosten[] = {
-      {"Bruttoarbeitslohn..........", "Bruttolohn"},
-      {"- Lohnsteuer...............", "Lohnsteuer"},
-      {"- Kirchensteuer............", "Kirchensteuer"},
-      {"- Krankenversicherung......", "KVBeitrag"},
-      {"- Rentenversicherung.......", "RVBeitrag"},
-      {"- Arbeitslosenversicherung.", "AVBeitrag"},
-      {"- Pflegeversicherung.......", "PVBeitrag"},
-      {"- Arbeitskammer............", "AKBeitrag"},
-      {"  NETTOLOHN", "Nettolohn"},
-      {"+ Abzug/Zuzahlung..........", "AbzugZuzahlung"},
-      {"  AUSZAHLUNG", "Auszahlung"},
-  };
   val liste = val::array();
-  for (const Posten& p : kPosten) {
+  const auto posten = [&liste](std::string_view label, std::string_view name) {
     val o = val::object();
-    o.set("label", p.label);
-    o.set("name", p.name);
+    o.set("label", std::string(label));
+    o.set("name", std::string(name));
     liste.call<void>("push", o);
-  }
+  };
+  posten("Bruttoarbeitslohn..........", "Bruttolohn");
+  for (const Abzug& abzug : kAbzuege) posten(abzug.tafel, abzug.spalte);
+  posten("  NETTOLOHN", "Nettolohn");
+  posten("+ Abzug/Zuzahlung..........", "AbzugZuzahlung");
+  posten("  AUSZAHLUNG", "Auszahlung");
   return liste;
 }
 
@@ -250,4 +246,9 @@ EMSCRIPTEN_BINDINGS(kalvora) {
       .function("lohn", &LohnJs)
       .function("netto", &NettoJs)
       .function("csv", &CsvJs);
+  emscripten::class_<WebCsvLauf>("CsvLauf")
+      .constructor(&CsvLaufNeu, emscripten::allow_raw_pointers())
+      .function("weiter", &WebCsvLauf::Weiter)
+      .function("anteil", &WebCsvLauf::Anteil)
+      .function("ergebnis", &CsvLaufErgebnisJs);
 }

@@ -231,13 +231,15 @@ class Seite(Browser):
         with tempfile.NamedTemporaryFile("wb", suffix=".dat", delete=False) as d:
             d.write(b'"AOK",13.9,"BEK",x,"DAK"\r\n')
         b.find_element(By.ID, "stamm-import").send_keys(d.name)
+        # The file is read in the background: its message comes a moment later.
+        WebDriverWait(b, 10).until(lambda b: "in Ordnung" in b.find_element(By.ID, "stamm-meldung").text)
         meldung = b.find_element(By.ID, "stamm-meldung").text
         self.assertTrue(meldung.startswith("Die Dateien sind nicht in Ordnung"), meldung)
         self.assertIn("KassenSatz2", meldung)
         self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Kasse Müller")
         # A good file is taken.
         b.find_element(By.ID, "stamm-import").send_keys(STAMM)
-        self.assertIn("geladen", b.find_element(By.ID, "stamm-meldung").text)
+        WebDriverWait(b, 10).until(lambda b: "geladen" in b.find_element(By.ID, "stamm-meldung").text)
         self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "AOK")
         os.remove(d.name)
 
