@@ -7,6 +7,7 @@
 
 #include "common/Cp437Literal.h"
 #include "engine/LohnEingaben.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 
@@ -14,9 +15,10 @@ namespace kalvora {
 inline constexpr std::string_view kNettoLabel = "NETTOLOHN......... <           >"_cp;
 inline constexpr std::string_view kNettoHilfe = "Bitte geben Sie den Nettolohn ein"_cp;
 
-// The label of the day or week count for Steuertabelle 2 and 3.
+// The label of the day or week count for Steuertabelle 2 and 3; empty for
+// the periods without a count.
 constexpr std::string_view ZeitraumLabel(double steuertabelle) {
-  return steuertabelle == 2 ? "  Tage <   >" : "Wochen <   >";
+  return Regel(ZeitraumAusCode(steuertabelle)).anzahlLabel;
 }
 
 // Behind the help of a takeover field, from its 59th character: Down skips.

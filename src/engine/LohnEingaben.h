@@ -149,22 +149,6 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
 static_assert(std::string_view(kLohnEingaben[EingabeSteuerpflLohn].name) == "SteuerpflLohn");
 static_assert(std::string_view(kLohnEingaben[EingabeAbzugZuzahlung].name) == "AbzugZuzahlung");
 
-// The day or week count is asked only for the day and week tables.
-constexpr bool ZeitraumGezaehlt(double steuertabelle) {
-  return Regel(ZeitraumAusCode(steuertabelle)).gezaehlt;
-}
-
-// A count a case can mean: a negative count would give negative contributions
-// and a net wage above the gross wage.
-constexpr bool ZeitraumZulaessig(double tageWochen) {
-  return tageWochen >= 0;
-}
-
-// The count the form keeps for a typed one: 0 days or weeks count as 1.
-constexpr double ZeitraumAnzahl(double tageWochen) {
-  return tageWochen == 0 ? 1 : tageWochen;
-}
-
 // The form's check of input `i` once its value is read (typed, or the present
 // value of a field passed untouched): false when the field refuses it,
 // otherwise true with `wert` as the case keeps it. The limits are tested

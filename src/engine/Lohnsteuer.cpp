@@ -73,7 +73,7 @@ double KlasseFuenfSechs(double zvE, double klasse) {
 
 double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen) {
   const double klasse = fall.Steuerklasse;
-  const double n = fall.TageWochen == 0 ? 1 : fall.TageWochen;
+  const double n = ZeitraumAnzahl(fall.TageWochen);
 
   double jl = 0;
   double jv = 0;

@@ -2,29 +2,42 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/Cp437.h"
 #include "common/Muster.h"
 #include "engine/Lohnsteuer.h"
 #include "engine/Tarif.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
 
 struct TabellenArt {
-  double tabellenart;    // wage tax tables; tariff selector for income tax tables
-  double steuertabelle;  // 0 for the income tax tables
-  const char* label;
+  double tabellenart;  // wage tax tables; tariff selector for income tax tables
+  Zeitraum zeitraum;   // Keiner for the income tax tables
+  std::string_view label;
   double ersteStufe;
   double schritt;
 };
 
+// A wage tax table: its column label and steps are those of its period.
+constexpr TabellenArt Lohnsteuertabelle(double tabellenart, Zeitraum z) {
+  const Zeitraumregel& r = Regel(z);
+  return {tabellenart, z, r.tabelle, r.ersteStufe, r.stufe};
+}
+
 constexpr TabellenArt kArten[kTabellenAnzahl] = {
-    {1, 1, "  Monat  ", 4.65, 4.5},    {1, 2, "   Tag   ", 0.14, 0.15},
-    {1, 3, "  Woche  ", 1.07, 1.05},   {1, 4, "  Jahr   ", 55.99, 54},
-    {2, 1, "  Monat  ", 4.65, 4.5},    {2, 2, "   Tag   ", 0.14, 0.15},
-    {2, 3, "  Woche  ", 1.07, 1.05},   {2, 4, "  Jahr   ", 55.99, 54},
-    {1, 0, "Grundtabelle    ", 0, 54}, {3, 0, "Splittingtabelle", 0, 108},
+    Lohnsteuertabelle(1, Zeitraum::Monat),
+    Lohnsteuertabelle(1, Zeitraum::Tag),
+    Lohnsteuertabelle(1, Zeitraum::Woche),
+    Lohnsteuertabelle(1, Zeitraum::Jahr),
+    Lohnsteuertabelle(2, Zeitraum::Monat),
+    Lohnsteuertabelle(2, Zeitraum::Tag),
+    Lohnsteuertabelle(2, Zeitraum::Woche),
+    Lohnsteuertabelle(2, Zeitraum::Jahr),
+    {1, Zeitraum::Keiner, "Grundtabelle    ", 0, 54},
+    {3, Zeitraum::Keiner, "Splittingtabelle", 0, 108},
 };
 
 constexpr int kLohnsteuerSeite = 12;       // rows per page
@@ -37,7 +50,7 @@ bool IstLohnsteuertabelle(int tabelle) {
 
 std::array<std::string, 4> Kopf(int tabelle) {
   const TabellenArt& art = kArten[tabelle - 1];
-  const std::string label = art.label;
+  const std::string label(art.label);
   if (IstLohnsteuertabelle(tabelle)) {
     const std::string titel =
         (art.tabellenart == 2 ? "besondere Tabelle " : "allgemeine Tabelle ") + label + " '94";
@@ -81,7 +94,7 @@ TabellenZeilen::TabellenZeilen(int tabelle, double vonDM, double bisDM)
   kopf_ = Kopf(tabelle);
   if (IstLohnsteuertabelle(tabelle)) {
     fall_.Tabellenart = art.tabellenart;
-    fall_.Steuertabelle = art.steuertabelle;
+    fall_.Steuertabelle = ZeitraumCode(art.zeitraum);
     fall_.TageWochen = 1;
     fall_.Freibetrag = 0;
     fall_.Versorgungsbezuege = 0;

@@ -11,24 +11,67 @@ namespace kalvora {
 // 1 month, 2 day, 3 week, 4 year.
 enum class Zeitraum { Keiner, Monat, Tag, Woche, Jahr };
 
-// What a period changes in the calculation and on the print-out. For a
-// counted period (days or weeks in TageWochen) the ceilings and the church
+// What a period changes in the calculation, on the screens and on paper. For
+// a counted period (days or weeks in TageWochen) the ceilings and the church
 // tax reduction are per day or week and multiplied by the count.
 struct Zeitraumregel {
-  bool gezaehlt;
-  double bbgRente;         // ceiling of pension and unemployment insurance, DM
-  double bbgKranken;       // ceiling of health and care insurance, DM
-  double kistKuerzung;     // church tax reduction per child allowance, DM
-  bool arbeitskammer;      // the chamber levy is taken
-  std::string_view druck;  // on the print-out, a counted period with its count
+  bool gezaehlt = false;
+  double bbgRente = 0;              // ceiling of pension and unemployment insurance, DM
+  double bbgKranken = 0;            // ceiling of health and care insurance, DM
+  double kistKuerzung = 0;          // church tax reduction per child allowance, DM
+  bool arbeitskammer = true;        // the chamber levy is taken
+  std::string_view druck{};         // on the print-out, a counted period with its count
+  std::string_view anzahlLabel{};   // a counted period: the form's label of the count
+  std::string_view mehrzahl{};      // a counted period: the word of several ("für 5 Tage")
+  std::string_view einheit = "DM";  // of the amounts of one period
+  // The printed wage tax table: the label of its wage column, the upper end
+  // of its first step and the width of a step, DM.
+  std::string_view tabelle{};
+  double ersteStufe = 0;
+  double stufe = 0;
 };
 
 inline constexpr std::array<Zeitraumregel, 5> kZeitraumregeln{{
-    {false, 0, 0, 0, true, ""},
-    {false, 7600, 5700, 25, true, "Monat '94"},
-    {true, 253.33, 190, 0.83, true, "Tage '94"},
-    {true, 1773.33, 1330, 5.83, true, "Wochen '94"},
-    {false, 91200, 68400, 300, false, "Jahr '94 "},
+    {},
+    {.bbgRente = 7600,
+     .bbgKranken = 5700,
+     .kistKuerzung = 25,
+     .druck = "Monat '94",
+     .einheit = "DM je Monat",
+     .tabelle = "  Monat  ",
+     .ersteStufe = 4.65,
+     .stufe = 4.5},
+    {.gezaehlt = true,
+     .bbgRente = 253.33,
+     .bbgKranken = 190,
+     .kistKuerzung = 0.83,
+     .druck = "Tage '94",
+     .anzahlLabel = "  Tage <   >",
+     .mehrzahl = "Tage",
+     .einheit = "DM je Tag",
+     .tabelle = "   Tag   ",
+     .ersteStufe = 0.14,
+     .stufe = 0.15},
+    {.gezaehlt = true,
+     .bbgRente = 1773.33,
+     .bbgKranken = 1330,
+     .kistKuerzung = 5.83,
+     .druck = "Wochen '94",
+     .anzahlLabel = "Wochen <   >",
+     .mehrzahl = "Wochen",
+     .einheit = "DM je Woche",
+     .tabelle = "  Woche  ",
+     .ersteStufe = 1.07,
+     .stufe = 1.05},
+    {.bbgRente = 91200,
+     .bbgKranken = 68400,
+     .kistKuerzung = 300,
+     .arbeitskammer = false,
+     .druck = "Jahr '94 ",
+     .einheit = "DM je Jahr",
+     .tabelle = "  Jahr   ",
+     .ersteStufe = 55.99,
+     .stufe = 54},
 }};
 
 // The period of a typed code; a code no field takes counts as no period.
@@ -40,8 +83,30 @@ constexpr Zeitraum ZeitraumAusCode(double steuertabelle) {
   return Zeitraum::Keiner;
 }
 
+// The code the case holds for a period.
+constexpr double ZeitraumCode(Zeitraum z) {
+  return static_cast<double>(static_cast<int>(z));
+}
+
 constexpr const Zeitraumregel& Regel(Zeitraum z) {
   return kZeitraumregeln[static_cast<std::size_t>(z)];
+}
+
+// The day or week count is asked only for the day and week tables.
+constexpr bool ZeitraumGezaehlt(double steuertabelle) {
+  return Regel(ZeitraumAusCode(steuertabelle)).gezaehlt;
+}
+
+// A count a case can mean: a negative count would give negative contributions
+// and a net wage above the gross wage.
+constexpr bool ZeitraumZulaessig(double tageWochen) {
+  return tageWochen >= 0;
+}
+
+// The count the form keeps for a typed one, and the wage tax reckons with:
+// 0 days or weeks count as 1.
+constexpr double ZeitraumAnzahl(double tageWochen) {
+  return tageWochen == 0 ? 1 : tageWochen;
 }
 
 }  // namespace kalvora

@@ -30,6 +30,14 @@ Achsenteilung AchseTeilen(double min, double max, int hoechstens) {
   return achse;
 }
 
+std::vector<double> Teilstriche(const Achsenteilung& achse) {
+  std::vector<double> werte;
+  for (double k = std::ceil(achse.von / achse.schritt - 1e-9);
+       k * achse.schritt <= achse.bis + achse.schritt * 1e-9; ++k)
+    werte.push_back(k * achse.schritt);
+  return werte;
+}
+
 std::string DeutscheZahl(double wert, int stellen) {
   const std::string text = ZahlGerundet(wert, stellen);
   const size_t punkt = text.find('.');

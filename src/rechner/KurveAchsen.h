@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kalvora {
 
@@ -18,6 +19,10 @@ struct Achsenteilung {
 // The axis that holds `min` to `max` with at most `hoechstens` steps of 1,
 // 2 or 5 times a power of ten, its ends on ticks. An empty range is widened.
 Achsenteilung AchseTeilen(double min, double max, int hoechstens);
+
+// The values of the ticks from `von` to `bis`, the ends included where they
+// lie on a tick.
+std::vector<double> Teilstriche(const Achsenteilung& achse);
 
 // A number as a German reader writes it: a point between thousands, a comma
 // before the places (12345.5 with 1 place: "12.345,5").

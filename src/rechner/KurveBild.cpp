@@ -101,16 +101,12 @@ void FlaecheZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe
 // Grid, frame and the numbers of both axes.
 void Rahmen(Zeichenflaeche& f, const Feld& feld) {
   const Massstab sx = feld.Sx(), sy = feld.Sy();
-  for (double k = std::ceil(feld.x.von / feld.x.schritt - 1e-9);
-       k * feld.x.schritt <= feld.x.bis + feld.x.schritt * 1e-9; ++k) {
-    const double wert = k * feld.x.schritt;
+  for (const double wert : Teilstriche(feld.x)) {
     const Punkt linie[] = {{sx(wert), feld.oben}, {sx(wert), feld.unten}};
     f.Linie("", linie, kGitter, 0.4);
     f.Text({sx(wert), feld.unten + 11}, DeutscheZahl(wert, feld.x.stellen), kTeilung, Anker::Mitte);
   }
-  for (double k = std::ceil(feld.y.von / feld.y.schritt - 1e-9);
-       k * feld.y.schritt <= feld.y.bis + feld.y.schritt * 1e-9; ++k) {
-    const double wert = k * feld.y.schritt;
+  for (const double wert : Teilstriche(feld.y)) {
     const Punkt linie[] = {{kLinks, sy(wert)}, {kRechts, sy(wert)}};
     f.Linie("", linie, wert == 0 ? kGrau : kGitter, wert == 0 ? 0.6 : 0.4);
     f.Text({kLinks - 5, sy(wert) + 3}, DeutscheZahl(wert, feld.y.stellen), kTeilung, Anker::Rechts);
@@ -187,33 +183,37 @@ void Spanne(std::span<const double> werte, double& min, double& max) {
 
 }  // namespace
 
+Bildmasse BildVermessen(const Bild& bild) {
+  Bildmasse m;
+  double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
+  double yMin = 0, yMax = 0, gMin = 0, gMax = 100;
+  for (const Bildkurve& k : bild.kurven) {
+    Spanne(k.brutto, xMin, xMax);
+    Spanne(k.brutto, yMin, yMax);
+    m.stapel.push_back(Stapel(k));
+    for (const auto& kante : m.stapel.back()) Spanne(kante, yMin, yMax);
+    Spanne(k.grenzbelastung, gMin, gMax);
+  }
+  if (bild.kurven.empty() || bild.kurven[0].brutto.empty()) xMin = xMax = 0;
+  m.brutto = AchseTeilen(xMin, xMax, 10);
+  // The axis of the gross wage ends at the range itself, not at a round tick.
+  if (xMax > xMin) {
+    m.brutto.von = xMin;
+    m.brutto.bis = xMax;
+  }
+  m.betrag = AchseTeilen(yMin, yMax, 8);
+  m.grenzbelastung = AchseTeilen(std::max(gMin, -50.0), std::min(gMax, 150.0), 6);
+  return m;
+}
+
 void BildZeichnen(const Bild& bild, Zeichenflaeche& f) {
   const bool vergleich = bild.kurven.size() > 1;
   f.Text({kLinks, 38}, bild.titel, kTitel, Anker::Links);
 
-  // The axes: the gross wage along both panels; above, from 0 (or the least
-  // net wage) to the top of the stack or the largest gross wage; below, the
-  // marginal burden from 0 to 100 per cent, widened to what the curves reach
-  // up to -50 and 150 per cent; beyond that they are cut off.
-  double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
-  double yMin = 0, yMax = 0, gMin = 0, gMax = 100;
-  std::vector<std::vector<std::vector<double>>> stapel;
-  for (const Bildkurve& k : bild.kurven) {
-    Spanne(k.brutto, xMin, xMax);
-    Spanne(k.brutto, yMin, yMax);
-    stapel.push_back(Stapel(k));
-    for (const auto& kante : stapel.back()) Spanne(kante, yMin, yMax);
-    Spanne(k.grenzbelastung, gMin, gMax);
-  }
-  if (bild.kurven.empty() || bild.kurven[0].brutto.empty()) xMin = xMax = 0;
-  Feld oben{kObenOben, kObenUnten, AchseTeilen(xMin, xMax, 10), AchseTeilen(yMin, yMax, 8)};
-  // The axis of the gross wage ends at the range itself, not at a round tick.
-  if (xMax > xMin) {
-    oben.x.von = xMin;
-    oben.x.bis = xMax;
-  }
-  Feld unten{kUntenOben, kUntenUnten, oben.x,
-             AchseTeilen(std::max(gMin, -50.0), std::min(gMax, 150.0), 6)};
+  const Bildmasse masse = BildVermessen(bild);
+  const auto& stapel = masse.stapel;
+  const Feld oben{kObenOben, kObenUnten, masse.brutto, masse.betrag};
+  const Feld unten{kUntenOben, kUntenUnten, masse.brutto, masse.grenzbelastung};
 
   Rahmen(f, oben);
   f.Beschneiden({kLinks, oben.oben}, {kRechts, oben.unten});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rechner/KurveAchsen.h"
 #include "rechner/KurveZeichenflaeche.h"
 
 namespace kalvora {
@@ -41,6 +42,26 @@ struct Bild {
   std::vector<Bildkurve> kurven;          // one: stacked deductions; several: compared
   std::optional<double> markierung;       // a gross wage marked on both panels
 };
+
+// The scales of the chart and the layers of its stack, for the drawing here
+// and for one drawn elsewhere from the same rows.
+struct Bildmasse {
+  // The gross wage along both panels: from the first to the last step, the
+  // ticks on round values between.
+  Achsenteilung brutto;
+  // The upper panel: from 0 (or the least net wage) to the top of the stack
+  // or the largest gross wage.
+  Achsenteilung betrag;
+  // The lower panel: the marginal burden from 0 to 100 per cent, widened to
+  // what the curves reach up to -50 and 150 per cent; beyond that they are
+  // cut off.
+  Achsenteilung grenzbelastung;
+  // For each curve the upper edge of each layer, bottom up: the net wage,
+  // then the running sums of it and the deductions in their order.
+  std::vector<std::vector<std::vector<double>>> stapel;
+};
+
+Bildmasse BildVermessen(const Bild& bild);
 
 void BildZeichnen(const Bild& bild, Zeichenflaeche& flaeche);
 

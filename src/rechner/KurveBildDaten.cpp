@@ -2,6 +2,7 @@
 
 #include "engine/Abzuege.h"
 #include "engine/LohnEingaben.h"
+#include "engine/Zeitraum.h"
 #include "rechner/KurveAchsen.h"
 #include "rechner/LohnSpalten.h"
 
@@ -25,21 +26,13 @@ std::string Wert(double wert) {
   return text;
 }
 
-// What the amounts are for: the pay period of the case.
+// What the amounts are for: the pay period of the case, a count of days or
+// weeks other than one with it.
 std::string Einheit(const Lohnfall& fall) {
-  const bool eins = fall.TageWochen == 1;
-  switch (static_cast<int>(fall.Steuertabelle)) {
-    case 1:
-      return "DM je Monat";
-    case 2:
-      return eins ? "DM je Tag" : "DM für " + Wert(fall.TageWochen) + " Tage";
-    case 3:
-      return eins ? "DM je Woche" : "DM für " + Wert(fall.TageWochen) + " Wochen";
-    case 4:
-      return "DM je Jahr";
-    default:
-      return "DM";
-  }
+  const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
+  if (r.gezaehlt && fall.TageWochen != 1)
+    return "DM für " + Wert(fall.TageWochen) + " " + std::string(r.mehrzahl);
+  return std::string(r.einheit);
 }
 
 // A file name in the caption as valid UTF-8: a byte that is not is shown as "?".

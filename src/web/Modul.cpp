@@ -106,14 +106,14 @@ val StammJs(const WebRechner& r) {
   for (const StammFeld& f : kStammFelder) {
     val item = val::object();
     item.set("name", f.name);
-    if (f.text != nullptr) {
+    if (f.IstName()) {
       item.set("art", "name");
-      item.set("wert", Text(r.Stamm().*f.text));
+      item.set("wert", Text(f.Name(r.Stamm())));
     } else {
       item.set("art", f.bereich == Wertebereich::Prozentsatz ? "satz"
                       : f.bereich == Wertebereich::Betrag    ? "betrag"
                                                              : "zahl");
-      item.set("wert", r.Stamm().*f.zahl);
+      item.set("wert", f.Wert(r.Stamm()));
     }
     liste.call<void>("push", item);
   }
@@ -126,14 +126,14 @@ std::string StammSetzenJs(WebRechner& r, const val& werte) {
   Stammdaten neu;
   for (const StammFeld& f : kStammFelder) {
     const val w = werte[f.name];
-    if (f.text != nullptr) {
+    if (f.IstName()) {
       try {
-        neu.*f.text = Utf8NachCp437(w.as<std::string>());
+        f.Name(neu) = Utf8NachCp437(w.as<std::string>());
       } catch (const std::invalid_argument&) {
         return std::string(f.name) + ": ein Zeichen, das der Zeichensatz des Programms nicht kennt";
       }
     } else {
-      neu.*f.zahl = w.as<double>();
+      f.Wert(neu) = w.as<double>();
     }
   }
   return r.StammSetzen(neu);

@@ -73,7 +73,7 @@ struct Zeilen {
 val Betraege(const Lohnfall& f) {
   Zeilen z;
   z("Bruttoarbeitslohn.......", "Bruttolohn", f.Bruttolohn);
-  for (const Abzug& a : kAbzuege) z(a.vergleich, a.name, f.*a.betrag);
+  for (const Abzug& a : kAbzuege) z(a.vergleich, a.spalte, f.*a.betrag);
   z("NETTOLOHN", "Nettolohn", f.Nettolohn);
   z("+ Abzug/Zuzahlung.......", "AbzugZuzahlung", f.AbzugZuzahlung);
   z("AUSZAHLUNG", "Auszahlung", Auszahlung(f));

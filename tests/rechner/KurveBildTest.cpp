@@ -152,6 +152,32 @@ TEST_F(KurveBild, SvgIstXmlUndSeineLinienSindDieZeilen) {
     EXPECT_NE(text.find(wort), std::string::npos) << wort;
 }
 
+// The gross wage axis names the pay period of the case; a count of days or
+// weeks other than one is part of it, 0 counts as 1, a month has no count.
+TEST_F(KurveBild, SvgNenntDenZeitraum) {
+  const struct {
+    const char* tabelle;
+    const char* anzahl;
+    const char* achse;
+  } faelle[] = {
+      {"0", "1", ">Bruttolohn in DM<"},
+      {"1", "3", ">Bruttolohn in DM je Monat<"},
+      {"2", "1", ">Bruttolohn in DM je Tag<"},
+      {"2", "0", ">Bruttolohn in DM je Tag<"},
+      {"2", "2,5", ">Bruttolohn in DM für 2,5 Tage<"},
+      {"3", "1", ">Bruttolohn in DM je Woche<"},
+      {"3", "12", ">Bruttolohn in DM für 12 Wochen<"},
+      {"4", "1", ">Bruttolohn in DM je Jahr<"},
+  };
+  for (const auto& f : faelle) {
+    const std::string svg = Datei("zeitraum.svg");
+    const KurveLauf lauf = Kurve({"--klasse", "1", "--Steuertabelle", f.tabelle, "--TageWochen",
+                                  f.anzahl, "--bis", "1000", "--schritt", "500", "-o", svg});
+    ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+    EXPECT_NE(Lesen(svg).find(f.achse), std::string::npos) << f.tabelle << " " << f.anzahl;
+  }
+}
+
 // Several classes: one net wage line each, on one scale.
 TEST_F(KurveBild, SvgVergleichtSteuerklassen) {
   const std::string svg = Datei("vergleich.svg");

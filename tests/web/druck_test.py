@@ -100,15 +100,15 @@ class Druck(Browser):
             # 89.38 - 13.75 - 4.12 = 1791.94; reduction 1912.77 - 1791.94 =
             # 120.83, effective cost + 40.12 = 160.95.
             ("0", {"Bruttolohn": "2750.00", "Lohnsteuer": "369.33", "Kirchensteuer": "33.23",
-                   "Krankenversicherung": "184.25", "Rentenversicherung": "264.00",
-                   "Arbeitslosenversicherung": "89.38", "Pflegeversicherung": "13.75",
-                   "Arbeitskammer": "4.12", "Nettolohn": "1791.94", "Auszahlung": "1791.94"},
+                   "KVBeitrag": "184.25", "RVBeitrag": "264.00",
+                   "AVBeitrag": "89.38", "PVBeitrag": "13.75",
+                   "AKBeitrag": "4.12", "Nettolohn": "1791.94", "Auszahlung": "1791.94"},
              ["250", "481.23", "402.56", "78.67", "1912.77", "1791.94", "40.12", "120.83"],
              "160.95"),
             # Subject to it: the contributions of 3000.00 stay (201, 288, 97.50,
             # 15, 4.50); net 1741.44; reduction 171.33, cost 211.45.
-            ("1", {"Bruttolohn": "2750.00", "Krankenversicherung": "201.00",
-                   "Arbeitskammer": "4.50", "Nettolohn": "1741.44"},
+            ("1", {"Bruttolohn": "2750.00", "KVBeitrag": "201.00",
+                   "AKBeitrag": "4.50", "Nettolohn": "1741.44"},
              ["250", "481.23", "402.56", "78.67", "1912.77", "1741.44", "40.12", "171.33"],
              "211.45"),
         ]
@@ -159,14 +159,9 @@ class Druck(Browser):
                 ohne_, mit_ = tabelle(rechner("lohn", f"{kopf}\n{zeile(fall)}\n{zeile(mit)}\n"
                                               .encode()))
                 ist = self.tafel("dv-mit")
-                for seite, spalte in [("Lohnsteuer", "Lohnsteuer"), ("Kirchensteuer", "Kirchensteuer"),
-                                      ("Krankenversicherung", "KVBeitrag"),
-                                      ("Rentenversicherung", "RVBeitrag"),
-                                      ("Arbeitslosenversicherung", "AVBeitrag"),
-                                      ("Pflegeversicherung", "PVBeitrag"),
-                                      ("Arbeitskammer", "AKBeitrag"), ("Nettolohn", "Nettolohn"),
-                                      ("Auszahlung", "Auszahlung")]:
-                    self.assertEqual(ist[seite], mit_[spalte], seite)
+                for spalte in ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag",
+                               "PVBeitrag", "AKBeitrag", "Nettolohn", "Auszahlung"]:
+                    self.assertEqual(ist[spalte], mit_[spalte], spalte)
                 d = lambda zeile_, spalte: Decimal(zeile_[spalte])
                 steuer_ohne = d(ohne_, "Lohnsteuer") + d(ohne_, "Kirchensteuer")
                 steuer_mit = d(mit_, "Lohnsteuer") + d(mit_, "Kirchensteuer")

@@ -14,6 +14,7 @@ Module['onRuntimeInitialized'] = function () {
   var eingaben = M.eingaben();
   var form = M.formular();
   var posten = M.ergebnisPosten();
+  var kurve = kalvoraKurve(M, rechner, $('kurve'), $('ergebnis'));
   var werte = eingaben.map(function (e) { return e.start; });
   var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
   var feldElemente = [];
@@ -245,6 +246,7 @@ Module['onRuntimeInitialized'] = function () {
     }
     e.dataset.gefunden = a.gefunden ? '1' : '0';
     tafelZeigen(a);
+    kurve.zeigen(a.werte, a.Bruttolohn);
     e.hidden = false;
     $('ergebnis-hilfe').textContent = netzModus()
       ? 'ESC = Hauptmenü     D = Drucken     ↵ = Nächste Berechnung'

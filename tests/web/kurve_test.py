@@ -1,0 +1,134 @@
+"""The curve chart under the result, in a real headless chromium: its lines
+are the rows of `kalvora-rechner kurve` for the case entered, the case's gross
+wage is marked, and the chart follows the case.
+
+The page draws every line in the rows' own units (a panel's transform puts
+them on the page), so a point of a line is a row's values to the last bit:
+the net wage line is (Bruttolohn, Nettolohn) of every row, the area of a
+deduction is (Bruttolohn, Nettolohn + the deductions up to it, summed in
+their order from Lohnsteuer) closed along the floor of the panel, the
+marginal burden line is (Bruttolohn, Grenzbelastung) from the second row on.
+
+Environment and skipping as in browser.py.
+"""
+import unittest
+import xml.etree.ElementTree as ET
+
+from browser import FALL_EINGEBEN, Browser, rechner, tabelle
+from seite_test import LOHN_NAMEN
+
+SVG = "{http://www.w3.org/2000/svg}"
+ABZUEGE = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "PVBeitrag",
+           "AKBeitrag"]
+# The taxable and the insurable wage follow the gross wage of each step.
+KURVE_NAMEN = [n for n in LOHN_NAMEN if n not in ("SteuerpflLohn", "SVpflLohn")]
+
+
+def kurve(befehl, fall, argumente=(), namen=KURVE_NAMEN, umbenennen=None):
+    """The rows kalvora-rechner writes for `fall`, given as one CSV row."""
+    kopf = ",".join((umbenennen or {}).get(n, n) for n in namen)
+    zeile = ",".join(fall.get(n) or "" for n in namen)
+    return tabelle(rechner(befehl, (kopf + "\n" + zeile + "\n").encode(), argumente=argumente))
+
+
+def punkte(element):
+    return [tuple(float(z) for z in p.split(",")) for p in element.get("points").split()]
+
+
+# The chart as the page holds it, written out as XML.
+BILD = """
+const svg = document.querySelector('#kurve svg');
+return svg && !document.getElementById('kurve').hidden ? new XMLSerializer().serializeToString(svg) : null;
+"""
+
+
+class Kurve(Browser):
+    def eingeben(self, fall):
+        ergebnis = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+        self.assertNotIn("fehler", ergebnis, fall)
+        return ET.fromstring(self.b.execute_script(BILD))
+
+    def pruefen(self, bild, zeilen, markiert):
+        """The lines of `bild` are `zeilen`, the gross wage `markiert` is marked."""
+        reihen = {}
+        for e in bild.iter():
+            if e.get("data-reihe"):
+                reihen.setdefault((e.tag.replace(SVG, ""), e.get("data-reihe")), []).append(e)
+        brutto = [float(z["Bruttolohn"]) for z in zeilen]
+        netto = [float(z["Nettolohn"]) for z in zeilen]
+
+        [linie] = reihen[("polyline", "Nettolohn")]
+        self.assertEqual(punkte(linie), list(zip(brutto, netto)))
+
+        stapel = netto
+        for spalte in ABZUEGE:
+            stapel = [s + float(z[spalte]) for s, z in zip(stapel, zeilen)]
+            [flaeche] = reihen[("polygon", spalte)]
+            umriss = punkte(flaeche)
+            self.assertEqual(umriss[:-2], list(zip(brutto, stapel)), spalte)
+            boden = umriss[-1][1]
+            self.assertEqual(umriss[-2:], [(brutto[-1], boden), (brutto[0], boden)], spalte)
+            self.assertLessEqual(boden, min(netto))
+        # The stack ends at the gross wage.
+        for oben, b in zip(stapel, brutto):
+            self.assertAlmostEqual(oben, b, delta=0.015)
+
+        [grenz] = reihen[("polyline", "Grenzbelastung")]
+        self.assertEqual(punkte(grenz), [(b, float(z["Grenzbelastung"]))
+                                         for b, z in zip(brutto[1:], zeilen[1:])])
+
+        # Marked on both panels from their floor to their top.
+        marken = reihen[("line", "Markierung")]
+        self.assertEqual(len(marken), 2)
+        for m in marken:
+            self.assertAlmostEqual(float(m.get("x1")), markiert, delta=0.005)
+            self.assertEqual(m.get("x1"), m.get("x2"))
+            self.assertNotEqual(m.get("y1"), m.get("y2"))
+        texte = "|".join(t.text or "" for t in bild.iter(SVG + "text"))
+        return texte
+
+    def test_kurve_des_falls_folgt_dem_fall(self):
+        # Monthly, class I with church tax: kurve's own range, 0 to 10 000 DM
+        # by 10 DM, 1 001 rows.
+        fall = {"Steuertabelle": "1", "Steuerklasse": "1", "KiStPflicht": "1",
+                "Bruttolohn": "4000"}
+        zeilen = kurve("kurve", fall, ["--csv"])
+        self.assertEqual(len(zeilen), 1001)
+        texte = self.pruefen(self.eingeben(fall), zeilen, 4000)
+        for wort in ["Steuerklasse I|", "Bruttolohn in DM je Monat", "Grenzbelastung in %",
+                     "Lohnsteuer", "Kirchensteuer", "Rentenversicherung", "Nettolohn",
+                     "Bruttolohn des Falls: 4.000,00 DM", "10.000"]:
+            self.assertIn(wort, texte)
+
+        # The next case on the same page, two weeks of class III with two
+        # children and a gross wage above 10 000 DM: the range is widened by
+        # 2, to 0 to 20 000 DM by 20 DM (1 001 rows again), so the case lies
+        # on the curve.
+        fall = {"Steuertabelle": "3", "TageWochen": "2", "Steuerklasse": "3",
+                "Kinderfreibetraege": "2", "KiStPflicht": "0",
+                "Bruttolohn": "12345.67"}
+        zeilen = kurve("kurve", fall, ["--csv", "--bis", "20000", "--schritt", "20"])
+        self.assertEqual(len(zeilen), 1001)
+        self.assertEqual(zeilen[-1]["Bruttolohn"], "20000.00")
+        texte = self.pruefen(self.eingeben(fall), zeilen, 12345.67)
+        self.assertIn("Bruttolohn in DM für 2 Wochen", texte)
+        self.assertIn("Steuerklasse III|", texte)
+        self.assertNotIn("Kirchensteuer", texte)  # none paid: no legend entry
+
+        # Another mode hides the result and the chart with it.
+        self.bereich("nav-brutto")
+        self.assertIsNone(self.b.execute_script(BILD))
+
+    def test_netto_zu_brutto_markiert_den_gefundenen_bruttolohn(self):
+        self.bereich("nav-brutto")
+        fall = {"Steuertabelle": "1", "Steuerklasse": "5", "KiStPflicht": "1",
+                "Bruttolohn": "2000"}
+        [gefunden] = kurve("netto", fall, umbenennen={"Bruttolohn": "Nettolohn"})
+        self.assertEqual(gefunden["Fehler"], "")
+        kurvenfall = dict(fall, Bruttolohn=gefunden["BruttoGefunden"])
+        zeilen = kurve("kurve", kurvenfall, ["--csv"])
+        self.pruefen(self.eingeben(fall), zeilen, float(gefunden["BruttoGefunden"]))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
