@@ -98,12 +98,14 @@ install: release
 
 # The Debian package of the Release build, made by CPack (cmake/Paket.cmake):
 # $(DEBDIR)/kalvora_<version>_<architecture>.deb with the programs in /usr/bin,
-# their manual pages and the data files in /usr/share/kalvora. Refuses, naming
-# them, when programs of DIST_PROGRAMS were not built.
-deb: release
+# their manual pages, the data files in /usr/share/kalvora and the web page
+# of `make web` in /usr/share/kalvora/web. Refuses, naming them, when
+# programs of DIST_PROGRAMS were not built.
+deb: release web
 	@missing=""; \
 	for p in $(DIST_PROGRAMS); do [ -x $(RELEASE)/bin/$$p ] || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then echo "make deb: not built:$$missing" >&2; exit 1; fi
+	$(CMAKE) -S . -B $(RELEASE) -DKALVORA_WEB_SEITE=$(abspath $(WEBDIR)) >/dev/null
 	$(CPACK) --config $(RELEASE)/CPackConfig.cmake -B $(DEBDIR)
 
 clean:

@@ -1,9 +1,12 @@
 """Figures of the web page in headless chromium: size of the page (raw and
-compressed), milliseconds from the last field to the result panel and for a
-net-to-gross search, and 100 000 CSV rows computed in the page beside
-kalvora-rechner on the same file.
+compressed), milliseconds from the last field to the result panel (and the
+module's share of them) and for a net-to-gross search, and 100 000 CSV rows
+computed in the page beside kalvora-rechner on the same file, the page's
+bytes compared with the program's.
 
   /usr/bin/python3 bench/web_seite.py build/web build/release/bin/kalvora-rechner
+
+KALVORA_ZEILEN sets the number of CSV rows (100 000).
 """
 import gzip
 import os
@@ -23,6 +26,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 WEB, RECHNER = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 STAMM = os.path.join(os.path.dirname(__file__), "..", "dist", "Stamm.dat")
 ZEILEN = int(os.environ.get("KALVORA_ZEILEN", "100000"))
+SEITE = ("index.html", "kalvora.js", "kalvora.css")
 
 # The last field of a filled form, Enter, the panel drawn: how long the
 # page's own key handler takes, measured inside the page.
@@ -41,6 +45,22 @@ for (let i = 0; i < n; i++) {
 return ms;
 """
 
+# The module alone: the same pay period computed n times and the amounts
+# written with the display pattern, as the panel shows them.
+NUR_MODUL = """
+const n = arguments[0], werte = arguments[1], brutto = arguments[2];
+const M = Module, r = new M.Rechner(), posten = M.ergebnisPosten();
+const t0 = performance.now();
+for (let i = 0; i < n; i++) {
+  werte[16] = i % 100;
+  const a = brutto ? r.netto(werte) : r.lohn(werte);
+  for (const p of posten) M.mitMuster(a[p.name], '#######.##');
+}
+const ms = (performance.now() - t0) / n;
+r.delete();
+return ms;
+"""
+
 FORMULAR_FUELLEN = """
 const werte = arguments[0];
 for (const [name, wert] of werte) {
@@ -50,35 +70,81 @@ for (const [name, wert] of werte) {
 }
 """
 
+# The inputs of the form in its order, as the module starts them, with the
+# fields the bench fills.
+WERTE = """
+const e = Module.eingaben(), w = e.map(x => x.start), setzen = arguments[0];
+for (const [name, wert] of setzen) w[e.findIndex(x => x.name === name)] = wert;
+return w;
+"""
+
+# The share shown while a file is computed: every text of the message line.
+MELDUNGEN_MERKEN = """
+window.csvTexte = [];
+document.getElementById('csv-laden').hidden = true;
+new MutationObserver(() => csvTexte.push(document.getElementById('csv-meldung').textContent))
+  .observe(document.getElementById('csv-meldung'), {childList: true, characterData: true, subtree: true});
+"""
+
+
+def groessen():
+    roh = gz = 0
+    for name in SEITE:
+        daten = open(os.path.join(WEB, name), "rb").read()
+        g = len(gzip.compress(daten, 9))
+        roh, gz = roh + len(daten), gz + g
+        print(f"{name:12} {len(daten):8} Bytes, gzip -9 {g:8} Bytes")
+    print(f"{'zusammen':12} {roh:8} Bytes, gzip -9 {gz:8} Bytes (Ziel 400 KB / 150 KB)")
+
+
+def verteilung(ms):
+    return (f"Median {statistics.median(ms):.3f} ms, 90 % {sorted(ms)[int(len(ms) * 0.9)]:.3f} ms, "
+            f"höchstens {max(ms):.3f} ms")
+
+
+def herunterladen(ablage, name):
+    pfad = os.path.join(ablage, name)
+    ende = time.time() + 120
+    while time.time() < ende:
+        if os.path.exists(pfad) and not os.path.exists(pfad + ".crdownload"):
+            time.sleep(0.2)
+            with open(pfad, "rb") as d:
+                daten = d.read()
+            os.remove(pfad)
+            return daten
+        time.sleep(0.05)
+    raise RuntimeError("kein Download " + name)
+
 
 def main():
-    for name in ("index.html", "kalvora.js", "kalvora.css"):
-        pfad = os.path.join(WEB, name)
-        daten = open(pfad, "rb").read()
-        print(f"{name:12} {len(daten):8} Bytes, gzip -9 {len(gzip.compress(daten, 9)):8} Bytes")
-    alles = b"".join(open(os.path.join(WEB, n), "rb").read() for n in ("index.html", "kalvora.js", "kalvora.css"))
-    print(f"{'zusammen':12} {len(alles):8} Bytes, gzip -9 {sum(len(gzip.compress(open(os.path.join(WEB, n), 'rb').read(), 9)) for n in ('index.html', 'kalvora.js', 'kalvora.css')):8} Bytes")
-
+    groessen()
     ablage = tempfile.mkdtemp()
     o = webdriver.ChromeOptions()
-    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800"]:
+    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+              "--window-size=1280,800"]:
         o.add_argument(a)
+    o.add_experimental_option("prefs", {"download.default_directory": ablage,
+                                        "download.prompt_for_download": False})
     o.binary_location = shutil.which("chromium")
     b = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=o)
     b.set_script_timeout(600)
+    b.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": ablage})
     try:
         b.get("file://" + os.path.join(WEB, "index.html"))
         WebDriverWait(b, 30).until(lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
-        b.execute_script(FORMULAR_FUELLEN, [["Steuerklasse", "1"], ["Bruttolohn", "4000"],
-                                            ["SteuerpflLohn", "4000"], ["SVpflLohn", "4000"]])
+        lohn = [["Steuerklasse", "1"], ["Bruttolohn", "4000"], ["SteuerpflLohn", "4000"],
+                ["SVpflLohn", "4000"]]
+        b.execute_script(FORMULAR_FUELLEN, lohn)
         ms = b.execute_script(LETZTES_FELD, 500)
-        print(f"letztes Feld bis Ergebnis: Median {statistics.median(ms):.3f} ms, "
-              f"90 % {sorted(ms)[int(len(ms) * 0.9)]:.3f} ms, höchstens {max(ms):.3f} ms (500 Mal)")
+        modul = b.execute_script(NUR_MODUL, 2000, b.execute_script(WERTE, lohn), False)
+        print(f"letztes Feld bis Ergebnis: {verteilung(ms)} (500 Mal); "
+              f"davon Modul (Rechnung und 11 Beträge) {modul:.3f} ms")
         b.find_element(By.ID, "nav-brutto").click()
-        b.execute_script(FORMULAR_FUELLEN, [["Steuerklasse", "5"], ["Bruttolohn", "2500"]])
+        brutto = [["Steuerklasse", "5"], ["Bruttolohn", "2500"]]
+        b.execute_script(FORMULAR_FUELLEN, brutto)
         ms = b.execute_script(LETZTES_FELD, 200)
-        print(f"Netto->Brutto-Suche bis Ergebnis: Median {statistics.median(ms):.3f} ms, "
-              f"90 % {sorted(ms)[int(len(ms) * 0.9)]:.3f} ms, höchstens {max(ms):.3f} ms (200 Mal)")
+        modul = b.execute_script(NUR_MODUL, 500, b.execute_script(WERTE, brutto), True)
+        print(f"Netto->Brutto-Suche bis Ergebnis: {verteilung(ms)} (200 Mal); davon Modul {modul:.3f} ms")
 
         z = random.Random(1)
         zeilen = ["Steuerklasse,Kinderfreibetraege,Bruttolohn"]
@@ -88,14 +154,20 @@ def main():
         with open(datei, "w") as d:
             d.write("\n".join(zeilen) + "\n")
         t0 = time.perf_counter()
-        subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=open(datei, "rb"),
-                       stdout=subprocess.DEVNULL, check=True)
+        erwartet = subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=open(datei, "rb"),
+                                  capture_output=True, check=True).stdout
         nativ = time.perf_counter() - t0
         b.find_element(By.ID, "nav-csv").click()
-        b.find_element(By.ID, "csv-datei").send_keys(datei)
-        WebDriverWait(b, 120).until(lambda b: b.find_element(By.ID, "csv-laden").is_displayed())
-        seite = float(b.find_element(By.ID, "csv-ablage").get_attribute("data-ms")) / 1000
-        print(f"{ZEILEN} CSV-Zeilen lohn: Seite {seite:.2f} s, kalvora-rechner {nativ:.2f} s")
+        for lauf in ("erster Lauf", "zweiter Lauf"):
+            b.execute_script(MELDUNGEN_MERKEN)
+            b.find_element(By.ID, "csv-datei").send_keys(datei)
+            WebDriverWait(b, 600).until(lambda b: b.find_element(By.ID, "csv-laden").is_displayed())
+            seite = float(b.find_element(By.ID, "csv-ablage").get_attribute("data-ms")) / 1000
+            anzeigen = sum(" %" in t for t in b.execute_script("return csvTexte"))
+            b.find_element(By.ID, "csv-laden").click()
+            gleich = herunterladen(ablage, "faelle-lohn.csv") == erwartet
+            print(f"{ZEILEN} CSV-Zeilen lohn, {lauf}: Seite {seite:.2f} s ({anzeigen} Fortschrittsanzeigen), "
+                  f"kalvora-rechner {nativ:.2f} s; Bytes {'gleich' if gleich else 'VERSCHIEDEN'}")
     finally:
         b.quit()
         shutil.rmtree(ablage, ignore_errors=True)

@@ -1,7 +1,7 @@
 # Install rules for `make install` (prefix settable, DESTDIR honoured) and the
 # Debian package: the programs into bin/, their manual pages into
 # share/man/man1/ and share/man/de/man1/, the shipped data files into
-# share/kalvora/, the copyright file and the changelog into share/doc/kalvora/.
+# share/kalvora/ (the web page, when built, into share/kalvora/web/), the copyright file and the changelog into share/doc/kalvora/.
 # The program reads Stamm.dat from the folder it runs in;
 # kalvora-install copies the data files from share/kalvora/ into ~/kalvora.
 include(GNUInstallDirs)
@@ -20,6 +20,14 @@ foreach(datei Stamm.dat BEDIENUNG.DOC)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/kalvora)
   endif()
 endforeach()
+
+# The web page of `make web` into share/kalvora/web/, when its folder is named
+# (make deb does).
+set(KALVORA_WEB_SEITE "" CACHE PATH "Folder of the built web page to install (make web)")
+if(KALVORA_WEB_SEITE)
+  install(DIRECTORY ${KALVORA_WEB_SEITE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kalvora/web
+          FILES_MATCHING PATTERN "*.html" PATTERN "*.js" PATTERN "*.css")
+endif()
 
 # The copyright file and the Debian changelog (gzip -9n, like the manual
 # pages) into share/doc/kalvora/.

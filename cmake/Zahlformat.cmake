@@ -11,7 +11,8 @@ if(NOT KALVORA_FMT_DIR OR NOT KALVORA_FAST_FLOAT_DIR)
 endif()
 
 add_library(kalvora_zahlformat INTERFACE)
-target_compile_definitions(kalvora_zahlformat INTERFACE FMT_HEADER_ONLY)
+# No locale: no number is written with the thousands separator of one.
+target_compile_definitions(kalvora_zahlformat INTERFACE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
 if(EMSCRIPTEN)
   # Only these two folders, never the system's include folder itself (its C
   # library headers are not the web build's).

@@ -39,7 +39,7 @@ BENCHMARK(LohnsteuerZeitraumBench);
 Stammdaten Stamm() {
   Stammdaten s;
   s.KiStSatz = 9;
-  s.KassenSatz1 = 13.9;
+  s.Kassen[0].Satz = 13.9;
   s.PVSatz = 1;
   s.AKSatz = 0.15;
   s.AKAb = 560;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 namespace kalvora {
 namespace {
@@ -105,8 +105,13 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
   if (betrag >= kGanzAb) {
     // Its digits are exact.
     if (wert < 0) ziel += '-';
-    // The exact digits; the largest double has 309 of them.
-    fmt::format_to(std::back_inserter(ziel), "{:.{}f}", betrag, nachkommastellen);
+    // The exact digits; the largest double has 309 of them. A whole number:
+    // its places are zeros.
+    fmt::format_to(std::back_inserter(ziel), FMT_COMPILE("{:.0f}"), betrag);
+    if (nachkommastellen > 0) {
+      ziel += '.';
+      ziel.append(static_cast<size_t>(nachkommastellen), '0');
+    }
     return;
   }
   const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 namespace kalvora {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // or trailing zero) and the power of ten of the first of them.
 void KuerzesteZiffern(double betrag, std::string& ziffern, int& exponent) {
   char puffer[64];
-  const char* ende = fmt::format_to_n(puffer, sizeof puffer, "{}", betrag).out;
+  const char* ende = fmt::format_to_n(puffer, sizeof puffer, FMT_COMPILE("{}"), betrag).out;
   const std::string_view text(puffer, static_cast<size_t>(ende - puffer));
   const size_t e = text.find('e');
   const std::string_view mantisse = text.substr(0, e);

@@ -56,14 +56,6 @@ void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt) {
   schritt(fall.BBGKranken, [&] { return Grenze(r, r.bbgKranken, n); });
 }
 
-double Kassensatz(const Stammdaten& stamm, double kasse) {
-  if (kasse == 1) return stamm.KassenSatz1;
-  if (kasse == 2) return stamm.KassenSatz2;
-  if (kasse == 3) return stamm.KassenSatz3;
-  if (kasse == 4) return stamm.KassenSatz4;
-  return stamm.KassenSatz5;
-}
-
 template <class Schritt>
 void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
   Beitragsgrenzen(fall, schritt);
@@ -73,12 +65,11 @@ void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schrit
   schritt(fall.AVBasis, [&] { return fall.AVPflicht == 0 ? 0 : Basis(lohn, fall.BBGRente); });
   schritt(fall.PVBasis, [&] { return fall.PVPflicht == 0 ? 0 : Basis(lohn, fall.BBGKranken); });
 
-  const double kasse = fall.Krankenkasse;
-  if (kasse == 0) {
+  if (fall.Krankenkasse == 0) {
     schritt(fall.KVBeitrag, [] { return 0.0; });
-  } else if (kasse == 1 || kasse == 2 || kasse == 3 || kasse == 4 || kasse == 5) {
+  } else if (const auto kasse = KassenIndex(fall.Krankenkasse)) {
     schritt(fall.KVBeitrag, [&] {
-      return AufPfennigGerundet(Kassensatz(stamm, kasse) * fall.KVBasis / 2 * kProzent);
+      return AufPfennigGerundet(stamm.Kassen[*kasse].Satz * fall.KVBasis / 2 * kProzent);
     });
   }
   schritt(fall.RVBeitrag, [&] { return AufPfennigGerundet(0.096 * fall.RVBasis); });

@@ -38,13 +38,9 @@ std::string Tabellenart(double art) {
   return "";
 }
 
-std::string Kasse(const Stammdaten& st, double kasse) {
-  if (kasse == 1) return st.KassenName1;
-  if (kasse == 2) return st.KassenName2;
-  if (kasse == 3) return st.KassenName3;
-  if (kasse == 4) return st.KassenName4;
-  if (kasse == 5) return st.KassenName5;
-  return "";
+std::string Kassenname(const Stammdaten& st, double krankenkasse) {
+  const auto kasse = KassenIndex(krankenkasse);
+  return kasse ? st.Kassen[*kasse].Name : "";
 }
 
 std::string JaNein(double pflicht) {
@@ -72,7 +68,7 @@ std::vector<std::string> NettoAusdruckKoerper(const Lohnfall& f, const Stammdate
   const std::vector<std::string> links = {
       "Steuertabelle    : " + ZeitraumText(f),
       "Tabellenart      : " + Tabellenart(f.Tabellenart),
-      "Krankenkasse     : " + Kasse(st, f.Krankenkasse),
+      "Krankenkasse     : " + Kassenname(st, f.Krankenkasse),
       "Rentenversich.   : " + JaNein(f.RVPflicht),
       "Arbl.versicherung: " + JaNein(f.AVPflicht),
       "Pflegeversich.: " + JaNein(f.PVPflicht),

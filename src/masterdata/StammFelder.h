@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstddef>
 
 #include "masterdata/Stammdaten.h"
 
@@ -30,33 +30,65 @@ constexpr bool ImWertebereich(Wertebereich bereich, double wert) {
 }
 
 struct StammFeld {
+  enum class Art {
+    Kassenname,  // the name of fund `kasse`
+    Kassensatz,  // the rate of fund `kasse`
+    Zahl,        // the numeric member `zahl`
+  };
   const char* name;
-  std::string Stammdaten::*text;  // set for a name item
-  double Stammdaten::*zahl;       // set for a numeric item
+  Art art;
+  std::size_t kasse = 0;               // index in Stammdaten::Kassen
+  double Stammdaten::*zahl = nullptr;  // for Art::Zahl
   Wertebereich bereich = Wertebereich::Beliebig;
+
+  constexpr bool IstName() const { return art == Art::Kassenname; }
+  // The item in a record, const or not: the name of a name item, the value
+  // of a numeric one.
+  template <class Satz>
+  auto& Name(Satz& stamm) const {
+    return stamm.Kassen[kasse].Name;
+  }
+  template <class Satz>
+  auto& Wert(Satz& stamm) const {
+    return art == Art::Kassensatz ? stamm.Kassen[kasse].Satz : stamm.*zahl;
+  }
 };
+
+namespace stammfelder {
+constexpr StammFeld Name(const char* name, std::size_t kasse) {
+  return {name, StammFeld::Art::Kassenname, kasse};
+}
+constexpr StammFeld Satz(const char* name, std::size_t kasse) {
+  return {name, StammFeld::Art::Kassensatz, kasse, nullptr, Wertebereich::Prozentsatz};
+}
+constexpr StammFeld Zahl(const char* name, double Stammdaten::*zahl,
+                         Wertebereich bereich = Wertebereich::Beliebig) {
+  return {name, StammFeld::Art::Zahl, 0, zahl, bereich};
+}
+}  // namespace stammfelder
 
 inline constexpr int kStammItemsZeile1 = 11;  // the rest stands on line 2
 
-inline constexpr std::array<StammFeld, 18> kStammFelder{{
-    {"KassenName1", &Stammdaten::KassenName1, nullptr},
-    {"KassenSatz1", nullptr, &Stammdaten::KassenSatz1, Wertebereich::Prozentsatz},
-    {"KassenName2", &Stammdaten::KassenName2, nullptr},
-    {"KassenSatz2", nullptr, &Stammdaten::KassenSatz2, Wertebereich::Prozentsatz},
-    {"KassenName3", &Stammdaten::KassenName3, nullptr},
-    {"KassenSatz3", nullptr, &Stammdaten::KassenSatz3, Wertebereich::Prozentsatz},
-    {"KassenName4", &Stammdaten::KassenName4, nullptr},
-    {"KassenSatz4", nullptr, &Stammdaten::KassenSatz4, Wertebereich::Prozentsatz},
-    {"KassenName5", &Stammdaten::KassenName5, nullptr},
-    {"KassenSatz5", nullptr, &Stammdaten::KassenSatz5, Wertebereich::Prozentsatz},
-    {"PVSatz", nullptr, &Stammdaten::PVSatz, Wertebereich::Prozentsatz},
-    {"KiStSatz", nullptr, &Stammdaten::KiStSatz, Wertebereich::Prozentsatz},
-    {"KiStPauschSatz", nullptr, &Stammdaten::KiStPauschSatz, Wertebereich::Prozentsatz},
-    {"AKSatz", nullptr, &Stammdaten::AKSatz, Wertebereich::Prozentsatz},
-    {"AKAb", nullptr, &Stammdaten::AKAb, Wertebereich::Betrag},
-    {"AKHoechst", nullptr, &Stammdaten::AKHoechst, Wertebereich::Betrag},
-    {"Druckertyp", nullptr, &Stammdaten::Druckertyp},
-    {"Monitortyp", nullptr, &Stammdaten::Monitortyp},
+// The funds first, name and rate of each, then the other items.
+inline constexpr std::array<StammFeld, 2 * kKassenZahl + 8> kStammFelder{{
+    stammfelder::Name("KassenName1", 0),
+    stammfelder::Satz("KassenSatz1", 0),
+    stammfelder::Name("KassenName2", 1),
+    stammfelder::Satz("KassenSatz2", 1),
+    stammfelder::Name("KassenName3", 2),
+    stammfelder::Satz("KassenSatz3", 2),
+    stammfelder::Name("KassenName4", 3),
+    stammfelder::Satz("KassenSatz4", 3),
+    stammfelder::Name("KassenName5", 4),
+    stammfelder::Satz("KassenSatz5", 4),
+    stammfelder::Zahl("PVSatz", &Stammdaten::PVSatz, Wertebereich::Prozentsatz),
+    stammfelder::Zahl("KiStSatz", &Stammdaten::KiStSatz, Wertebereich::Prozentsatz),
+    stammfelder::Zahl("KiStPauschSatz", &Stammdaten::KiStPauschSatz, Wertebereich::Prozentsatz),
+    stammfelder::Zahl("AKSatz", &Stammdaten::AKSatz, Wertebereich::Prozentsatz),
+    stammfelder::Zahl("AKAb", &Stammdaten::AKAb, Wertebereich::Betrag),
+    stammfelder::Zahl("AKHoechst", &Stammdaten::AKHoechst, Wertebereich::Betrag),
+    stammfelder::Zahl("Druckertyp", &Stammdaten::Druckertyp),
+    stammfelder::Zahl("Monitortyp", &Stammdaten::Monitortyp),
 }};
 
 }  // namespace kalvora

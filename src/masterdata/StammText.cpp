@@ -151,10 +151,10 @@ Stammdaten StammdatenAusText(std::string_view text) {
   StammLeser leser(text);
   Stammdaten stamm;
   for (const StammFeld& feld : kStammFelder) {
-    if (feld.text)
-      stamm.*feld.text = leser.Text(feld);
+    if (feld.IstName())
+      feld.Name(stamm) = leser.Text(feld);
     else
-      stamm.*feld.zahl = leser.Zahl(feld);
+      feld.Wert(stamm) = leser.Zahl(feld);
   }
   return stamm;
 }
@@ -163,8 +163,8 @@ std::string StammdatenText(const Stammdaten& stamm) {
   std::string text;
   for (size_t i = 0; i < kStammFelder.size(); ++i) {
     const StammFeld& feld = kStammFelder[i];
-    if (feld.text) {
-      const std::string& name = stamm.*feld.text;
+    if (feld.IstName()) {
+      const std::string& name = feld.Name(stamm);
       if (name.find('"') != std::string::npos)
         throw Laufzeitfehler(UngueltigesArgument, std::string(feld.name) +
                                                       ": ein Name mit Anführungszeichen kann "
@@ -175,7 +175,7 @@ std::string StammdatenText(const Stammdaten& stamm) {
                                                       "nicht gespeichert werden");
       text += '"' + name + '"';
     } else {
-      const double wert = stamm.*feld.zahl;
+      const double wert = feld.Wert(stamm);
       if (const char* grund = Unzulaessig(feld, wert))
         throw Laufzeitfehler(UngueltigesArgument, std::string(feld.name) + " " + grund);
       text += ZahlText(wert);

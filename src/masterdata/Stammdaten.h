@@ -3,22 +3,26 @@
 // changed only by the master data screens.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace kalvora {
 
+// A health insurance fund with its contribution rate.
+struct Kasse {
+  // Code page 437 bytes as stored (a typed blank is held as FFh).
+  std::string Name;
+  double Satz = 0;  // percent of the wage, employer and employee together
+
+  bool operator==(const Kasse&) const = default;
+};
+
+inline constexpr std::size_t kKassenZahl = 5;
+
 struct Stammdaten {
-  // Names are code page 437 bytes as stored (a typed blank is held as FFh).
-  std::string KassenName1;
-  double KassenSatz1 = 0;
-  std::string KassenName2;
-  double KassenSatz2 = 0;
-  std::string KassenName3;
-  double KassenSatz3 = 0;
-  std::string KassenName4;
-  double KassenSatz4 = 0;
-  std::string KassenName5;
-  double KassenSatz5 = 0;
+  std::array<Kasse, kKassenZahl> Kassen;  // fund n of the form is Kassen[n - 1]
   double PVSatz = 0;
   double KiStSatz = 0;
   double KiStPauschSatz = 0;
@@ -30,5 +34,14 @@ struct Stammdaten {
 
   bool operator==(const Stammdaten&) const = default;
 };
+
+// The fund a Krankenkasse code names, as its index in Kassen: codes 1 to 5
+// the funds in order. 0 (no fund) and any code no field takes name none.
+constexpr std::optional<std::size_t> KassenIndex(double krankenkasse) {
+  for (std::size_t i = 0; i < kKassenZahl; ++i) {
+    if (krankenkasse == static_cast<double>(i + 1)) return i;
+  }
+  return std::nullopt;
+}
 
 }  // namespace kalvora

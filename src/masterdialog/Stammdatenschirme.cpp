@@ -36,11 +36,15 @@ struct Lage {
   const char* muster;  // numbers only
 };
 
-constexpr Lage Name(int n) {
-  return {10 + n, 35, 9, 0, 35, ""};
+// Fund n is edited in row 10 + n of the first screen.
+constexpr int KassenZeile(std::size_t kasse) {
+  return 11 + static_cast<int>(kasse);
 }
-constexpr Lage Kassensatz(int n) {
-  return {10 + n, 56, 6, 2, 56, "###.##"};
+constexpr Lage Name(std::size_t kasse) {
+  return {KassenZeile(kasse), 35, 9, 0, 35, ""};
+}
+constexpr Lage Kassensatz(std::size_t kasse) {
+  return {KassenZeile(kasse), 56, 6, 2, 56, "###.##"};
 }
 constexpr Lage Satz(int zeile) {
   return {zeile, 58, 6, 2, 58, "###.##"};
@@ -52,11 +56,33 @@ constexpr Lage Typ(int zeile) {
   return {zeile, 45, 2, 1, 46, "#"};
 }
 
-constexpr std::array<Lage, kFelder> kLagen{
-    Name(1),  Kassensatz(1), Name(2),    Kassensatz(2), Name(3), Kassensatz(3),
-    Name(4),  Kassensatz(4), Name(5),    Kassensatz(5), Satz(7), Satz(11),
-    Satz(12), Satz(16),      Betrag(17), Betrag(18),    Typ(10), Typ(17),
+constexpr std::size_t kKassenFelder = 2 * kKassenZahl;
+
+// The items behind the funds, in file order.
+constexpr std::array<Lage, kFelder - kKassenFelder> kWeitereLagen{
+    Satz(7), Satz(11), Satz(12), Satz(16), Betrag(17), Betrag(18), Typ(10), Typ(17),
 };
+
+constexpr std::array<Lage, kFelder> LagenAnlegen() {
+  std::array<Lage, kFelder> lagen{};
+  std::size_t weitere = 0;
+  for (std::size_t i = 0; i < kFelder; ++i) {
+    const StammFeld& f = kStammFelder[i];
+    switch (f.art) {
+      case StammFeld::Art::Kassenname:
+        lagen[i] = Name(f.kasse);
+        break;
+      case StammFeld::Art::Kassensatz:
+        lagen[i] = Kassensatz(f.kasse);
+        break;
+      case StammFeld::Art::Zahl:
+        lagen[i] = kWeitereLagen[weitere++];
+        break;
+    }
+  }
+  return lagen;
+}
+constexpr std::array<Lage, kFelder> kLagen = LagenAnlegen();
 
 // Keys a name does not take: the double quote, which the file cannot hold,
 // and the control characters a key types (below 10h no key types one, 7Fh
@@ -75,7 +101,8 @@ struct Schirmteil {
   std::size_t anzahl;
   bool eingabeWeiter;
 };
-constexpr std::array<Schirmteil, 3> kSchirme{{{0, 10, true}, {10, 6, true}, {16, 2, false}}};
+constexpr std::array<Schirmteil, 3> kSchirme{
+    {{0, kKassenFelder, true}, {kKassenFelder, 6, true}, {kKassenFelder + 6, 2, false}}};
 
 class Erfassung {
  public:
@@ -119,8 +146,8 @@ class Erfassung {
     for (const Schirmteil& t : kSchirme) {
       if (i == t.erstes && i != 0) f.hoch = [] { return kFormularZurueck; };
     }
-    if (item.text != nullptr) {
-      std::string* name = &(s_.stammdaten.*item.text);
+    if (item.IstName()) {
+      std::string* name = &item.Name(s_.stammdaten);
       f.art = Feldart::Text;
       f.text = name;
       // The file cannot hold a double quote in a name: the editor refuses the
@@ -132,7 +159,7 @@ class Erfassung {
       };
       return f;
     }
-    double* wert = &(s_.stammdaten.*item.zahl);
+    double* wert = &item.Wert(s_.stammdaten);
     f.wert = wert;
     f.muster = l.muster;
     if (item.zahl == &Stammdaten::Druckertyp || item.zahl == &Stammdaten::Monitortyp) {
@@ -192,9 +219,9 @@ class Erfassung {
     if (schirm == 0) {
       Beschriften(9, 19, "Nr.            Bezeichnung       Prozentsatz");
       Beschriften(10, 19, std::string(44, '-'));
-      for (int n = 1; n <= 5; ++n) {
-        Beschriften(10 + n, 19, "<  >           <         >          <      >");
-        Beschriften(10 + n, 21, std::to_string(n));
+      for (std::size_t i = 0; i < kKassenZahl; ++i) {
+        Beschriften(KassenZeile(i), 19, "<  >           <         >          <      >");
+        Beschriften(KassenZeile(i), 21, std::to_string(i + 1));
       }
     } else if (schirm == 1) {
       Beschriften(5, 13, "Pflegeversicherung");

@@ -40,9 +40,14 @@ std::string Label(Rechenmodus modus, std::size_t i) {
   return std::string(kLohnEingaben[i].label);
 }
 
+// "1  AOK    2  BEK ...": each fund's number and name.
 std::string Kassenhilfe(const Stammdaten& st) {
-  return Hilfezeile("1  " + st.KassenName1 + "    2  " + st.KassenName2 + "    3  " +
-                    st.KassenName3 + "    4  " + st.KassenName4 + "    5  " + st.KassenName5);
+  std::string text;
+  for (std::size_t i = 0; i < st.Kassen.size(); ++i) {
+    if (i > 0) text += "    ";
+    text += std::to_string(i + 1) + "  " + st.Kassen[i].Name;
+  }
+  return Hilfezeile(text);
 }
 
 std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {

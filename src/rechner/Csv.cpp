@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <istream>
+#include <ostream>
+#include <utility>
 
 namespace kalvora {
 namespace {
@@ -14,8 +17,36 @@ bool BrauchtAnfuehrung(unsigned char c, char trenner) {
 
 }  // namespace
 
-CsvLeser::CsvLeser(std::istream& ein, size_t lesegroesse, size_t hoechstens)
-    : ein_(ein), lesegroesse_(std::max<size_t>(lesegroesse, 1)), hoechstens_(hoechstens) {
+CsvQuelle QuelleAus(std::istream& ein) {
+  return [&ein](char* ziel, size_t n) {
+    ein.read(ziel, static_cast<std::streamsize>(n));
+    return static_cast<size_t>(ein.gcount());
+  };
+}
+
+CsvQuelle QuelleAus(std::string_view text) {
+  return [text](char* ziel, size_t n) mutable {
+    const size_t anzahl = std::min(n, text.size());
+    std::memcpy(ziel, text.data(), anzahl);
+    text.remove_prefix(anzahl);
+    return anzahl;
+  };
+}
+
+CsvZiel ZielAus(std::ostream& aus) {
+  return [&aus](std::string_view bytes) {
+    aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+}
+
+CsvZiel ZielAus(std::string& text) {
+  return [&text](std::string_view bytes) { text += bytes; };
+}
+
+CsvLeser::CsvLeser(CsvQuelle quelle, size_t lesegroesse, size_t hoechstens)
+    : quelle_(std::move(quelle)),
+      lesegroesse_(std::max<size_t>(lesegroesse, 1)),
+      hoechstens_(hoechstens) {
   TrennerSetzen(',');
 }
 
@@ -65,8 +96,7 @@ bool CsvLeser::Fuellen() {
     satzAnfang_ = 0;
   }
   if (puffer_.size() < ende_ + lesegroesse_) puffer_.resize(ende_ + lesegroesse_);
-  ein_.read(puffer_.data() + ende_, static_cast<std::streamsize>(lesegroesse_));
-  const auto gelesen = static_cast<size_t>(ein_.gcount());
+  const size_t gelesen = quelle_(puffer_.data() + ende_, lesegroesse_);
   ende_ += gelesen;
   gelesen_ += gelesen;
   eingabeEnde_ = gelesen == 0;
@@ -221,7 +251,7 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
   return true;
 }
 
-CsvSchreiber::CsvSchreiber(std::ostream& aus, char trenner) : aus_(aus), trenner_(trenner) {
+CsvSchreiber::CsvSchreiber(CsvZiel ziel, char trenner) : ziel_(std::move(ziel)), trenner_(trenner) {
   puffer_.reserve(kVoll + 4096);
 }
 
@@ -244,7 +274,7 @@ void CsvSchreiber::Feld(std::string_view text) {
 
 void CsvSchreiber::Leeren() {
   if (puffer_.empty()) return;
-  aus_.write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+  ziel_(puffer_);
   puffer_.clear();
 }
 

@@ -5,13 +5,26 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
-#include <ostream>
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kalvora {
+
+// Where a reader takes its bytes: fills `ziel` with up to `n` bytes and
+// returns how many, 0 at the end of the input.
+using CsvQuelle = std::function<size_t(char* ziel, size_t n)>;
+// Where a writer's bytes go.
+using CsvZiel = std::function<void(std::string_view bytes)>;
+
+// The program's streams, and memory: the web page holds a whole file and its
+// result. The text read stays where it is until the reader is done.
+CsvQuelle QuelleAus(std::istream& ein);
+CsvQuelle QuelleAus(std::string_view text);
+CsvZiel ZielAus(std::ostream& aus);
+CsvZiel ZielAus(std::string& text);
 
 // The longest record that is read; a longer one is passed over.
 inline constexpr size_t kCsvSatzHoechstens = size_t{1} << 20;
@@ -56,8 +69,11 @@ class CsvLeser {
  public:
   // `lesegroesse`: bytes read from the stream at a time; `hoechstens`: the
   // longest record that is kept.
-  explicit CsvLeser(std::istream& ein, size_t lesegroesse = 1 << 16,
+  explicit CsvLeser(CsvQuelle quelle, size_t lesegroesse = 1 << 16,
                     size_t hoechstens = kCsvSatzHoechstens);
+  explicit CsvLeser(std::istream& ein, size_t lesegroesse = 1 << 16,
+                    size_t hoechstens = kCsvSatzHoechstens)
+      : CsvLeser(QuelleAus(ein), lesegroesse, hoechstens) {}
 
   // The separator of the records: ',' unless set or recognised.
   char Trenner() const { return trenner_; }
@@ -89,7 +105,7 @@ class CsvLeser {
   // is the last byte of the input.
   std::string OffenesAnfuehrungszeichen(const CsvSatz& satz, char letztes) const;
 
-  std::istream& ein_;
+  CsvQuelle quelle_;
   size_t lesegroesse_;
   size_t hoechstens_;
   char trenner_ = ',';
@@ -105,7 +121,9 @@ class CsvLeser {
 
 class CsvSchreiber {
  public:
-  explicit CsvSchreiber(std::ostream& aus, char trenner = ',');
+  explicit CsvSchreiber(CsvZiel ziel, char trenner = ',');
+  explicit CsvSchreiber(std::ostream& aus, char trenner = ',')
+      : CsvSchreiber(ZielAus(aus), trenner) {}
   ~CsvSchreiber();
   CsvSchreiber(const CsvSchreiber&) = delete;
   CsvSchreiber& operator=(const CsvSchreiber&) = delete;
@@ -133,7 +151,7 @@ class CsvSchreiber {
     zeilenanfang_ = false;
   }
 
-  std::ostream& aus_;
+  CsvZiel ziel_;
   char trenner_;
   std::string puffer_;
   bool zeilenanfang_ = true;

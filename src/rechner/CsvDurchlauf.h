@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <iosfwd>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rechner/Csv.h"
 #include "rechner/Eingabefeld.h"
+#include "rechner/Fortschrittsanzeige.h"
 
 namespace kalvora {
-
-class Fortschritt;
 
 struct EingabeSpalte {
   const char* name;
@@ -121,7 +122,7 @@ struct CsvOptionen {
   std::optional<char> trenner;
   // Shows how far the pass is; with the size of the input in bytes, when it
   // is known, also the share done.
-  Fortschritt* fortschritt = nullptr;
+  Fortschrittsanzeige* fortschritt = nullptr;
   std::optional<std::uintmax_t> eingabeGroesse;
   // Whether the output starts with its header line. Without it the results
   // of the parts of one file can be joined behind a single header.
@@ -135,5 +136,47 @@ struct CsvOptionen {
 // `Fehler` naming its line and column; the same message goes to `meldungen`.
 Beendigung CsvDurchlauf(std::istream& ein, std::ostream& aus, std::ostream& meldungen,
                         CsvAuftrag& auftrag, const CsvOptionen& optionen = {});
+
+// The same pass in steps, for a caller that shows its progress between them
+// (the web page): Anfangen, then Weiter until it returns false, then Beenden.
+class CsvLauf {
+ public:
+  CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auftrag,
+          const CsvOptionen& optionen = {});
+  CsvLauf(const CsvLauf&) = delete;
+  CsvLauf& operator=(const CsvLauf&) = delete;
+
+  // Reads, checks and writes the header; false when the input is unusable
+  // (the message written, the pass over).
+  bool Anfangen();
+  // Computes the next rows, at most `zeilen` of them; false once the input
+  // is at its end.
+  bool Weiter(long zeilen);
+  // Bytes of the input taken so far.
+  std::uintmax_t Verbraucht() const { return leser_.Verbraucht(); }
+  // Writes what is left and gives the exit status.
+  Beendigung Beenden();
+
+ private:
+  void Zeile();
+  void Melden(const std::string& text);
+
+  CsvZiel meldungen_;
+  CsvAuftrag& auftrag_;
+  CsvOptionen optionen_;
+  CsvLeser leser_;
+  CsvSatz satz_;
+  std::vector<size_t> zuordnung_;
+  std::optional<CsvSchreiber> schreiber_;
+  CsvZiel aus_;
+  size_t spalten_ = 0;
+  bool dezimalKomma_ = false;
+  std::vector<double> werte_;
+  std::unique_ptr<bool[]> gegeben_;
+  std::vector<double> ergebnis_;
+  std::string fehler_;
+  Beendigung beendigung_ = AlleGerechnet;
+  long zeilen_ = 0;
+};
 
 }  // namespace kalvora

@@ -6,24 +6,25 @@
 #include <functional>
 #include <ostream>
 
+#include "rechner/Fortschrittsanzeige.h"
+
 namespace kalvora {
 
 using Uhr = std::function<std::chrono::steady_clock::time_point()>;
 
-class Fortschritt {
+class Fortschritt final : public Fortschrittsanzeige {
  public:
   // Writes to `ziel` only when `aktiv` (standard error is a terminal) and
   // only once the job has run longer than a second.
   Fortschritt(std::ostream& ziel, bool aktiv, Uhr uhr = std::chrono::steady_clock::now);
-  ~Fortschritt();
+  ~Fortschritt() override;
   Fortschritt(const Fortschritt&) = delete;
   Fortschritt& operator=(const Fortschritt&) = delete;
 
-  // `zeilen` rows are done; `anteil` from 0 to 1, or negative when the total
-  // is not known. Cheap enough to be called for every row.
-  void Melden(long zeilen, double anteil);
+  // Cheap enough to be called for every row.
+  void Melden(long zeilen, double anteil) override;
   // Clears the line if one was written.
-  void Beenden();
+  void Beenden() override;
 
  private:
   std::ostream& ziel_;

@@ -11,23 +11,13 @@
 #include "engine/LohnEingabeTexte.h"
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
+#include "web/ModulWerte.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
 namespace {
 
 using emscripten::val;
-
-val Text(std::string_view cp437) {
-  return val(Cp437NachUtf8(cp437));
-}
-
-val Bytes(const std::string& bytes) {
-  // A copy: the view into the module's memory would not outlive the call.
-  const val ansicht = val(emscripten::typed_memory_view(
-      bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-  return val::global("Uint8Array").new_(ansicht);
-}
 
 const char* RegelName(FeldRegel regel) {
   switch (regel) {
@@ -99,12 +89,6 @@ bool ZeitraumGezaehltJs(double steuertabelle) {
   return ZeitraumGezaehlt(steuertabelle);
 }
 
-LohnWerte WerteAus(const val& werte) {
-  LohnWerte w{};
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) w[i] = werte[i].as<double>();
-  return w;
-}
-
 val FeldJs(int i, const std::string& text, bool unberuehrt, bool uebernahme, const val& werte) {
   const WebFeld f =
       WebRechner::Feld(static_cast<std::size_t>(i), text, unberuehrt, uebernahme, WerteAus(werte));
@@ -122,14 +106,14 @@ val StammJs(const WebRechner& r) {
   for (const StammFeld& f : kStammFelder) {
     val item = val::object();
     item.set("name", f.name);
-    if (f.text != nullptr) {
+    if (f.IstName()) {
       item.set("art", "name");
-      item.set("wert", Text(r.Stamm().*f.text));
+      item.set("wert", Text(f.Name(r.Stamm())));
     } else {
       item.set("art", f.bereich == Wertebereich::Prozentsatz ? "satz"
                       : f.bereich == Wertebereich::Betrag    ? "betrag"
                                                              : "zahl");
-      item.set("wert", r.Stamm().*f.zahl);
+      item.set("wert", f.Wert(r.Stamm()));
     }
     liste.call<void>("push", item);
   }
@@ -142,14 +126,14 @@ std::string StammSetzenJs(WebRechner& r, const val& werte) {
   Stammdaten neu;
   for (const StammFeld& f : kStammFelder) {
     const val w = werte[f.name];
-    if (f.text != nullptr) {
+    if (f.IstName()) {
       try {
-        neu.*f.text = Utf8NachCp437(w.as<std::string>());
+        f.Name(neu) = Utf8NachCp437(w.as<std::string>());
       } catch (const std::invalid_argument&) {
         return std::string(f.name) + ": ein Zeichen, das der Zeichensatz des Programms nicht kennt";
       }
     } else {
-      neu.*f.zahl = w.as<double>();
+      f.Wert(neu) = w.as<double>();
     }
   }
   return r.StammSetzen(neu);
@@ -188,13 +172,26 @@ val NettoJs(const WebRechner& r, const val& werte) {
   return AbrechnungJs(r.Netto(WerteAus(werte)));
 }
 
-val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
-  const WebCsv c = r.Csv(befehl, eingabe);
+val CsvErgebnisJs(const WebCsv& c) {
   val o = val::object();
   o.set("status", c.status);
   o.set("ausgabe", Bytes(c.ausgabe));
   o.set("meldungen", c.meldungen);
   return o;
+}
+
+val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
+  return CsvErgebnisJs(r.Csv(befehl, eingabe));
+}
+
+// A file in steps: new CsvLauf(rechner, befehl, bytes), weiter(zeilen) until
+// false, then ergebnis(); delete() frees it.
+WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
+  return new WebCsvLauf(befehl, eingabe, r.Stamm());
+}
+
+val CsvLaufErgebnisJs(const WebCsvLauf& l) {
+  return CsvErgebnisJs(l.Ergebnis());
 }
 
 std::string ZahlTextJs(double wert) {
@@ -249,4 +246,9 @@ EMSCRIPTEN_BINDINGS(kalvora) {
       .function("lohn", &LohnJs)
       .function("netto", &NettoJs)
       .function("csv", &CsvJs);
+  emscripten::class_<WebCsvLauf>("CsvLauf")
+      .constructor(&CsvLaufNeu, emscripten::allow_raw_pointers())
+      .function("weiter", &WebCsvLauf::Weiter)
+      .function("anteil", &WebCsvLauf::Anteil)
+      .function("ergebnis", &CsvLaufErgebnisJs);
 }

@@ -1,6 +1,6 @@
 #include "web/WebRechner.h"
 
-#include <sstream>
+#include <limits>
 
 #include "common/Laufzeitfehler.h"
 #include "common/ZahlText.h"
@@ -9,14 +9,10 @@
 #include "masterdata/StammDatei.h"
 #include "masterdata/StammText.h"
 #include "rechner/Eingabefeld.h"
-#include "rechner/Rechner.h"
 #include "web/GelieferteStammdaten.h"
 
 namespace kalvora {
 namespace {
-
-// Where the module's file system keeps the master data for kalvora-rechner.
-constexpr const char* kStammPfad = "/Stamm.dat";
 
 Lohnfall FallAusWerten(const LohnWerte& werte) {
   Lohnfall fall;
@@ -102,19 +98,10 @@ WebAbrechnung WebRechner::Netto(const LohnWerte& werte) const {
 }
 
 WebCsv WebRechner::Csv(const std::string& befehl, const std::string& eingabe) const {
-  WebCsv ergebnis;
-  std::ostringstream meldungen;
-  try {
-    StammdatenSchreiben(kStammPfad, stamm_);
-  } catch (const Laufzeitfehler& f) {
-    return {2, {}, f.what()};
+  WebCsvLauf lauf(befehl, eingabe, stamm_);
+  while (lauf.Weiter(std::numeric_limits<long>::max())) {
   }
-  std::istringstream ein(eingabe);
-  std::ostringstream aus;
-  ergebnis.status = RechnerAusfuehren({"--stamm", kStammPfad, befehl}, ein, aus, meldungen);
-  ergebnis.ausgabe = std::move(aus).str();
-  ergebnis.meldungen = std::move(meldungen).str();
-  return ergebnis;
+  return lauf.Ergebnis();
 }
 
 }  // namespace kalvora

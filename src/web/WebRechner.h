@@ -10,6 +10,7 @@
 #include "engine/LohnEingaben.h"
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
+#include "web/WebCsv.h"
 
 namespace kalvora {
 
@@ -31,12 +32,6 @@ struct WebAbrechnung {
   bool gefunden = true;
   double bruttoGefunden = 0;
   int versuche = 0;
-};
-
-struct WebCsv {
-  int status = 0;
-  std::string ausgabe;    // the bytes kalvora-rechner writes
-  std::string meldungen;  // what it writes on standard error
 };
 
 class WebRechner {
@@ -63,7 +58,7 @@ class WebRechner {
   WebAbrechnung Netto(const LohnWerte& werte) const;
 
   // kalvora-rechner with the page's master data: lohn, netto or est on the
-  // bytes of a CSV file.
+  // bytes of a CSV file, in one call (a large file: WebCsvLauf).
   WebCsv Csv(const std::string& befehl, const std::string& eingabe) const;
 
  private:

@@ -88,6 +88,12 @@ TEST(Muster, RoundedNumberWithoutPadding) {
   EXPECT_EQ(ZahlGerundet(0.0625, 3), "0.063");
   EXPECT_EQ(ZahlGerundet(12.5, 0), "13");
   EXPECT_EQ(ZahlGerundet(5e-5, 3), "0.000");
+  // From 2^52 on every double is whole: its exact digits, zeros behind the
+  // point. 2^52 = 4503599627370496, 2^70 = 1180591620717411303424.
+  EXPECT_EQ(ZahlGerundet(4503599627370496.0, 2), "4503599627370496.00");
+  EXPECT_EQ(ZahlGerundet(-1e20, 1), "-100000000000000000000.0");
+  EXPECT_EQ(ZahlGerundet(std::ldexp(1.0, 70), 3), "1180591620717411303424.000");
+  EXPECT_EQ(ZahlGerundet(std::ldexp(1.0, 70), 0), "1180591620717411303424");
 }
 
 // The number a rounded text stands for is the double that text reads back

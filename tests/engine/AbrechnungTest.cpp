@@ -170,10 +170,10 @@ TEST(Abrechnung, ChamberLevyCappedAndWithoutPeriod) {
 
 TEST(Abrechnung, FundRateByFundNumber) {
   Stammdaten stamm = Beispielstamm();
-  stamm.KassenSatz2 = 12;
-  stamm.KassenSatz3 = 13;
-  stamm.KassenSatz4 = 14;
-  stamm.KassenSatz5 = 15;
+  stamm.Kassen[1].Satz = 12;
+  stamm.Kassen[2].Satz = 13;
+  stamm.Kassen[3].Satz = 14;
+  stamm.Kassen[4].Satz = 15;
   const double erwartet[] = {0, 201.00, 180.00, 195.00, 210.00, 225.00};
   for (int kasse = 0; kasse <= 5; ++kasse) {
     Lohnfall f = MonatsFall(3000, [&](Lohnfall& f) { f.Krankenkasse = kasse; });

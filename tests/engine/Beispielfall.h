@@ -33,7 +33,7 @@ Lohnfall MonatsFall(double lohn, Aenderung aendern) {
 inline Stammdaten Beispielstamm() {
   Stammdaten s;
   s.KiStSatz = 9;
-  s.KassenSatz1 = 13.4;
+  s.Kassen[0].Satz = 13.4;
   s.PVSatz = 1;
   s.AKSatz = 0.15;
   s.AKAb = 1000;

@@ -47,12 +47,12 @@ class StammDatei : public ::testing::Test {
 
 Stammdaten Satz(const char* name1) {
   Stammdaten s;
-  s.KassenName1 = name1;
-  s.KassenSatz1 = 13.125;
-  s.KassenName2 =
+  s.Kassen[0].Name = name1;
+  s.Kassen[0].Satz = 13.125;
+  s.Kassen[1].Name =
       "IKK\xFF"
       "Nord";
-  s.KassenSatz2 = 0.5;
+  s.Kassen[1].Satz = 0.5;
   s.AKHoechst = 100000;
   s.Druckertyp = 3;
   s.Monitortyp = 7;

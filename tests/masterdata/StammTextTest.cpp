@@ -10,18 +10,13 @@ namespace {
 
 Stammdaten Beispiel() {
   Stammdaten s;
-  s.KassenName1 = "AOK";
-  s.KassenSatz1 = 13.4;
-  s.KassenName2 =
-      "BKK\xFF"
-      "Post";  // a typed blank is held as FFh
-  s.KassenSatz2 = 12.123456;
-  s.KassenName3 = "";
-  s.KassenSatz3 = 0.5;
-  s.KassenName4 = "TK";
-  s.KassenSatz4 = 12.5;
-  s.KassenName5 = "";
-  s.KassenSatz5 = 0;
+  s.Kassen = {{{"AOK", 13.4},
+               {"BKK\xFF"
+                "Post",  // a typed blank is held as FFh
+                12.123456},
+               {"", 0.5},
+               {"TK", 12.5},
+               {"", 0}}};
   s.PVSatz = 1;
   s.KiStSatz = 9;
   s.KiStPauschSatz = 7;
@@ -44,9 +39,9 @@ TEST(StammText, SchreibtZweiZeilenByteGenau) {
 TEST(StammText, GelesenGibtDenselbenSatz) {
   EXPECT_EQ(StammdatenAusText(kBeispielText), Beispiel());
   Stammdaten krumm = Beispiel();
-  krumm.KassenSatz1 = 0.1 + 0.2;
+  krumm.Kassen[0].Satz = 0.1 + 0.2;
   krumm.AKHoechst = 1.0 / 3;
-  krumm.KassenName3 = "\xFF\xFF,\x81";  // a control byte is refused, see below
+  krumm.Kassen[2].Name = "\xFF\xFF,\x81";  // a control byte is refused, see below
   EXPECT_EQ(StammdatenAusText(StammdatenText(krumm)), krumm);
 }
 
@@ -119,15 +114,16 @@ std::string MitItem(const std::string& name, const std::string& item) {
 TEST(StammText, SatzAusserhalbVon0Bis100UndNegativerBetragSindBeschaedigt) {
   struct Fall {
     const char* feld;
-    double Stammdaten::*zahl;
+    double Stammdaten::*zahl;  // nullptr for the rate of fund `kasse`
     const char* item;
     double wert;
     bool zulaessig;
+    std::size_t kasse = 0;
   };
   const Fall faelle[] = {
-      {"KassenSatz1", &Stammdaten::KassenSatz1, "-.01", -0.01, false},
-      {"KassenSatz3", &Stammdaten::KassenSatz3, "100", 100, true},
-      {"KassenSatz5", &Stammdaten::KassenSatz5, "100.5", 100.5, false},
+      {"KassenSatz1", nullptr, "-.01", -0.01, false, 0},
+      {"KassenSatz3", nullptr, "100", 100, true, 2},
+      {"KassenSatz5", nullptr, "100.5", 100.5, false, 4},
       {"PVSatz", &Stammdaten::PVSatz, "1e308", 1e308, false},
       {"KiStSatz", &Stammdaten::KiStSatz, "0", 0, true},
       {"KiStPauschSatz", &Stammdaten::KiStPauschSatz, "-7", -7, false},
@@ -141,7 +137,7 @@ TEST(StammText, SatzAusserhalbVon0Bis100UndNegativerBetragSindBeschaedigt) {
   for (const Fall& f : faelle) {
     const std::string text = MitItem(f.feld, f.item);
     Stammdaten s = Beispiel();
-    s.*f.zahl = f.wert;
+    (f.zahl != nullptr ? s.*f.zahl : s.Kassen[f.kasse].Satz) = f.wert;
     SCOPED_TRACE(text);
     if (f.zulaessig) {
       EXPECT_EQ(StammdatenAusText(text), s);
@@ -168,7 +164,7 @@ TEST(StammText, SatzAusserhalbVon0Bis100UndNegativerBetragSindBeschaedigt) {
 TEST(StammText, NameMitAnfuehrungszeichenOderSteuerzeichenWirdAbgelehnt) {
   for (const char* name : {"T\"K", "T\x1BK", "T\x01", "\x7F"}) {
     Stammdaten s = Beispiel();
-    s.KassenName4 = name;
+    s.Kassen[3].Name = name;
     try {
       StammdatenText(s);
       ADD_FAILURE() << name;

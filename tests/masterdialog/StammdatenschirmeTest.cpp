@@ -27,16 +27,7 @@ constexpr unsigned char kHinweis = 0x1A;  // light green on blue
 
 Stammdaten Beispiel() {
   Stammdaten st;
-  st.KassenName1 = "AOK";
-  st.KassenSatz1 = 13.4;
-  st.KassenName2 = "BEK";
-  st.KassenSatz2 = 13.2;
-  st.KassenName3 = "DAK";
-  st.KassenSatz3 = 13.6;
-  st.KassenName4 = "TK";
-  st.KassenSatz4 = 12.8;
-  st.KassenName5 = "IKK";
-  st.KassenSatz5 = 13.1;
+  st.Kassen = {{{"AOK", 13.4}, {"BEK", 13.2}, {"DAK", 13.6}, {"TK", 12.8}, {"IKK", 13.1}}};
   st.PVSatz = 0;
   st.KiStSatz = 9;
   st.KiStPauschSatz = 7;
@@ -358,7 +349,7 @@ TEST(Stammdatenschirme, RatesAndAmountsOutOfRangeAreRefusedAndNotKept) {
   EXPECT_EQ(rate.Laufen(t), Ende::Hauptmenue);
   EXPECT_TRUE(Stammlauf::WartetIn(rate.bilder.back(), 11, 56));
   EXPECT_EQ(rate.Bei(rate.bilder.size() - 1, 11, 56, 6), "      ");
-  EXPECT_EQ(rate.s.stammdaten.KassenSatz1, 13.4);
+  EXPECT_EQ(rate.s.stammdaten.Kassen[0].Satz, 13.4);
 
   Stammlauf betrag;
   t.clear();
@@ -389,7 +380,7 @@ TEST(Stammdatenschirme, UpLeadsBackAcrossTheScreens) {
   EXPECT_TRUE(Stammlauf::WartetIn(l.bilder[1], 11, 35));
   EXPECT_TRUE(Stammlauf::WartetIn(l.bilder[zurueck], 11, 35));
   EXPECT_EQ(l.Bei(zurueck, 11, 56, 6), " 14.00");
-  EXPECT_EQ(l.s.stammdaten.KassenSatz1, 14);
+  EXPECT_EQ(l.s.stammdaten.Kassen[0].Satz, 14);
   EXPECT_EQ(l.terminal.Klingelzahl(), 1);
 
   EXPECT_TRUE(l.Wartet(11, 35));
@@ -403,7 +394,7 @@ TEST(Stammdatenschirme, EachPromptTakesItsOwnKeys) {
   // screen 1: other keys and ESC are ignored, Up corrects: the table is drawn
   // again with the current values and editing restarts at the first name
   Stammlauf eins;
-  eins.s.stammdaten.KassenName2 = "ALT";
+  eins.s.stammdaten.Kassen[1].Name = "ALT";
   std::vector<Taste> t;
   Enter(t, 2);
   Tippen(t, "NEU");
@@ -448,7 +439,7 @@ TEST(Stammdatenschirme, AFailedSaveIsRepeatedAfterAKey) {
 
 TEST(Stammdatenschirme, ANameHoldingAQuoteIsEnteredAgain) {
   Stammlauf l;
-  l.s.stammdaten.KassenName3 = "D\"AK";  // read unquoted from a hand-edited file
+  l.s.stammdaten.Kassen[2].Name = "D\"AK";  // read unquoted from a hand-edited file
   std::vector<Taste> t;
   Enter(t, 5);
   Tippen(t, "DAK");
@@ -456,7 +447,7 @@ TEST(Stammdatenschirme, ANameHoldingAQuoteIsEnteredAgain) {
   l.Laufen(t);
   EXPECT_TRUE(Stammlauf::WartetIn(l.bilder[5], 13, 35));
   EXPECT_EQ(l.Bei(5, 13, 35, 9), std::string(9, ' '));
-  EXPECT_EQ(l.s.stammdaten.KassenName3, "DAK");
+  EXPECT_EQ(l.s.stammdaten.Kassen[2].Name, "DAK");
   EXPECT_TRUE(l.Wartet(13, 56));
 }
 
@@ -464,7 +455,7 @@ TEST(Stammdatenschirme, ANameHoldingAQuoteIsEnteredAgain) {
 // frame and the rate stay whole. Walking over it keeps the whole name.
 TEST(Stammdatenschirme, ALongNameShowsCutToItsField) {
   Stammlauf l;
-  l.s.stammdaten.KassenName2 = "Betriebskrankenkasse";
+  l.s.stammdaten.Kassen[1].Name = "Betriebskrankenkasse";
   std::vector<Taste> t;
   Enter(t, 10);
   t.push_back(Z('W'));
@@ -472,7 +463,7 @@ TEST(Stammdatenschirme, ALongNameShowsCutToItsField) {
   // row 12: "< 2>" at 19, the name field 35-43 between < at 34 and > at 44,
   // the rate "13.20" right-aligned in 56-61 between < at 55 and > at 62
   EXPECT_EQ(l.Bei(0, 12, 19, 44), "< 2>           <Betriebsk>          < 13.20>");
-  EXPECT_EQ(l.s.stammdaten.KassenName2, "Betriebskrankenkasse");
+  EXPECT_EQ(l.s.stammdaten.Kassen[1].Name, "Betriebskrankenkasse");
 }
 
 // Control characters typed into a name are refused like the double quote.
@@ -484,7 +475,7 @@ TEST(Stammdatenschirme, ANameTakesNoControlCharacter) {
   Tippen(t, "EK");
   t.push_back(Eingabe());
   l.Laufen(t);
-  EXPECT_EQ(l.s.stammdaten.KassenName1, "BEK");
+  EXPECT_EQ(l.s.stammdaten.Kassen[0].Name, "BEK");
 }
 
 TEST(Stammdatenschirme, ChangedMonitorAndPrinterTakeEffectAtTheNextMenu) {

@@ -23,11 +23,11 @@ struct Nettolauf : Prueflauf {
     terminal.beobachter = [this](const Bild& b, const Taste&) { bilder.push_back(b); };
     s.stammdaten = Beispielstamm();
     Stammdaten& st = s.stammdaten;
-    st.KassenName1 = "AOK";
-    st.KassenName2 = "BEK";
-    st.KassenName3 = "DAK";
-    st.KassenName4 = "TK";
-    st.KassenName5 = "IKK";
+    st.Kassen[0].Name = "AOK";
+    st.Kassen[1].Name = "BEK";
+    st.Kassen[2].Name = "DAK";
+    st.Kassen[3].Name = "TK";
+    st.Kassen[4].Name = "IKK";
     st.KiStPauschSatz = 7;
     st.Druckertyp = 1;
     st.Monitortyp = 2;

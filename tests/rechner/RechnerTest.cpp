@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "common/Cp437.h"
+#include "masterdata/StammDatei.h"
+#include "rechner/Auftraege.h"
 #include "rechner/Csv.h"
 #include "rechner/CsvDurchlauf.h"
 
@@ -387,6 +389,42 @@ TEST(RechnerOhneKopf, TeileHintereinanderGebenDieGanzeAusgabe) {
     }
     EXPECT_EQ(zusammen, ganz.aus) << f.befehl;
     EXPECT_EQ(status, ganz.status) << f.befehl;
+  }
+}
+
+// The pass in steps over bytes in memory (as the web page runs it), one row
+// per step: the bytes, messages and status of the program on the same file.
+TEST(RechnerInSchritten, GibtDieBytesDesProgramms) {
+  const struct {
+    std::string befehl, eingabe;
+  } faelle[] = {
+      {"lohn",
+       "Personalnummer;Steuerklasse;Bruttolohn\r\n7;1;3000,50\r\n8;9;100\r\n\r\n9;3;\"5200\"\r\n"},
+      {"lohn", "Name,Steuerklasse,Bruttolohn\n\"M\xFCller, A.\",4,2500\n\"offen,1,1000\n"},
+      {"netto", "Steuerklasse,Nettolohn\n1,2000\n3,x\n4,1500.25"},
+      {"est", "ZvE\tTabelle\n50000\t1\n100000\t2\n-1\t1\n"},
+      {"lohn", ""},
+      {"lohn", "Bruttolon\n4000\n"},
+  };
+  const Stammdaten stamm = StammdatenLesen(kStamm);
+  for (const auto& f : faelle) {
+    const Lauf programm = Rechne({"--stamm", kStamm, f.befehl}, f.eingabe);
+    std::unique_ptr<CsvAuftrag> auftrag;
+    for (const CsvBefehl& b : CsvBefehle())
+      if (b.name == f.befehl) auftrag = b.auftrag(stamm);
+    ASSERT_TRUE(auftrag);
+    Lauf schritte{};
+    CsvLauf lauf(QuelleAus(f.eingabe), ZielAus(schritte.aus), ZielAus(schritte.meldungen),
+                 *auftrag);
+    if (lauf.Anfangen()) {
+      while (lauf.Weiter(1)) {
+      }
+      EXPECT_EQ(lauf.Verbraucht(), f.eingabe.size()) << f.eingabe;
+    }
+    schritte.status = lauf.Beenden();
+    EXPECT_EQ(schritte.status, programm.status) << f.eingabe;
+    EXPECT_EQ(schritte.aus, programm.aus) << f.eingabe;
+    EXPECT_EQ(schritte.meldungen, programm.meldungen) << f.eingabe;
   }
 }
 

@@ -12,7 +12,7 @@ Stammdaten Geladen() {
   Stammdaten st;
   st.Monitortyp = 2;
   st.Druckertyp = 3;
-  st.KassenName1 = "AOK";
+  st.Kassen[0].Name = "AOK";
   return st;
 }
 

@@ -6,39 +6,12 @@ Environment: KALVORA_WEB (folder of the built page), KALVORA_RECHNER (the
 native batch calculator), KALVORA_SOURCE (the repository). Exits with 77
 (skipped) when the page was not built or chromium is missing.
 """
-import csv
-import io
 import os
 import random
-import shutil
-import subprocess
-import sys
 import tempfile
-import time
 import unittest
 
-SKIP = 77
-WEB = os.environ.get("KALVORA_WEB", "")
-RECHNER = os.environ.get("KALVORA_RECHNER", "")
-QUELLE = os.environ.get("KALVORA_SOURCE", "")
-STAMM = os.path.join(QUELLE, "dist", "Stamm.dat")
-
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    from selenium.webdriver.common.by import By
-    from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.support.ui import WebDriverWait
-except ImportError:
-    print("selenium fehlt (python3-selenium): übersprungen")
-    sys.exit(SKIP)
-
-if not os.path.exists(os.path.join(WEB, "kalvora.js")):
-    print("die Seite ist nicht gebaut (emscripten fehlt?): übersprungen")
-    sys.exit(SKIP)
-if not shutil.which("chromedriver") or not (shutil.which("chromium") or shutil.which("chromium-browser")):
-    print("chromium oder chromium-driver fehlt: übersprungen")
-    sys.exit(SKIP)
+from browser import By, Keys, WebDriverWait, Browser, FALL_EINGEBEN, STAMM, rechner, tabelle
 
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
               "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",
@@ -46,16 +19,6 @@ LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVP
               "SteuerpflLohn", "SVpflLohn", "AbzugZuzahlung"]
 BETRAEGE = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "PVBeitrag",
             "AKBeitrag", "Nettolohn", "Auszahlung"]
-
-
-def rechner(befehl, eingabe: bytes, stamm=STAMM):
-    lauf = subprocess.run([RECHNER, "--stamm", stamm, befehl], input=eingabe,
-                          capture_output=True, timeout=120)
-    return lauf.stdout
-
-
-def tabelle(ausgabe: bytes):
-    return list(csv.DictReader(io.StringIO(ausgabe.decode("utf-8"))))
 
 
 def zufallsfall(z: random.Random):
@@ -93,92 +56,7 @@ def csv_der_faelle(faelle, namen=LOHN_NAMEN, umbenennen=None):
     return ("\n".join(zeilen) + "\n").encode()
 
 
-# In the page: one case through the form's own key handler, field by field,
-# as Enter (or Down where the case says so) would. Returns the panel.
-FALL_EINGEBEN = """
-const fall = arguments[0], namen = arguments[1];
-function taste(el, key) {
-  el.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true, cancelable: true}));
-}
-// From the first field, as a click on it would start.
-let el = document.getElementById('f-Steuertabelle');
-el.focus();
-for (let schritt = 0; schritt < 40; schritt++) {
-  if (el.id === 'ergebnis') break;
-  const name = el.id.slice(2);
-  const wert = fall[name];
-  if (wert !== null && wert !== undefined && wert !== '') {
-    el.value = wert;
-    el.dispatchEvent(new Event('input', {bubbles: true}));
-  }
-  const vorher = el;
-  taste(el, 'Enter');
-  el = document.activeElement;
-  if (el === vorher) return {fehler: name + ': ' + document.getElementById('meldung').textContent};
-}
-const tafel = {};
-document.querySelectorAll('#ergebnis-tafel td[data-feld]').forEach(td => tafel[td.dataset.feld] = td.textContent.trim());
-tafel.gefunden = document.getElementById('ergebnis').dataset.gefunden;
-tafel.ms = document.getElementById('ergebnis').dataset.ms;
-tafel.ausgang = document.getElementById('such-ausgang').textContent;
-taste(document.getElementById('ergebnis'), 'Enter');
-return tafel;
-"""
-
-
-class Seite(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.downloads = tempfile.mkdtemp(prefix="kalvora-web-")
-        optionen = webdriver.ChromeOptions()
-        for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                  "--window-size=1280,800"]:
-            optionen.add_argument(a)
-        optionen.add_experimental_option("prefs", {
-            "download.default_directory": cls.downloads,
-            "download.prompt_for_download": False,
-        })
-        browser = shutil.which("chromium") or shutil.which("chromium-browser")
-        optionen.binary_location = browser
-        cls.b = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=optionen)
-        cls.b.set_script_timeout(300)
-        cls.b.execute_cdp_cmd("Page.setDownloadBehavior",
-                              {"behavior": "allow", "downloadPath": cls.downloads})
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.b.quit()
-        shutil.rmtree(cls.downloads, ignore_errors=True)
-
-    def setUp(self):
-        # A fresh page with the shipped master data for every test.
-        self.b.get("file://" + os.path.join(WEB, "index.html"))
-        self.b.execute_script("localStorage.clear()")
-        self.b.refresh()
-        WebDriverWait(self.b, 30).until(
-            lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
-
-    def bereich(self, knopf):
-        self.b.find_element(By.ID, knopf).click()
-
-    def fokus(self):
-        return self.b.switch_to.active_element.get_attribute("id")
-
-    def feldwert(self, name):
-        return self.b.find_element(By.ID, "f-" + name).get_attribute("value")
-
-    def download(self, name, vorher=()):
-        pfad = os.path.join(self.downloads, name)
-        ende = time.time() + 20
-        while time.time() < ende:
-            if os.path.exists(pfad) and not os.path.exists(pfad + ".crdownload"):
-                with open(pfad, "rb") as d:
-                    daten = d.read()
-                os.remove(pfad)
-                return daten
-            time.sleep(0.05)
-        self.fail("kein Download " + name)
-
+class Seite(Browser):
     # ---- figures ---------------------------------------------------------
     def test_lohn_faelle_wie_kalvora_rechner(self):
         z = random.Random(1994)
@@ -353,13 +231,15 @@ class Seite(unittest.TestCase):
         with tempfile.NamedTemporaryFile("wb", suffix=".dat", delete=False) as d:
             d.write(b'"AOK",13.9,"BEK",x,"DAK"\r\n')
         b.find_element(By.ID, "stamm-import").send_keys(d.name)
+        # The file is read in the background: its message comes a moment later.
+        WebDriverWait(b, 10).until(lambda b: "in Ordnung" in b.find_element(By.ID, "stamm-meldung").text)
         meldung = b.find_element(By.ID, "stamm-meldung").text
         self.assertTrue(meldung.startswith("Die Dateien sind nicht in Ordnung"), meldung)
         self.assertIn("KassenSatz2", meldung)
         self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Kasse Müller")
         # A good file is taken.
         b.find_element(By.ID, "stamm-import").send_keys(STAMM)
-        self.assertIn("geladen", b.find_element(By.ID, "stamm-meldung").text)
+        WebDriverWait(b, 10).until(lambda b: "geladen" in b.find_element(By.ID, "stamm-meldung").text)
         self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "AOK")
         os.remove(d.name)
 

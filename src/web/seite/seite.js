@@ -19,36 +19,6 @@ Module['onRuntimeInitialized'] = function () {
   var feldElemente = [];
   var beruehrt = false;
 
-  // ---- files: bytes in and out ------------------------------------------
-  function binaerText(bytes) {
-    var t = '';
-    for (var i = 0; i < bytes.length; i++) t += String.fromCharCode(bytes[i]);
-    return t;
-  }
-  function textBytes(t) {
-    var b = new Uint8Array(t.length);
-    for (var i = 0; i < t.length; i++) b[i] = t.charCodeAt(i) & 0xff;
-    return b;
-  }
-  function anbieten(a, bytes, name, typ) {
-    if (a.href) URL.revokeObjectURL(a.href);
-    a.href = URL.createObjectURL(new Blob([bytes], { type: typ }));
-    a.download = name;
-    a.hidden = false;
-  }
-  function herunterladen(bytes, name, typ) {
-    var a = document.createElement('a');
-    anbieten(a, bytes, name, typ);
-    document.body.appendChild(a);
-    a.click();
-    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
-  }
-  function dateiLesen(datei, weiter) {
-    var r = new FileReader();
-    r.onload = function () { weiter(new Uint8Array(r.result)); };
-    r.readAsArrayBuffer(datei);
-  }
-
   // ---- master data ------------------------------------------------------
   function stammMerken() {
     try { localStorage.setItem(SPEICHER, binaerText(rechner.stammDatei())); } catch (e) { /* private mode */ }
@@ -251,14 +221,6 @@ Module['onRuntimeInitialized'] = function () {
       t.append(tr);
     });
   }
-  function druckEingaben(a) {
-    var zeilen = eingaben.map(function (e, i) {
-      if (i === form.tageWochen && !M.zeitraumGezaehlt(a.werte[form.steuertabelle])) return null;
-      var wert = i === form.bruttolohn ? a.Bruttolohn : a.werte[i];
-      return labelText(i).padEnd(20) + ': ' + M.mitMuster(wert, e.muster).trim();
-    });
-    $('druck-eingaben').textContent = zeilen.filter(Boolean).join('\n');
-  }
   function rechnen() {
     var start = performance.now();
     var a = netzModus() ? rechner.netto(werte) : rechner.lohn(werte);
@@ -283,60 +245,17 @@ Module['onRuntimeInitialized'] = function () {
     }
     e.dataset.gefunden = a.gefunden ? '1' : '0';
     tafelZeigen(a);
-    druckEingaben(a);
     e.hidden = false;
     $('ergebnis-hilfe').textContent = netzModus()
       ? 'ESC = Hauptmenü     D = Drucken     ↵ = Nächste Berechnung'
-      : 'ESC = Hauptmenü     D = Drucken     ↵ = Nächste Berechnung';
+      : 'ESC = Hauptmenü     D = Drucken     V = Direktvers.     ↵ = Nächste Berechnung';
     $('hilfezeile').textContent = '';
+    teile.forEach(function (t) { if (t.ergebnis) t.ergebnis(a); });
     e.focus();
   }
   function drucken() {
-    $('ueberschrift-druck').textContent = $('ueberschrift').value;
+    teile.forEach(function (t) { if (t.vorDruck) t.vorDruck(); });
     window.print();
-  }
-
-  // ---- income tax -----------------------------------------------------------
-  function csvZeilen(text) {
-    // The output of kalvora-rechner: separator ",", fields quoted only when needed.
-    return text.split('\n').filter(function (z) { return z.length; }).map(function (z) {
-      var felder = [], feld = '', zitiert = false;
-      for (var i = 0; i < z.length; i++) {
-        var c = z[i];
-        if (zitiert) {
-          if (c === '"' && z[i + 1] === '"') { feld += '"'; i++; } else if (c === '"') zitiert = false; else feld += c;
-        } else if (c === '"') zitiert = true;
-        else if (c === ',') { felder.push(feld); feld = ''; } else feld += c;
-      }
-      felder.push(feld);
-      return felder;
-    });
-  }
-  function estRechnen(ev) {
-    ev.preventDefault();
-    var tabelle = document.querySelector('input[name="est-tabelle"]:checked').value;
-    var zeilen = $('est-einkommen').value.split(/\r?\n/).map(function (z) { return z.trim(); })
-      .filter(function (z) { return z.length; });
-    var csv = 'ZvE,Tabelle\n' + zeilen.map(function (z) {
-      return '"' + z.replace(/"/g, '""') + '",' + tabelle;
-    }).join('\n') + '\n';
-    var start = performance.now();
-    var a = rechner.csv('est', textBytes(unescape(encodeURIComponent(csv))));
-    var t = $('est-ergebnis');
-    t.dataset.ms = (performance.now() - start).toFixed(3);
-    t.textContent = '';
-    var aus = csvZeilen(decodeURIComponent(escape(binaerText(a.ausgabe))));
-    aus.forEach(function (felder, n) {
-      var tr = document.createElement('tr');
-      felder.slice(0, 1).concat(felder.slice(2)).forEach(function (f, k) {
-        var c = document.createElement(n === 0 ? 'th' : 'td');
-        c.textContent = n === 0 && k === 0 ? 'ZvE' : f;
-        if (k === 4) c.className = 'fehler';
-        tr.append(c);
-      });
-      t.append(tr);
-    });
-    $('est-meldung').textContent = a.status === 2 ? a.meldungen : '';
   }
 
   // ---- CSV files ------------------------------------------------------------
@@ -406,7 +325,6 @@ Module['onRuntimeInitialized'] = function () {
   });
   $('drucken').addEventListener('click', drucken);
   $('naechste').addEventListener('click', function () { fokus(form.bruttolohn); });
-  $('est-formular').addEventListener('submit', estRechnen);
   $('stamm-speichern').addEventListener('click', stammUebernehmen);
   $('stamm-geliefert').addEventListener('click', function () {
     stammLaden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
@@ -430,6 +348,15 @@ Module['onRuntimeInitialized'] = function () {
     e.preventDefault();
     ablage.classList.remove('ueber');
     if (e.dataTransfer.files[0]) csvRechnen(e.dataTransfer.files[0]);
+  });
+  // The page's other parts (comparison, print-out, tables) see the form
+  // through this and hear of every result.
+  var teile = (Module['seitenTeile'] || []).map(function (teil) {
+    return teil({
+      M: M, rechner: rechner, netzModus: netzModus,
+      werte: function () { return werte.slice(); },
+      zurueck: function (feld) { fokus(feld === undefined ? form.bruttolohn : feld); },
+    });
   });
   $('laden').hidden = true;
   document.body.dataset.bereit = '1';

@@ -1,0 +1,33 @@
+// Values between the module and JavaScript (embind), shared by the binding
+// files: texts go out as UTF-8, the bytes of files as Uint8Array, the form's
+// values come in as an array of numbers.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+#include "common/Cp437.h"
+#include "web/WebRechner.h"
+
+namespace kalvora {
+
+inline emscripten::val Text(std::string_view cp437) {
+  return emscripten::val(Cp437NachUtf8(cp437));
+}
+
+inline emscripten::val Bytes(const std::string& bytes) {
+  // A copy: the view into the module's memory would not outlive the call.
+  const emscripten::val ansicht = emscripten::val(emscripten::typed_memory_view(
+      bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+  return emscripten::val::global("Uint8Array").new_(ansicht);
+}
+
+inline LohnWerte WerteAus(const emscripten::val& werte) {
+  LohnWerte w{};
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) w[i] = werte[i].as<double>();
+  return w;
+}
+
+}  // namespace kalvora

@@ -1,0 +1,146 @@
+// The module's face for the direct insurance comparison and the net wage
+// print-out: the comparison's fields and their checks, its figures and the
+// bytes of Direkt.dat, and the lines of the print-out, all from the engine.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <stdexcept>
+
+#include "common/Cp437Literal.h"
+#include "common/ZahlText.h"
+#include "engine/Abrechnung.h"
+#include "engine/Abzuege.h"
+#include "engine/Direktvergleich.h"
+#include "engine/NettoAusdruckText.h"
+#include "rechner/Eingabefeld.h"
+#include "web/ModulWerte.h"
+#include "web/WebRechner.h"
+
+namespace kalvora {
+namespace {
+
+using emscripten::val;
+
+val FeldBeschreibung(const FeldArt& art, std::string_view muster, std::string_view hilfe) {
+  val f = val::object();
+  f.set("breite", art.breite);
+  f.set("vorkomma", art.vorkomma);
+  f.set("muster", std::string(muster));
+  f.set("hilfe", Text(hilfe));
+  return f;
+}
+
+// The contribution (0) and its social insurance liability (1).
+val DvFelder() {
+  val felder = val::array();
+  felder.call<void>("push", FeldBeschreibung(kDVBeitragFeld, kBetragsmuster, kDVBeitragHilfe));
+  felder.call<void>("push", FeldBeschreibung(kDVSVPflichtFeld, "#", kDVSVPflichtHilfe));
+  return felder;
+}
+
+// Field `i` of the comparison as typed; the contribution not above the case's
+// gross wage `brutto`. A refused value says why.
+val DvFeld(int i, const std::string& text, double brutto) {
+  val o = val::object();
+  const FeldErgebnis e = FeldPruefen(text, i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
+  std::string meldung = e.fehler;
+  if (meldung.empty() && i == 0 && !DVBeitragErlaubt(e.wert, brutto)) {
+    meldung = ZahlText(e.wert) + " ist nicht erlaubt: 0 bis " + ZahlText(kHoechsterDVBeitrag) +
+              " DM und nicht mehr als der Bruttolohn";
+  }
+  o.set("angenommen", meldung.empty());
+  o.set("wert", e.wert);
+  o.set("meldung", meldung);
+  return o;
+}
+
+// Rows of {label, name, wert, zeichen}: what the page shows, in its order;
+// `zeichen` is the sign the box puts before a figure it subtracts or adds.
+struct Zeilen {
+  val liste = val::array();
+  void operator()(std::string_view label, std::string_view name, double wert,
+                  const char* zeichen = "") {
+    val z = val::object();
+    z.set("label", Text(label));
+    z.set("name", std::string(name));
+    z.set("wert", wert);
+    z.set("zeichen", zeichen);
+    liste.call<void>("push", z);
+  }
+};
+
+// The amounts with the contribution, as the comparison's left half lists them.
+val Betraege(const Lohnfall& f) {
+  Zeilen z;
+  z("Bruttoarbeitslohn.......", "Bruttolohn", f.Bruttolohn);
+  for (const Abzug& a : kAbzuege) z(a.vergleich, a.spalte, f.*a.betrag);
+  z("NETTOLOHN", "Nettolohn", f.Nettolohn);
+  z("+ Abzug/Zuzahlung.......", "AbzugZuzahlung", f.AbzugZuzahlung);
+  z("AUSZAHLUNG", "Auszahlung", Auszahlung(f));
+  return z.liste;
+}
+
+// The savings box.
+val Box(const Ersparnis& e) {
+  Zeilen z;
+  z("Direktversicherungsbeitrag", "DVBeitrag", e.DVBeitrag);
+  z("Lohn-/Kirchensteuer ohne Direktversicherung", "SteuerOhneDV", e.SteuerOhneDV);
+  z("Lohn-/Kirchensteuer mit  Direktversicherung", "SteuerMitDV", e.SteuerMitDV, "-");
+  z("STEUERVORTEIL", "Steuervorteil", e.Steuervorteil, "=");
+  z("Auszahlung ohne Direktversicherung", "AuszahlungOhneDV", e.AuszahlungOhneDV);
+  z("Auszahlung  mit Direktversicherung", "AuszahlungMitDV", e.AuszahlungMitDV, "-");
+  z("zuzüglich pauschale Lohn- u. Kirchensteuer"_cp, "PauschSteuer", e.PauschSteuer, "+");
+  z("EFFEKTIVER AUFWAND", "EffektiverAufwand", e.EffektiverAufwand, "=");
+  return z.liste;
+}
+
+// The case of the form calculated, then compared with the contribution: the
+// amounts with it, the figures of the savings box and Direkt.dat.
+val VergleichJs(const WebRechner& r, const val& werte, double dvBeitrag, double dvSVPflicht) {
+  const Lohnfall ohne = r.Lohn(WerteAus(werte)).fall;
+  const Direktvergleich v = DirektvergleichRechnen(ohne, r.Stamm(), dvBeitrag, dvSVPflicht);
+  const Ersparnis& e = v.ersparnis;
+  val o = val::object();
+  o.set("mit", Betraege(v.mit));
+  o.set("ersparnis", Box(e));
+  // The file's line 8, not on the box: the reduction of the payout alone.
+  o.set("Auszahlungsminderung", e.Auszahlungsminderung);
+  o.set("datei", Bytes(DirektDateiText(e)));
+  return o;
+}
+
+// The print-out of the form's case (`nettoBrutto`: the gross wage searched for
+// the net wage in the wage field) with the typed headline: {kopf, zeilen} in
+// UTF-8, or {meldung} for a headline the printer's character set cannot hold.
+val AusdruckJs(const WebRechner& r, const val& werte, bool nettoBrutto,
+               const std::string& ueberschrift) {
+  val o = val::object();
+  std::string kopf;
+  try {
+    kopf = Utf8NachCp437(ueberschrift);
+  } catch (const std::invalid_argument&) {
+    o.set("meldung",
+          std::string("Die Überschrift hat ein Zeichen, das der Zeichensatz des Druckers nicht "
+                      "kennt."));
+    return o;
+  }
+  const LohnWerte w = WerteAus(werte);
+  const WebAbrechnung a = nettoBrutto ? r.Netto(w) : r.Lohn(w);
+  o.set("kopf", Text(AusdruckUeberschrift(kopf, a.gefunden)));
+  val zeilen = val::array();
+  for (const std::string& z : NettoAusdruckKoerper(a.fall, r.Stamm(), a.bruttoGefunden))
+    zeilen.call<void>("push", Text(z));
+  o.set("zeilen", zeilen);
+  return o;
+}
+
+}  // namespace
+}  // namespace kalvora
+
+EMSCRIPTEN_BINDINGS(kalvora_vergleich) {
+  using namespace kalvora;
+  emscripten::function("dvFelder", &DvFelder);
+  emscripten::function("dvFeld", &DvFeld);
+  emscripten::function("vergleich", &VergleichJs);
+  emscripten::function("ausdruck", &AusdruckJs);
+}

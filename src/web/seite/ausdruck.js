@@ -1,0 +1,34 @@
+// The net wage print-out for the browser's printing: the headline and the
+// lines the terminal program prints, from the module, kept ready for every
+// result and headline. A part of the page (see seite.js).
+'use strict';
+
+(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+  var $ = function (id) { return document.getElementById(id); };
+  var werte = null;
+  var netzModus = false;
+
+  function zeigen() {
+    if (!werte) return;
+    var a = seite.M.ausdruck(seite.rechner, werte, netzModus, $('ueberschrift').value);
+    var pre = $('ausdruck');
+    pre.textContent = '';
+    $('meldung').textContent = a.meldung || '';
+    if (a.meldung) return;
+    var kopf = document.createElement('u');
+    kopf.className = 'ueberschrift-druck';
+    kopf.textContent = a.kopf;
+    pre.append('\n', kopf, '\n\n' + a.zeilen.join('\n'));
+  }
+  $('ueberschrift').addEventListener('input', zeigen);
+
+  return {
+    ergebnis: function () {
+      werte = seite.werte();
+      netzModus = seite.netzModus();
+      // In net-to-gross mode the wage field holds the wanted net wage again.
+      zeigen();
+    },
+    vorDruck: zeigen,
+  };
+});
