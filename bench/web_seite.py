@@ -6,7 +6,9 @@ bytes compared with the program's.
 
   /usr/bin/python3 bench/web_seite.py build/web build/release/bin/kalvora-rechner
 
-KALVORA_ZEILEN sets the number of CSV rows (100 000).
+KALVORA_ZEILEN sets the number of CSV rows (100 000); KALVORA_PROFIL=1 adds
+where the last field's time goes (chromium's sampling profiler: the
+functions with the most samples of their own).
 """
 import gzip
 import os
@@ -102,6 +104,28 @@ def verteilung(ms):
             f"höchstens {max(ms):.3f} ms")
 
 
+def profil(b, skript, *argumente):
+    """Runs the script under the sampling profiler; the functions with the
+    most samples of their own, with their share."""
+    b.execute_cdp_cmd("Profiler.enable", {})
+    b.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 100})
+    b.execute_cdp_cmd("Profiler.start", {})
+    b.execute_script(skript, *argumente)
+    knoten = b.execute_cdp_cmd("Profiler.stop", {})["profile"]["nodes"]
+    eigen = {}
+    for k in knoten:
+        f = k["callFrame"]
+        name = f["functionName"] or "(anonym)"
+        if f["url"]:
+            name += f" {os.path.basename(f['url'])}:{f['columnNumber']}"
+        eigen[name] = eigen.get(name, 0) + k.get("hitCount", 0)
+    leerlauf = sum(v for n, v in eigen.items() if n.startswith("(idle)") or n.startswith("(program)"))
+    gesamt = sum(eigen.values()) - leerlauf
+    for name, n in sorted(eigen.items(), key=lambda x: -x[1])[:15]:
+        if not name.startswith("(idle)"):
+            print(f"  {100 * n / max(gesamt, 1):5.1f} %  {name}")
+
+
 def herunterladen(ablage, name):
     pfad = os.path.join(ablage, name)
     ende = time.time() + 120
@@ -139,6 +163,8 @@ def main():
         modul = b.execute_script(NUR_MODUL, 2000, b.execute_script(WERTE, lohn), False)
         print(f"letztes Feld bis Ergebnis: {verteilung(ms)} (500 Mal); "
               f"davon Modul (Rechnung und 11 Beträge) {modul:.3f} ms")
+        if os.environ.get("KALVORA_PROFIL"):
+            profil(b, LETZTES_FELD, 500)
         b.find_element(By.ID, "nav-brutto").click()
         brutto = [["Steuerklasse", "5"], ["Bruttolohn", "2500"]]
         b.execute_script(FORMULAR_FUELLEN, brutto)

@@ -6,14 +6,13 @@
 #include "engine/SteuerEingaben.h"
 #include "engine/TabellenZeilen.h"
 #include "rechner/Eingabefeld.h"
-#include "rechner/Fortschritt.h"
 
 namespace kalvora {
 
-int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, std::ostream& aus,
-                    std::ostream& meldungen, Fortschritt* fortschritt) {
+int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, const CsvZiel& aus,
+                    const CsvZiel& meldungen, Fortschrittsanzeige* fortschritt) {
   auto unbrauchbar = [&](const std::string& text) {
-    meldungen << "kalvora-rechner: tabelle: " << text << "\n";
+    meldungen("kalvora-rechner: tabelle: " + text + "\n");
     return 2;
   };
   if (operanden.size() != 3) return unbrauchbar("erwartet NR VON BIS");
@@ -41,14 +40,21 @@ int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, std::
       puffer += '\n';
     }
     if (puffer.size() >= 1 << 16) {
-      aus << puffer;
+      aus(puffer);
       puffer.clear();
     }
   }
   if (fortschritt) fortschritt->Beenden();
-  aus << puffer;
-  aus.flush();
+  aus(puffer);
   return 0;
+}
+
+int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, std::ostream& aus,
+                    std::ostream& meldungen, Fortschrittsanzeige* fortschritt) {
+  const int status =
+      TabelleAusgeben(operanden, cp437, ZielAus(aus), ZielAus(meldungen), fortschritt);
+  if (status == 0) aus.flush();
+  return status;
 }
 
 }  // namespace kalvora

@@ -3,9 +3,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <sstream>
-#include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "common/ZahlText.h"
 #include "engine/SteuerEingaben.h"
@@ -22,32 +21,21 @@ constexpr std::size_t kHoechstensBytes = 8 << 20;
 
 struct ZuGross {};
 
-// Collects the table's text and stops it once it grows past the limit.
-class Begrenzt : public std::stringbuf {
- protected:
-  std::size_t Geschrieben() const { return static_cast<std::size_t>(pptr() - pbase()); }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    if (Geschrieben() + static_cast<std::size_t>(n) > kHoechstensBytes) throw ZuGross{};
-    return std::stringbuf::xsputn(s, n);
-  }
-  int_type overflow(int_type c) override {
-    if (Geschrieben() >= kHoechstensBytes) throw ZuGross{};
-    return std::stringbuf::overflow(c);
-  }
-};
-
 // Table `nr` from `von` to `bis` as typed: {text} (UTF-8, LF line ends, the
 // bytes kalvora-rechner writes), or {meldung} when the operands are refused
 // or the range is too wide for the page.
 val TabelleJs(const std::string& nr, const std::string& von, const std::string& bis) {
   val o = val::object();
-  Begrenzt puffer;
-  std::ostream aus(&puffer);
-  aus.exceptions(std::ios::badbit);
-  std::ostringstream meldungen;
+  // The table's text, stopped once it grows past the limit.
+  std::string text;
+  std::string meldungen;
+  auto aus = [&text](std::string_view bytes) {
+    if (text.size() + bytes.size() > kHoechstensBytes) throw ZuGross{};
+    text += bytes;
+  };
   try {
-    if (TabelleAusgeben({nr, von, bis}, false, aus, meldungen) != 0) {
-      o.set("meldung", meldungen.str());
+    if (TabelleAusgeben({nr, von, bis}, false, aus, ZielAus(meldungen)) != 0) {
+      o.set("meldung", meldungen);
       return o;
     }
   } catch (const ZuGross&) {
@@ -56,7 +44,7 @@ val TabelleJs(const std::string& nr, const std::string& von, const std::string& 
                          " MB Text): bitte enger wählen oder kalvora-rechner tabelle benutzen.");
     return o;
   }
-  o.set("text", puffer.str());
+  o.set("text", text);
   return o;
 }
 

@@ -245,10 +245,12 @@ class Seite(Browser):
 
     # ---- CSV file ----------------------------------------------------------
     def test_csv_datei_wie_kalvora_rechner(self):
+        """100 000 rows: the bytes of kalvora-rechner, and on the way the
+        share done, rising, in the message line."""
         b = self.b
         self.bereich("nav-csv")
         z = random.Random(5)
-        faelle = [zufallsfall(z) for _ in range(2000)]
+        faelle = [zufallsfall(z) for _ in range(100000)]
         # A German spreadsheet: ";" and decimal commas, a name in Windows-1252
         # passed through, and a bad row.
         zeilen = ["Personalnummer;Name;" + ";".join(LOHN_NAMEN)]
@@ -258,14 +260,26 @@ class Seite(Browser):
         daten = ("\r\n".join(zeilen) + "\r\n").encode("cp1252")
         with tempfile.NamedTemporaryFile("wb", suffix=".csv", delete=False) as d:
             d.write(daten)
+        b.execute_script("""
+            window.csvTexte = [];
+            new MutationObserver(() => csvTexte.push(document.getElementById('csv-meldung').textContent))
+              .observe(document.getElementById('csv-meldung'), {childList: true, characterData: true, subtree: true});
+        """)
         b.find_element(By.ID, "csv-datei").send_keys(d.name)
-        WebDriverWait(b, 60).until(lambda b: b.find_element(By.ID, "csv-laden").is_displayed())
+        WebDriverWait(b, 600).until(lambda b: b.find_element(By.ID, "csv-laden").is_displayed())
         b.find_element(By.ID, "csv-laden").click()
         ergebnis = self.download(os.path.basename(d.name).replace(".csv", "-lohn.csv"))
         self.assertEqual(ergebnis, rechner("lohn", daten))
-        self.assertIn("fehlerhafte Zeilen", b.find_element(By.ID, "csv-meldung").text)
+        meldung = b.find_element(By.ID, "csv-meldung").text
+        self.assertIn("100000 Zeilen gerechnet", meldung)
+        self.assertIn("fehlerhafte Zeilen", meldung)
+        self.assertFalse(b.find_element(By.ID, "csv-fortschritt").is_displayed())
+        anteile = [int(t.rsplit(" ", 2)[-2]) for t in b.execute_script("return csvTexte")
+                   if t.endswith(" %")]
+        self.assertEqual(anteile[0], 0)
+        self.assertTrue(any(0 < a < 100 for a in anteile), anteile)
+        self.assertEqual(anteile, sorted(anteile))
         os.remove(d.name)
-
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -260,32 +260,6 @@ Module['onRuntimeInitialized'] = function () {
     window.print();
   }
 
-  // ---- CSV files ------------------------------------------------------------
-  function csvRechnen(datei) {
-    var befehl = document.querySelector('input[name="csv-befehl"]:checked').value;
-    $('csv-meldung').textContent = datei.name + ' wird gerechnet …';
-    $('csv-laden').hidden = true;
-    dateiLesen(datei, function (bytes) {
-      setTimeout(function () {
-        var start = performance.now();
-        var a = rechner.csv(befehl, bytes);
-        var ms = performance.now() - start;
-        $('csv-ablage').dataset.ms = ms.toFixed(1);
-        $('csv-meldungen').textContent = a.meldungen;
-        var zeilen = 0;
-        for (var i = 0; i < a.ausgabe.length; i++) if (a.ausgabe[i] === 10) zeilen++;
-        $('csv-meldung').textContent = a.status === 2
-          ? 'Die Datei kann nicht gerechnet werden.'
-          : (zeilen > 0 ? zeilen - 1 : 0) + ' Zeilen gerechnet in ' + (ms / 1000).toFixed(2) + ' s' +
-            (a.status === 1 ? ', fehlerhafte Zeilen haben die Spalte Fehler gefüllt.' : '.');
-        if (a.status !== 2) {
-          var name = datei.name.replace(/(\.[^.]*)?$/, '-' + befehl + '$1');
-          anbieten($('csv-laden'), a.ausgabe, name, 'text/csv');
-        }
-      }, 0);
-    });
-  }
-
   // ---- areas ----------------------------------------------------------------
   function bereich(name, neuerModus) {
     document.querySelectorAll('.bereich').forEach(function (b) { b.hidden = b.id !== 'bereich-' + name; });
@@ -338,18 +312,6 @@ Module['onRuntimeInitialized'] = function () {
     var d = e.target.files[0];
     if (d) dateiLesen(d, function (bytes) { stammLaden(bytes, d.name + ' geladen.'); });
     e.target.value = '';
-  });
-  $('csv-datei').addEventListener('change', function (e) {
-    if (e.target.files[0]) csvRechnen(e.target.files[0]);
-    e.target.value = '';
-  });
-  var ablage = $('csv-ablage');
-  ablage.addEventListener('dragover', function (e) { e.preventDefault(); ablage.classList.add('ueber'); });
-  ablage.addEventListener('dragleave', function () { ablage.classList.remove('ueber'); });
-  ablage.addEventListener('drop', function (e) {
-    e.preventDefault();
-    ablage.classList.remove('ueber');
-    if (e.dataTransfer.files[0]) csvRechnen(e.dataTransfer.files[0]);
   });
   // The page's other parts (comparison, print-out, tables) see the form
   // through this and hear of every result.
