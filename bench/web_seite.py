@@ -28,7 +28,6 @@ from selenium.webdriver.support.ui import WebDriverWait
 WEB, RECHNER = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 STAMM = os.path.join(os.path.dirname(__file__), "..", "dist", "Stamm.dat")
 ZEILEN = int(os.environ.get("KALVORA_ZEILEN", "100000"))
-SEITE = ("index.html", "kalvora.js", "kalvora.css")
 
 # The last field of a filled form, Enter, the panel drawn: how long the
 # page's own key handler takes, measured inside the page.
@@ -91,7 +90,7 @@ new MutationObserver(() => csvTexte.push(document.getElementById('csv-meldung').
 
 def groessen():
     roh = gz = 0
-    for name in SEITE:
+    for name in sorted(os.listdir(WEB)):  # everything the page consists of
         daten = open(os.path.join(WEB, name), "rb").read()
         g = len(gzip.compress(daten, 9))
         roh, gz = roh + len(daten), gz + g
