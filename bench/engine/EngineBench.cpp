@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Abrechnung.h"
+#include "engine/Beispielfall.h"
 #include "engine/Lohnfall.h"
 #include "engine/Lohnsteuer.h"
 #include "engine/NettoBruttoSuche.h"
@@ -17,10 +18,7 @@ namespace {
 
 // Wages and classes vary from call to call so that every branch is taken.
 void LohnsteuerZeitraumBench(benchmark::State& state) {
-  Lohnfall fall;
-  fall.Steuertabelle = 1;
-  fall.TageWochen = 1;
-  fall.Tabellenart = 1;
+  Lohnfall fall = MonatsFall(0);
   double lohn = 0;
   int klasse = 0;
   for (auto _ : state) {
@@ -50,8 +48,7 @@ Stammdaten Stamm() {
 // One monthly case, every deduction and the net wage; wages and classes vary.
 void AbrechnungBench(benchmark::State& state) {
   const Stammdaten stamm = Stamm();
-  Lohnfall fall;
-  fall.TageWochen = 1;
+  Lohnfall fall = MonatsFall(0);
   double lohn = 500;
   int klasse = 0;
   for (auto _ : state) {
@@ -70,8 +67,7 @@ BENCHMARK(AbrechnungBench);
 // One net-to-gross search (about 20 to 40 trials) per item.
 void NettoBruttoSucheBench(benchmark::State& state) {
   const Stammdaten stamm = Stamm();
-  Lohnfall fall;
-  fall.TageWochen = 1;
+  Lohnfall fall = MonatsFall(0);
   double netto = 400;
   int klasse = 0;
   for (auto _ : state) {

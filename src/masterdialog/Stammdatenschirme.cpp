@@ -197,13 +197,18 @@ class Erfassung {
 
   void EscZeile() { Hinweis(s_, HilfeESC()); }
 
+  // The labels and lines of the screens, in the normal text colours.
+  void Beschriften(int zeile, int spalte, std::string_view text) {
+    Schreiben(s_, Farbe::Text, zeile, spalte, text);
+  }
+
   // The screen from the start: the cleared frame, the title, the labels with
   // the current values, the ESC line.
   void Zeichnen(std::size_t schirm) {
     SchirmBeginnen(s_, 22, "S T A M M D A T E N E R F A S S U N G");
     if (schirm == 0) {
-      s_.konsole.Schreiben(6, 19, "Krankenkassen");
-      s_.konsole.Schreiben(7, 19, std::string(13, '-'));
+      Beschriften(6, 19, "Krankenkassen");
+      Beschriften(7, 19, std::string(13, '-'));
     }
     Rumpf(schirm);
     EscZeile();
@@ -211,39 +216,38 @@ class Erfassung {
 
   // What the correction of a screen draws again.
   void Rumpf(std::size_t schirm) {
-    Konsole& k = s_.konsole;
     if (schirm == 0) {
-      k.Schreiben(9, 19, "Nr.            Bezeichnung       Prozentsatz");
-      k.Schreiben(10, 19, std::string(44, '-'));
+      Beschriften(9, 19, "Nr.            Bezeichnung       Prozentsatz");
+      Beschriften(10, 19, std::string(44, '-'));
       for (std::size_t i = 0; i < kKassenZahl; ++i) {
-        k.Schreiben(KassenZeile(i), 19, "<  >           <         >          <      >");
-        k.Schreiben(KassenZeile(i), 21, std::to_string(i + 1));
+        Beschriften(KassenZeile(i), 19, "<  >           <         >          <      >");
+        Beschriften(KassenZeile(i), 21, std::to_string(i + 1));
       }
     } else if (schirm == 1) {
-      k.Schreiben(5, 13, "Pflegeversicherung");
-      k.Schreiben(6, 13, std::string(18, '-'));
-      k.Schreiben(7, 13, "Prozentsatz der Pflegeversicherung          <      >");
-      k.Schreiben(9, 13, "Kirchensteuer");
-      k.Schreiben(10, 13, std::string(13, '-'));
-      k.Schreiben(11, 13, "Kirchensteuersatz in % der Lohnsteuer       <      >");
-      k.Schreiben(12, 13, "Pauschal-Kirchensteuersatz (Direktvers.)    <      >");
-      k.Schreiben(14, 13, "Arbeitskammer");
-      k.Schreiben(15, 13, std::string(13, '-'));
-      k.Schreiben(16, 13, "Prozentsatz vom Bruttolohn                  <      >");
-      k.Schreiben(17, 13, "ab wieviel DM vom Bruttolohn             <         >");
-      k.Schreiben(18, 13, "bis wieviel DM höchstens                 <         >"_cp);
+      Beschriften(5, 13, "Pflegeversicherung");
+      Beschriften(6, 13, std::string(18, '-'));
+      Beschriften(7, 13, "Prozentsatz der Pflegeversicherung          <      >");
+      Beschriften(9, 13, "Kirchensteuer");
+      Beschriften(10, 13, std::string(13, '-'));
+      Beschriften(11, 13, "Kirchensteuersatz in % der Lohnsteuer       <      >");
+      Beschriften(12, 13, "Pauschal-Kirchensteuersatz (Direktvers.)    <      >");
+      Beschriften(14, 13, "Arbeitskammer");
+      Beschriften(15, 13, std::string(13, '-'));
+      Beschriften(16, 13, "Prozentsatz vom Bruttolohn                  <      >");
+      Beschriften(17, 13, "ab wieviel DM vom Bruttolohn             <         >");
+      Beschriften(18, 13, "bis wieviel DM höchstens                 <         >"_cp);
     } else {
-      k.Schreiben(6, 13, "Druckeranwahl");
-      k.Schreiben(7, 13, std::string(13, '-'));
-      k.Schreiben(8, 13, "1 = EPSON-Drucker");
-      k.Schreiben(9, 13, "2 = IBM-Drucker");
-      k.Schreiben(10, 13, "3 = HP-Laserjet");
-      k.Schreiben(10, 43, " <  >");
-      k.Schreiben(14, 13, "Monitorwahl");
-      k.Schreiben(15, 13, std::string(11, '-'));
-      k.Schreiben(16, 13, "1 = Schwarz/Weiß-Monitor"_cp);
-      k.Schreiben(17, 13, "2 = Farb-Monitor");
-      k.Schreiben(17, 43, " <  >");
+      Beschriften(6, 13, "Druckeranwahl");
+      Beschriften(7, 13, std::string(13, '-'));
+      Beschriften(8, 13, "1 = EPSON-Drucker");
+      Beschriften(9, 13, "2 = IBM-Drucker");
+      Beschriften(10, 13, "3 = HP-Laserjet");
+      Beschriften(10, 43, " <  >");
+      Beschriften(14, 13, "Monitorwahl");
+      Beschriften(15, 13, std::string(11, '-'));
+      Beschriften(16, 13, "1 = Schwarz/Weiß-Monitor"_cp);
+      Beschriften(17, 13, "2 = Farb-Monitor");
+      Beschriften(17, 43, " <  >");
     }
     FelderZeigen(schirm);
   }
@@ -269,9 +273,7 @@ class Erfassung {
 
   // "Stammdaten speichern ?" in a box borrowed from the main frame list.
   void Speicherfrage() {
-    Konsole& k = s_.konsole;
-    FarbeSetzen(s_, Farbe::Text);
-    for (int zeile = 13; zeile <= 18; ++zeile) k.Schreiben(zeile, 21, std::string(35, ' '));
+    for (int zeile = 13; zeile <= 18; ++zeile) Beschriften(zeile, 21, std::string(35, ' '));
     static constexpr std::array<std::string_view, 5> kBox{
         "╓───────────────────────────────╖"_cp, "║     Stammdaten speichern ?    ║"_cp,
         "╟───────────────────────────────╢"_cp, "║       j(a)  oder  n(ein)      ║"_cp,

@@ -70,16 +70,14 @@ std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
 
 // Steps of the input screen: explanation, the two fields, their input.
 void Eingabe(Sitzung& s, Nettolohnzustand& z) {
-  Konsole& k = s.konsole;
-  FarbeSetzen(s, Farbe::Text);
   LinkeHaelfteLeeren(s);
   for (std::size_t i = 0; i < kErklaerung.size(); ++i) {
-    k.Schreiben(4 + static_cast<int>(i), 3, kErklaerung[i]);
+    Schreiben(s, Farbe::Text, 4 + static_cast<int>(i), 3, kErklaerung[i]);
   }
   const std::array<Formularfeld, 2> felder = Eingabefelder(s, z);
-  k.Schreiben(14, 3, "Versich.beitrag... <           >");
+  Schreiben(s, Farbe::Text, 14, 3, "Versich.beitrag... <           >");
   FeldZeigen(s, felder[0]);
-  k.Schreiben(15, 3, "Soz.vers.pflicht.. <  >");
+  Schreiben(s, Farbe::Text, 15, 3, "Soz.vers.pflicht.. <  >");
   FeldZeigen(s, felder[1]);
   FormularAusfuehren(s, felder, 0);
 }
@@ -87,31 +85,30 @@ void Eingabe(Sitzung& s, Nettolohnzustand& z) {
 // The case recalculated with the contribution taken out of its wages, shown in
 // the left half; the wages are restored afterwards.
 void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversicherung& ohne) {
-  Konsole& k = s.konsole;
   Lohnfall& f = s.lohnfall;
   DirektversicherungAbziehen(f, z.DVBeitrag, z.DVSVPflicht,
                              RechenschrittGeschuetzt(s, ort::Direktvergleich));
   NettoRechnen(s);
 
-  FarbeSetzen(s, Farbe::Text);
   LinkeHaelfteLeeren(s);
-  FarbeSetzen(s, Farbe::Anzeige);
-  k.CursorZeigen(false);
-  auto posten = [&k](int zeile, int spalte, std::string_view label, double wert,
-                     std::string_view muster = kBetrag) {
-    k.Schreiben(zeile, spalte, label);
-    k.Schreiben(zeile, 28, MitMuster(wert, muster));
+  s.konsole.CursorZeigen(false);
+  auto anzeige = [&s](int zeile, int spalte, std::string_view text) {
+    Schreiben(s, Farbe::Anzeige, zeile, spalte, text);
+  };
+  auto posten = [&anzeige](int zeile, int spalte, std::string_view label, double wert,
+                           std::string_view muster = kBetrag) {
+    anzeige(zeile, spalte, label);
+    anzeige(zeile, 28, MitMuster(wert, muster));
   };
   posten(4, 3, "Bruttoarbeitslohn.......", f.Bruttolohn);
   int zeile = 5;
   for (const Abzug& a : kAbzuege) posten(zeile++, 3, a.vergleich, f.*a.betrag, a.muster);
-  k.Schreiben(zeile, 28, Wiederholt("─"_cp, 10));
+  anzeige(zeile, 28, Wiederholt("─"_cp, 10));
   posten(zeile + 1, 5, "NETTOLOHN", f.Nettolohn);
   posten(zeile + 2, 3, "+ Abzug/Zuzahlung.......", f.AbzugZuzahlung);
-  k.Schreiben(zeile + 3, 28, Wiederholt("─"_cp, 10));
+  anzeige(zeile + 3, 28, Wiederholt("─"_cp, 10));
   posten(zeile + 4, 5, "AUSZAHLUNG", Auszahlung(f));
-  k.Schreiben(zeile + 5, 28, "==========");
-  FarbeSetzen(s, Farbe::Text);
+  anzeige(zeile + 5, 28, "==========");
 
   f.Bruttolohn = ohne.BruttoOhneDV;
   f.SteuerpflLohn = ohne.SteuerpflOhneDV;
@@ -135,38 +132,38 @@ void Ersparnisbox(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversich
   });
 
   GesicherterBereich bereich(k, 5, 5, 15, 69);
-  FarbeSetzen(s, Farbe::Box);
   k.CursorZeigen(false);
-  k.Schreiben(5, 6, Wiederholt("▄"_cp, 67));
+  auto rahmen = [&s](int zeile, int spalte, std::string_view text) {
+    Schreiben(s, Farbe::Box, zeile, spalte, text);
+  };
+  rahmen(5, 6, Wiederholt("▄"_cp, 67));
   for (int zeile = 6; zeile <= 19; ++zeile) {
-    k.Schreiben(zeile, 6, std::string(67, ' '));
-    k.Schreiben(zeile, 6, "▌"_cp);
-    k.Schreiben(zeile, 72, "▐"_cp);
+    rahmen(zeile, 6, std::string(67, ' '));
+    rahmen(zeile, 6, "▌"_cp);
+    rahmen(zeile, 72, "▐"_cp);
   }
-  k.Schreiben(19, 6, Wiederholt("▀"_cp, 67));
+  rahmen(19, 6, Wiederholt("▀"_cp, 67));
 
-  FarbeSetzen(s, Farbe::BoxText);
-  auto betrag = [&k](int zeile, double wert) { k.Schreiben(zeile, 60, MitMuster(wert, kBetrag)); };
-  k.Schreiben(6, 8, "Direktversicherungsbeitrag = ");
-  k.Schreiben(6, 37, MitMuster(e.DVBeitrag, "####.##"));
-  k.Schreiben(7, 8, "Lohn-/Kirchensteuer ohne Direktversicherung.....:   ");
-  betrag(7, e.SteuerOhneDV);
-  k.Schreiben(8, 8, "Lohn-/Kirchensteuer mit  Direktversicherung.....:  -");
-  betrag(8, e.SteuerMitDV);
-  k.Schreiben(9, 59, Wiederholt("─"_cp, 12));
-  k.Schreiben(10, 41, "STEUERVORTEIL");
-  betrag(10, e.Steuervorteil);
-  k.Schreiben(11, 59, std::string(12, '='));
-  k.Schreiben(13, 8, "Auszahlung ohne Direktversicherung..............:   ");
-  betrag(13, e.AuszahlungOhneDV);
-  k.Schreiben(14, 8, "Auszahlung  mit Direktversicherung..............:  -");
-  betrag(14, e.AuszahlungMitDV);
-  k.Schreiben(15, 8, "zuzüglich pauschale Lohn- u. Kirchensteuer......:  +"_cp);
-  betrag(15, e.PauschSteuer);
-  k.Schreiben(16, 59, Wiederholt("─"_cp, 12));
-  k.Schreiben(17, 38, "EFFEKTIVER AUFWAND");
-  betrag(17, e.EffektiverAufwand);
-  k.Schreiben(18, 59, std::string(12, '='));
+  auto text = [&s](int zeile, int spalte, std::string_view t) {
+    Schreiben(s, Farbe::BoxText, zeile, spalte, t);
+  };
+  auto posten = [&text](int zeile, int spalte, std::string_view label, double wert) {
+    text(zeile, spalte, label);
+    text(zeile, 60, MitMuster(wert, kBetrag));
+  };
+  text(6, 8, "Direktversicherungsbeitrag = ");
+  text(6, 37, MitMuster(e.DVBeitrag, "####.##"));
+  posten(7, 8, "Lohn-/Kirchensteuer ohne Direktversicherung.....:   ", e.SteuerOhneDV);
+  posten(8, 8, "Lohn-/Kirchensteuer mit  Direktversicherung.....:  -", e.SteuerMitDV);
+  text(9, 59, Wiederholt("─"_cp, 12));
+  posten(10, 41, "STEUERVORTEIL", e.Steuervorteil);
+  text(11, 59, std::string(12, '='));
+  posten(13, 8, "Auszahlung ohne Direktversicherung..............:   ", e.AuszahlungOhneDV);
+  posten(14, 8, "Auszahlung  mit Direktversicherung..............:  -", e.AuszahlungMitDV);
+  posten(15, 8, "zuzüglich pauschale Lohn- u. Kirchensteuer......:  +"_cp, e.PauschSteuer);
+  text(16, 59, Wiederholt("─"_cp, 12));
+  posten(17, 38, "EFFEKTIVER AUFWAND", e.EffektiverAufwand);
+  text(18, 59, std::string(12, '='));
 
   Hinweis(s, "<S>  Werte in ASCII-Datei speichern                       <──┘   weiter     "_cp);
   while (TasteAmHinweis(s, kPromptSpalte).IstBuchstabe('s')) {
@@ -190,7 +187,6 @@ void Direktversicherungsvergleich(Sitzung& s, Nettolohnzustand& z) {
           {{Taste::Zeichen(zeichen::Eingabe), 'N'}, {Taste::Zeichen(zeichen::Esc), 'H'}});
       if (antwort == 'N') break;
       if (antwort == 'H') {
-        FarbeSetzen(s, Farbe::Text);
         LinkeHaelfteLeeren(s);
         return;
       }

@@ -22,23 +22,25 @@ namespace {
 constexpr int kUeberschriftSpalte = 17;
 constexpr int kUeberschriftBreite = 47;
 
-void Betrag(Konsole& k, int zeile, double wert, std::string_view muster = kBetragsmuster) {
-  k.Schreiben(zeile, 69, MitMuster(wert, muster));
+// A line of the panel: label and amount in the title colours.
+void Posten(Sitzung& s, int zeile, int spalte, std::string_view label, double wert,
+            std::string_view muster = kBetragsmuster) {
+  Schreiben(s, Farbe::Titel, zeile, spalte, label);
+  Schreiben(s, Farbe::Titel, zeile, 69, MitMuster(wert, muster));
 }
 
 // The headline entry: false when it is left upwards (nothing is printed).
 bool UeberschriftEingeben(Sitzung& s, Nettolohnzustand& z) {
-  Konsole& k = s.konsole;
-  k.Schreiben(
-      21, 3,
+  Schreiben(
+      s, Farbe::Text, 21, 3,
       "Überschrift: <"_cp + std::string(kUeberschriftBreite, ' ') + ">" + std::string(15, ' '));
-  k.Schreiben(21, kUeberschriftSpalte, z.Ueberschrift);
+  Schreiben(s, Farbe::Text, 21, kUeberschriftSpalte, z.Ueberschrift);
   const Feldergebnis e = TextEingabe(s, Feld{21, kUeberschriftSpalte, kUeberschriftBreite, 0, {}});
   if (e.FeldAusgang == FeldAusgang::Zurueck) return false;
   if (e.FeldAusgang != FeldAusgang::Weiter) z.Ueberschrift = e.FeldText;
-  k.Schreiben(21, kUeberschriftSpalte, std::string(kUeberschriftBreite, ' '));
-  k.CursorZeigen(false);
-  k.Schreiben(21, kUeberschriftSpalte, z.Ueberschrift);
+  Schreiben(s, Farbe::Text, 21, kUeberschriftSpalte, std::string(kUeberschriftBreite, ' '));
+  s.konsole.CursorZeigen(false);
+  Schreiben(s, Farbe::Text, 21, kUeberschriftSpalte, z.Ueberschrift);
   return e.FeldAusgang != FeldAusgang::WertZurueck;
 }
 
@@ -49,25 +51,16 @@ void ErgebnisTafelZeigen(Sitzung& s) {
   const Lohnfall& f = s.lohnfall;
   k.CursorSetzen(4, 41);
   k.CursorZeigen(false);
-  FarbeSetzen(s, Farbe::Titel);
-  k.Schreiben(4, 41, "Bruttoarbeitslohn..........");
-  Betrag(k, 4, f.Bruttolohn);
+  Posten(s, 4, 41, "Bruttoarbeitslohn..........", f.Bruttolohn);
   int zeile = 5;
-  for (const Abzug& a : kAbzuege) {
-    k.Schreiben(zeile, 41, a.tafel);
-    Betrag(k, zeile++, f.*a.betrag, a.muster);
-  }
+  for (const Abzug& a : kAbzuege) Posten(s, zeile++, 41, a.tafel, f.*a.betrag, a.muster);
   const std::string strich = "──────────"_cp;
-  k.Schreiben(zeile, 69, strich);
-  k.Schreiben(zeile + 1, 43, "NETTOLOHN");
-  Betrag(k, zeile + 1, f.Nettolohn);
-  k.Schreiben(zeile + 2, 41, "+ Abzug/Zuzahlung..........");
-  Betrag(k, zeile + 2, f.AbzugZuzahlung);
-  k.Schreiben(zeile + 3, 69, strich);
-  k.Schreiben(zeile + 4, 43, "AUSZAHLUNG");
-  Betrag(k, zeile + 4, Auszahlung(f));
-  k.Schreiben(zeile + 5, 69, "==========");
-  FarbeSetzen(s, Farbe::Text);
+  Schreiben(s, Farbe::Titel, zeile, 69, strich);
+  Posten(s, zeile + 1, 43, "NETTOLOHN", f.Nettolohn);
+  Posten(s, zeile + 2, 41, "+ Abzug/Zuzahlung..........", f.AbzugZuzahlung);
+  Schreiben(s, Farbe::Titel, zeile + 3, 69, strich);
+  Posten(s, zeile + 4, 43, "AUSZAHLUNG", Auszahlung(f));
+  Schreiben(s, Farbe::Titel, zeile + 5, 69, "==========");
 }
 
 Ergebnisausgang ErgebnisTastenwarten(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus,

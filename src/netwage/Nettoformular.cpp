@@ -70,15 +70,14 @@ std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {
 void ZeitraumZeigen(Sitzung& s) {
   const double tabelle = s.lohnfall.Steuertabelle;
   if (!ZeitraumGezaehlt(tabelle)) return;
-  FarbeSetzen(s, Farbe::Text);
-  s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte, std::string(ZeitraumLabel(tabelle)));
-  s.konsole.Schreiben(kZeitraumZeile, kZeitraumSpalte + 1,
-                      MitMuster(s.lohnfall.TageWochen, kLohnEingaben[EingabeTageWochen].muster));
+  Schreiben(s, Farbe::Text, kZeitraumZeile, kZeitraumLabelSpalte,
+            std::string(ZeitraumLabel(tabelle)));
+  Schreiben(s, Farbe::Text, kZeitraumZeile, kZeitraumSpalte + 1,
+            MitMuster(s.lohnfall.TageWochen, kLohnEingaben[EingabeTageWochen].muster));
 }
 
 void ZeitraumLeeren(Sitzung& s) {
-  FarbeSetzen(s, Farbe::Text);
-  s.konsole.Schreiben(kZeitraumZeile, kZeitraumLabelSpalte, std::string(12, ' '));
+  Schreiben(s, Farbe::Text, kZeitraumZeile, kZeitraumLabelSpalte, std::string(12, ' '));
 }
 
 }  // namespace
@@ -117,8 +116,7 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
   if (NettoBrutto(modus)) {
     // The taxable and insurable wage follow the search; they are not asked.
     felder[EingabeBruttolohn].weiter = [&s] {
-      FarbeSetzen(s, Farbe::Text);
-      for (int zeile : {17, 18}) s.konsole.Schreiben(zeile, 23, "  entfällt "_cp);
+      for (int zeile : {17, 18}) Schreiben(s, Farbe::Text, zeile, 23, "  entfällt "_cp);
       return static_cast<int>(EingabeAbzugZuzahlung);
     };
     felder[EingabeAbzugZuzahlung].hoch = [] { return static_cast<int>(EingabeBruttolohn); };
@@ -127,25 +125,23 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
 }
 
 void NettoRahmenZeichnen(Sitzung& s, Rechenmodus modus) {
-  Konsole& k = s.konsole;
   SchirmBeginnen(s, 19,
                  NettoBrutto(modus) ? "N E T T O       ──>     B R U T T O   '94  "_cp
                                     : "N E T T O L O H N B E R E C H N U N G   '94"_cp);
   std::string doppelt;
   for (int i = 0; i < 78; ++i) doppelt += "═"_cp;
-  k.Schreiben(3, 1, "╠"_cp + doppelt + "╣"_cp);
-  k.Schreiben(4, 1, "║"_cp + std::string(78, ' ') + "║"_cp);
-  k.Schreiben(3, 39, "╤"_cp);
-  for (int zeile = 4; zeile <= 19; ++zeile) k.Schreiben(zeile, 39, "│"_cp);
-  k.Schreiben(20, 39, "╧"_cp);
-  k.Schreiben(21, 2, Leerzeile());
+  Schreiben(s, Farbe::Text, 3, 1, "╠"_cp + doppelt + "╣"_cp);
+  Schreiben(s, Farbe::Text, 4, 1, "║"_cp + std::string(78, ' ') + "║"_cp);
+  Schreiben(s, Farbe::Text, 3, 39, "╤"_cp);
+  for (int zeile = 4; zeile <= 19; ++zeile) Schreiben(s, Farbe::Text, zeile, 39, "│"_cp);
+  Schreiben(s, Farbe::Text, 20, 39, "╧"_cp);
+  Schreiben(s, Farbe::Text, 21, 2, Leerzeile());
 }
 
 void NettoFelderZeigen(Sitzung& s, std::span<const Formularfeld> felder, Rechenmodus modus) {
-  FarbeSetzen(s, Farbe::Text);
   for (std::size_t i = 0; i < felder.size(); ++i) {
     if (i == EingabeTageWochen) continue;
-    s.konsole.Schreiben(felder[i].feld.FeldZeile, 3, Label(modus, i));
+    Schreiben(s, Farbe::Text, felder[i].feld.FeldZeile, 3, Label(modus, i));
     FeldZeigen(s, felder[i]);
     if (i == EingabeSteuertabelle) ZeitraumZeigen(s);
   }

@@ -33,13 +33,11 @@ bool DruckerWache::Zwischendurch(std::chrono::milliseconds dauer) {
   Konsole& k = s_.konsole;
   if (!vorher_ && dauer >= MeldenNach) {
     vorher_ = Vorher{k.BereichSichern(21, 1, 1, 80), k.CursorZeile(), k.CursorSpalte(),
-                     k.CursorSichtbar(), k.AktuellesAttribut()};
-    FarbeSetzen(s_, Farbe::Hinweis);
+                     k.CursorSichtbar()};
     std::string text = "Drucken...";
     text.resize(76, ' ');
-    k.Schreiben(21, 3, text);
+    Schreiben(s_, Farbe::Hinweis, 21, 3, text);
     k.CursorZeigen(false);
-    k.FarbeSetzen(Vordergrund(vorher_->attribut), Hintergrund(vorher_->attribut));
     k.Anzeigen();
   }
   // Looking at the keyboard also ends the program after Ctrl-C.

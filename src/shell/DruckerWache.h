@@ -38,12 +38,11 @@ class DruckerWache final : public Druckeraufsicht {
   void Vorbei() noexcept override;
 
  private:
-  // Row 21, the cursor and the colours as they were before "Drucken...".
+  // Row 21 and the cursor as they were before "Drucken...".
   struct Vorher {
     Bereichsabzug zeile;
     int cursorZeile, cursorSpalte;
     bool cursorSichtbar;
-    unsigned char attribut;
   };
 
   Sitzung& s_;

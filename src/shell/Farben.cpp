@@ -27,8 +27,19 @@ void FarbeSetzen(Sitzung& s, Farbe rolle) {
 }
 
 void Schreiben(Sitzung& s, Farbe rolle, int zeile, int spalte, std::string_view cp437) {
+  s.konsole.CursorSetzen(zeile, spalte);
+  Schreiben(s, rolle, cp437);
+}
+
+void Schreiben(Sitzung& s, Farbe rolle, std::string_view cp437) {
   FarbeSetzen(s, rolle);
-  s.konsole.Schreiben(zeile, spalte, cp437);
+  s.konsole.Schreiben(cp437);
+  FarbeSetzen(s, Farbe::Text);
+}
+
+void Loeschen(Sitzung& s, Farbe rolle) {
+  FarbeSetzen(s, rolle);
+  s.konsole.Loeschen();
   FarbeSetzen(s, Farbe::Text);
 }
 

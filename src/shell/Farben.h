@@ -17,8 +17,9 @@ enum class Farbe {
   Box,      // the frame of a pop-up box
   BoxText,  // the text in a pop-up box
   Anzeige,  // the computed figures of the direct insurance comparison
+  Grund,    // the cleared screen: light grey on black in both schemes
 };
-inline constexpr std::size_t kFarbrollen = 7;
+inline constexpr std::size_t kFarbrollen = 8;
 
 struct Farbpaar {
   int vg = 0;  // foreground 0-15
@@ -29,8 +30,10 @@ struct Farbpaar {
 // One pair per role, indexed by Farbe.
 using Farbschema = std::array<Farbpaar, kFarbrollen>;
 
-inline constexpr Farbschema kSchwarzWeiss{{{7, 0}, {0, 7}, {7, 0}, {7, 0}, {7, 0}, {7, 0}, {7, 0}}};
-inline constexpr Farbschema kFarbe{{{15, 1}, {15, 4}, {14, 1}, {10, 1}, {4, 1}, {14, 1}, {11, 1}}};
+inline constexpr Farbschema kSchwarzWeiss{
+    {{7, 0}, {0, 7}, {7, 0}, {7, 0}, {7, 0}, {7, 0}, {7, 0}, {7, 0}}};
+inline constexpr Farbschema kFarbe{
+    {{15, 1}, {15, 4}, {14, 1}, {10, 1}, {4, 1}, {14, 1}, {11, 1}, {7, 0}}};
 
 struct Sitzung;
 
@@ -40,12 +43,20 @@ struct Sitzung;
 // gets black and white, whatever Monitortyp says (which stays as it is).
 void FarbenWaehlen(Sitzung& s);
 
-// Selects the pair of a role on the console for the writes that follow. Until
-// the first menu has chosen a scheme, every role is light grey on black.
-void FarbeSetzen(Sitzung& s, Farbe rolle);
+// Every write of a screen names its role: the functions below select the
+// pair, write, and leave the normal text colours in force, so that no write
+// depends on a colour an earlier one left behind. Until the first menu has
+// chosen a scheme, every role is light grey on black.
 
-// Writes code page 437 text at a row and column in the pair of a role; the
-// normal text colours are in force afterwards.
+// Writes code page 437 text at a row and column in the pair of a role.
 void Schreiben(Sitzung& s, Farbe rolle, int zeile, int spalte, std::string_view cp437);
+// Writes at the cursor.
+void Schreiben(Sitzung& s, Farbe rolle, std::string_view cp437);
+// Fills all 25 rows with blanks in the pair of a role; cursor to row 1, column 1.
+void Loeschen(Sitzung& s, Farbe rolle);
+
+// Selects the pair of a role on the console without writing: what the
+// console keeps after the program.
+void FarbeSetzen(Sitzung& s, Farbe rolle);
 
 }  // namespace kalvora

@@ -39,11 +39,10 @@ std::string MitBlanks(std::string_view text, int blanks) {
   return std::string(text) + std::string(static_cast<std::size_t>(blanks), ' ');
 }
 
-// Message, key, normal colours: the pattern of the device and disk messages.
+// Message at the cursor, key: the pattern of the device and disk messages.
 void Melden(Sitzung& s, const std::string& text) {
-  s.konsole.Schreiben(text);
+  Schreiben(s, Farbe::Hinweis, text);
   s.konsole.TasteWarten();
-  FarbeSetzen(s, Farbe::Text);
 }
 
 }  // namespace
@@ -60,19 +59,16 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
   if (code == DivisionDurchNull || code == UngueltigesArgument) return Fortsetzung::Ueberspringen;
   if (code == DateiNichtGefunden) {
     SchirmLoeschen(s);
-    k.Schreiben(10, 10, "Es fehlen Dateien !");
+    Schreiben(s, Farbe::Grund, 10, 10, "Es fehlen Dateien !");
     throw Programmende{1, true};
   }
 
-  FarbeSetzen(s, Farbe::Hinweis);
   k.CursorSetzen(21, 3);
   k.CursorZeigen(true);
   if (code == KeinPapier) {
     Melden(s, MitBlanks(" Kein Papier im Drucker !  "_cp, 50));
   } else if (code == GeraeteFehler) {
     Melden(s, MitBlanks(" Bitte Gerät/Drucker überprüfen    "_cp, 42));
-  } else {
-    FarbeSetzen(s, Farbe::Text);
   }
 
   if (o == ort::ErgebnisDruck && IstDruckerStoerung(code)) throw WeiterAmErgebnis{};
@@ -84,7 +80,6 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
     return Fortsetzung::Wiederholen;
   }
 
-  FarbeSetzen(s, Farbe::Hinweis);
   if (o == ort::Start && code == Schreibschutz) {
     // Start-up only reads the master data file: the system refused to let it be read.
     const std::string text =
@@ -106,14 +101,12 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
     Melden(s, MitBlanks(" Überprüfen Sie bitte die Peripherie "_cp, 39));
   }
 
-  FarbeSetzen(s, Farbe::Text);
   if (IstTabellendruck(o) && code == GeraetZeitueberschreitung) throw WeiterAmTabellenende{};
   if (o == ort::ErgebnisDruck && code == GeraetZeitueberschreitung) throw WeiterImHauptmenue{};
   if (o == ort::Seitenende) throw WeiterNachSeitenende{};
 
-  FarbeSetzen(s, Farbe::Hinweis);
-  k.Schreiben("FEHLER NR " + std::to_string(code) + " in " + std::to_string(o) + " ");
-  FarbeSetzen(s, Farbe::Text);
+  Schreiben(s, Farbe::Hinweis,
+            "FEHLER NR " + std::to_string(code) + " in " + std::to_string(o) + " ");
   throw Programmende{1, true};
 }
 

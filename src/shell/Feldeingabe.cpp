@@ -2,6 +2,7 @@
 
 #include "common/ZahlText.h"
 #include "shell/Ablauf.h"
+#include "shell/Farben.h"
 #include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -35,9 +36,10 @@ class Editor {
   void Editieren(Taste t);
   void Tippen(unsigned char c);
   void Loeschen();  // the character at the cursor, the rest moves left
-  void Leeren() { k_.Schreiben(f_.FeldZeile, anfang_, f_.FeldLeer()); }
+  void Leeren() { Schreiben(s_, Farbe::Text, f_.FeldZeile, anfang_, f_.FeldLeer()); }
   void Zelle(int pos, unsigned char c) {
-    k_.Schreiben(f_.FeldZeile, anfang_ + pos - 1, std::string(1, static_cast<char>(c)));
+    Schreiben(s_, Farbe::Text, f_.FeldZeile, anfang_ + pos - 1,
+              std::string(1, static_cast<char>(c)));
   }
   unsigned char Inhalt(int pos) const { return k_.Zeichen(f_.FeldZeile, anfang_ + pos - 1); }
   void Melden(std::string_view cp437) {

@@ -19,8 +19,7 @@ int Weiterziel(const Formularfeld& f, int i, int anzahl) {
 }
 
 void Leeren(Sitzung& s, const Formularfeld& f) {
-  FarbeSetzen(s, Farbe::Text);
-  s.konsole.Schreiben(f.feld.FeldZeile, f.feld.FeldSpalte, f.feld.FeldLeer());
+  Schreiben(s, Farbe::Text, f.feld.FeldZeile, f.feld.FeldSpalte, f.feld.FeldLeer());
 }
 
 // One field, opened until it is left with an accepted value or backwards.
@@ -31,7 +30,6 @@ Feldergebnis FeldBearbeiten(Sitzung& s, const Formularfeld& f) {
     if (f.hilfe && hilfeSchreiben) Hinweis(s, f.hilfe());
     if (f.vorher) f.vorher();
     const double vorEdit = f.wert != nullptr ? *f.wert : 0;
-    FarbeSetzen(s, Farbe::Text);
     const Feldergebnis e = f.art == Feldart::Zahl ? ZahlEingabe(s, f.feld) : TextEingabe(s, f.feld);
     if (e.FeldAusgang == FeldAusgang::Zurueck) return e;
     if (e.WertGenommen()) {
@@ -58,9 +56,9 @@ std::function<bool(double&, const Feldergebnis&)> NachRegel(const FeldArt& art) 
 void FeldZeigen(Sitzung& s, const Formularfeld& f) {
   Leeren(s, f);
   if (f.wert != nullptr) {
-    s.konsole.Schreiben(f.feld.FeldZeile, f.anzeigeSpalte, MitMuster(*f.wert, f.muster));
+    Schreiben(s, Farbe::Text, f.feld.FeldZeile, f.anzeigeSpalte, MitMuster(*f.wert, f.muster));
   } else if (f.text != nullptr) {
-    s.konsole.Schreiben(f.feld.FeldZeile, f.anzeigeSpalte, *f.text);
+    Schreiben(s, Farbe::Text, f.feld.FeldZeile, f.anzeigeSpalte, *f.text);
   }
 }
 

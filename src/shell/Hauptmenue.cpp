@@ -89,8 +89,8 @@ void BedienungshinweiseZeigen(Sitzung& s,
 }
 
 void ProgrammEnde(Sitzung& s) {
-  s.konsole.Loeschen();
-  s.konsole.FarbeSetzen(7, 0);
+  Loeschen(s, Farbe::Text);
+  FarbeSetzen(s, Farbe::Grund);
   throw Programmende{0, false};
 }
 
@@ -138,11 +138,12 @@ void MenueAufbauen(Sitzung& s, const Menuetabelle& menue) {
   s.Datum = s.heute ? s.heute() : Systemdatum();
   DruckerSteuerung(s.stammdaten.Druckertyp, s.steuerung);
   SchirmLoeschen(s);
-  FarbeSetzen(s, Farbe::Text);
   const std::array<std::string, 22> rahmen = RahmenZeilen(menue);
   k.CursorZeigen(false);
-  for (int i = 1; i <= 22; ++i) k.Schreiben(i, 1, rahmen[static_cast<std::size_t>(i - 1)]);
-  k.Schreiben(2, 69, s.Datum);
+  for (int i = 1; i <= 22; ++i) {
+    Schreiben(s, Farbe::Text, i, 1, rahmen[static_cast<std::size_t>(i - 1)]);
+  }
+  Schreiben(s, Farbe::Text, 2, 69, s.Datum);
   Schreiben(s, Farbe::Titel, 2, 26, "KALVORA / V.3.5");
   Schreiben(s, Farbe::Titel, 3, 32, "gültig ab 01.01.94"_cp);
   Hinweis(s, "Bitte wählen Sie  "_cp + "\x18\x19");
@@ -158,7 +159,6 @@ void Hauptmenue(Sitzung& s, const Menuetabelle& menue) {
         s.konsole.CursorZeigen(false);
         const Taste t = s.konsole.TasteWarten();
         if (t == Taste::Zeichen(zeichen::Eingabe)) {
-          FarbeSetzen(s, Farbe::Text);
           Ausfuehren(s, menue);
           break;
         }

@@ -27,8 +27,8 @@ using Menuetabelle = std::array<Menueeintrag, kMenueEintraege>;
 // program, or an error that ends it).
 [[noreturn]] void Hauptmenue(Sitzung& s, const Menuetabelle& menue);
 
-// Ends the program: clears the screen in the colours in force (the normal text
-// colours after Enter), selects 7 on 0 and leaves by Programmende.
+// Ends the program: clears the screen in the normal text colours, leaves the
+// console in light grey on black and leaves by Programmende.
 [[noreturn]] void ProgrammEnde(Sitzung& s);
 
 // Shows the operating instructions: clears the screen, lets `vorbereiten`

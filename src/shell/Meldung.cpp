@@ -37,9 +37,8 @@ void TasteAbwarten(Sitzung& s) {
 
 void HinweisMelden(Sitzung& s, const std::string& text) {
   Konsole& k = s.konsole;
-  k.CursorSetzen(21, 3);
   k.CursorZeigen(true);
-  k.Schreiben(Leerzeile());
+  Schreiben(s, Farbe::Text, 21, 3, Leerzeile());
   Hinweis(s, text);
   TasteAbwarten(s);
   Hinweis(s, HilfeESC());

@@ -33,26 +33,24 @@ const std::string& Leerzeile() {
 }
 
 void SchirmLoeschen(Sitzung& s) {
-  s.konsole.FarbeSetzen(7, 0);
-  s.konsole.Loeschen();
+  Loeschen(s, Farbe::Grund);
 }
 
 void RahmenLeeren(Sitzung& s) {
   const std::string leer(78, ' ');
   for (int zeile : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21}) {
-    s.konsole.Schreiben(zeile, 2, leer);
+    Schreiben(s, Farbe::Text, zeile, 2, leer);
   }
 }
 
 void SchirmBeginnen(Sitzung& s, int titelSpalte, const std::string& titel) {
-  FarbeSetzen(s, Farbe::Text);
   RahmenLeeren(s);
   Schreiben(s, Farbe::Titel, 2, titelSpalte, titel);
 }
 
 void LinkeHaelfteLeeren(Sitzung& s) {
   const std::string leer(37, ' ');
-  for (int zeile = 4; zeile <= 19; ++zeile) s.konsole.Schreiben(zeile, 2, leer);
+  for (int zeile = 4; zeile <= 19; ++zeile) Schreiben(s, Farbe::Text, zeile, 2, leer);
 }
 
 }  // namespace kalvora

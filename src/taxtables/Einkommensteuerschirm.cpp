@@ -62,16 +62,15 @@ class Abfrage {
 
   void Zeichnen() {
     zeile_ = kErsteErgebniszeile;
-    Konsole& k = s_.konsole;
     SchirmBeginnen(s_, 19, "   E I N K O M M E N S T E U E R    '94       ");
-    k.Schreiben(5, 3,
-                "             zu versteuerndes                              Einkommensteuer ");
-    k.Schreiben(6, 3,
-                " Tabelle        Einkommen            Einkommensteuer             in %      ");
-    k.Schreiben(7, 3,
-                " --------------------------------------------------------------------------");
-    k.Schreiben(19, 7, "Tabelle    : <  >");
-    k.Schreiben(19, 31, "zu versteuerndes Einkommen: <             >");
+    auto text = [this](int zeile, int spalte, std::string_view t) {
+      Schreiben(s_, Farbe::Text, zeile, spalte, t);
+    };
+    text(5, 3, "             zu versteuerndes                              Einkommensteuer ");
+    text(6, 3, " Tabelle        Einkommen            Einkommensteuer             in %      ");
+    text(7, 3, " --------------------------------------------------------------------------");
+    text(19, 7, "Tabelle    : <  >");
+    text(19, 31, "zu versteuerndes Einkommen: <             >");
     for (const Formularfeld& f : felder_) FeldZeigen(s_, f);
   }
 
@@ -85,13 +84,13 @@ class Abfrage {
     Berechnen(s_, ort::Einkommensteuer, est,
               [&] { return Tarif(zvE_, EstTarifSelektor(z_.Tabelle)).ESt; });
     Berechnen(s_, ort::Einkommensteuer, satz, [&] { return Durchschnittssatz(est, zvE_); });
-    Konsole& k = s_.konsole;
-    FarbeSetzen(s_, Farbe::Titel);
-    k.Schreiben(zeile_, 7, ZahlFrei(z_.Tabelle));
-    k.Schreiben(zeile_, 16, MitMuster(zvE_, "##########.##"));
-    k.Schreiben(zeile_, 39, MitMuster(est, "##########.##"));
-    k.Schreiben(zeile_, 68, MitMuster(satz, "###.##"));
-    FarbeSetzen(s_, Farbe::Text);
+    auto zahl = [this](int spalte, const std::string& t) {
+      Schreiben(s_, Farbe::Titel, zeile_, spalte, t);
+    };
+    zahl(7, ZahlFrei(z_.Tabelle));
+    zahl(16, MitMuster(zvE_, "##########.##"));
+    zahl(39, MitMuster(est, "##########.##"));
+    zahl(68, MitMuster(satz, "###.##"));
     if (++zeile_ > kLetzteErgebniszeile) {
       zvE_ = 0;
       FeldZeigen(s_, felder_[FeldEinkommen]);

@@ -48,10 +48,12 @@ std::array<Formularfeld, 3> Felder(TabellendruckZustand& z) {
 }
 
 void Zeichnen(Sitzung& s, const std::array<Formularfeld, 3>& felder) {
-  Konsole& k = s.konsole;
   SchirmBeginnen(s, 19, "T A B E L L E N  '94       D R U C K E N   ");
-  for (int i = 0; i < kTabellenAnzahl; ++i) k.Schreiben(kMenueZeile[i], 13, kTabellenMenue[i]);
-  k.Schreiben(19, 4, "Tabelle <  >              von DM  <           >     bis DM  <           >");
+  for (int i = 0; i < kTabellenAnzahl; ++i) {
+    Schreiben(s, Farbe::Text, kMenueZeile[i], 13, kTabellenMenue[i]);
+  }
+  Schreiben(s, Farbe::Text, 19, 4,
+            "Tabelle <  >              von DM  <           >     bis DM  <           >");
   for (const Formularfeld& f : felder) FeldZeigen(s, f);
 }
 

@@ -1,56 +1,19 @@
-// Runs of kalvora-rechner kurve for the tests: the streams of one call and
-// the CSV rows it wrote, header first.
+// Runs of kalvora-rechner kurve for the tests.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "rechner/Csv.h"
-#include "rechner/Rechner.h"
+#include "RechnerLauf.h"
 
 namespace kalvora {
 
-inline const std::string kKurveStamm = std::string(KALVORA_DIST) + "/Stamm.dat";
-
-struct KurveLauf {
-  int status;
-  std::string aus;
-  std::string meldungen;
-};
-
-inline KurveLauf RechnerLauf(const std::vector<std::string>& argumente,
-                             const std::string& eingabe = "") {
-  std::istringstream ein(eingabe);
-  std::ostringstream aus, meldungen;
-  const int status = RechnerAusfuehren(argumente, ein, aus, meldungen);
-  return {status, aus.str(), meldungen.str()};
-}
+using KurveLauf = Lauf;
 
 // kurve with the shipped master data and further arguments.
 inline KurveLauf Kurve(std::vector<std::string> argumente, const std::string& eingabe = "") {
-  argumente.insert(argumente.begin(), {"--stamm", kKurveStamm, "kurve"});
+  argumente.insert(argumente.begin(), {"--stamm", kDistStamm, "kurve"});
   return RechnerLauf(argumente, eingabe);
-}
-
-inline std::vector<std::vector<std::string>> CsvZeilen(const std::string& csv, char trenner = ',') {
-  std::istringstream ein(csv);
-  CsvLeser leser(ein);
-  leser.TrennerSetzen(trenner);
-  CsvSatz satz;
-  std::vector<std::vector<std::string>> zeilen;
-  while (leser.Lesen(satz)) {
-    zeilen.emplace_back();
-    for (size_t i = 0; i < satz.Anzahl(); ++i) zeilen.back().emplace_back(satz[i]);
-  }
-  return zeilen;
-}
-
-// The index of a column in a header row; -1 when it is not there.
-inline long SpalteIn(const std::vector<std::string>& kopf, const std::string& name) {
-  for (size_t i = 0; i < kopf.size(); ++i)
-    if (kopf[i] == name) return static_cast<long>(i);
-  return -1;
 }
 
 }  // namespace kalvora

@@ -77,7 +77,7 @@ TEST(Kurve, ZeilenGleichLohn) {
       eingabe += f.lohnWerte + (f.lohnKopf.empty() ? "" : t) +
                  zeilen[i][SpalteIn(kopf, "Steuerklasse")] + t +
                  zeilen[i][SpalteIn(kopf, "Bruttolohn")] + "\n";
-    const KurveLauf lohn = RechnerLauf({"--stamm", kKurveStamm, "lohn"}, eingabe);
+    const KurveLauf lohn = RechnerLauf({"--stamm", kDistStamm, "lohn"}, eingabe);
     ASSERT_EQ(lohn.status, 0) << lohn.meldungen;
     const auto lohnZeilen = CsvZeilen(lohn.aus, f.trenner);
     ASSERT_EQ(lohnZeilen.size(), zeilen.size());
@@ -166,7 +166,7 @@ TEST(Kurve, FalscheAufrufeEndenMitStatus2) {
     EXPECT_NE(lauf.meldungen.find(f.meldung), std::string::npos) << name << ": " << lauf.meldungen;
   }
   // An option kurve does not know is refused by the other commands as before.
-  EXPECT_EQ(RechnerLauf({"--stamm", kKurveStamm, "lohn", "--von", "100"}, "Bruttolohn\n1\n").status,
+  EXPECT_EQ(RechnerLauf({"--stamm", kDistStamm, "lohn", "--von", "100"}, "Bruttolohn\n1\n").status,
             2);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "RechnerLauf.h"
 #include "common/Cp437.h"
 #include "masterdata/StammDatei.h"
 #include "rechner/Auftraege.h"
@@ -22,43 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kStamm = std::string(KALVORA_DIST) + "/Stamm.dat";
-
-struct Lauf {
-  int status;
-  std::string aus;
-  std::string meldungen;
-};
-
-Lauf Rechne(std::vector<std::string> argumente, const std::string& eingabe,
-            const RechnerUmgebung& umgebung = {}) {
-  std::istringstream ein(eingabe);
-  std::ostringstream aus, meldungen;
-  const int status = RechnerAusfuehren(argumente, ein, aus, meldungen, umgebung);
-  return {status, aus.str(), meldungen.str()};
-}
-
-// The output rows as fields, header first.
-std::vector<std::vector<std::string>> Zeilen(const std::string& csv, char trenner = ',') {
-  std::istringstream ein(csv);
-  CsvLeser leser(ein);
-  leser.TrennerSetzen(trenner);
-  CsvSatz satz;
-  std::vector<std::vector<std::string>> zeilen;
-  while (leser.Lesen(satz)) {
-    zeilen.emplace_back();
-    for (size_t i = 0; i < satz.Anzahl(); ++i) zeilen.back().emplace_back(satz[i]);
-  }
-  return zeilen;
-}
-
 // The result fields of the one data row of a lohn run.
 std::vector<std::string> LohnErgebnis(const std::string& kopf, const std::string& zeile) {
-  const Lauf lauf = Rechne({"--stamm", kStamm, "lohn"}, kopf + "\n" + zeile + "\n");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"}, kopf + "\n" + zeile + "\n");
   EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   EXPECT_EQ(zeilen.size(), 2u);
-  const size_t spalten = Zeilen(kopf)[0].size();
+  const size_t spalten = CsvZeilen(kopf)[0].size();
   return std::vector<std::string>(zeilen.at(1).begin() + static_cast<long>(spalten),
                                   zeilen.at(1).end());
 }
@@ -96,16 +67,16 @@ TEST(RechnerLohn, AuszahlungIstNettolohnPlusAbzug) {
 }
 
 TEST(RechnerLohn, FehlerhafteZeilenBehaltenIhrenPlatz) {
-  const Lauf lauf = Rechne({"lohn", "--stamm", kStamm},
-                           "Steuerklasse,Kinderfreibetraege,Bruttolohn\n"
-                           "1,0,4000\n"
-                           "7,0,4000\n"
-                           "1,2.3,4000\n"
-                           "1,0,12345678\n"
-                           "1,0\n"
-                           "\"1,0,4000\n");
+  const Lauf lauf = RechnerLauf({"lohn", "--stamm", kDistStamm},
+                                "Steuerklasse,Kinderfreibetraege,Bruttolohn\n"
+                                "1,0,4000\n"
+                                "7,0,4000\n"
+                                "1,2.3,4000\n"
+                                "1,0,12345678\n"
+                                "1,0\n"
+                                "\"1,0,4000\n");
   EXPECT_EQ(lauf.status, 1);
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 7u);
   EXPECT_EQ(zeilen[1].back(), "");
   const char* const erwartet[] = {
@@ -121,11 +92,11 @@ TEST(RechnerLohn, FehlerhafteZeilenBehaltenIhrenPlatz) {
 }
 
 TEST(RechnerLohn, EingabespaltenUnveraendertZurueck) {
-  const Lauf lauf = Rechne({"--stamm", kStamm, "lohn"},
-                           "\xEF\xBB\xBF"
-                           "Bruttolohn,Steuerklasse\r\n\"4000,50\",\" 1\"\r\n");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                "\xEF\xBB\xBF"
+                                "Bruttolohn,Steuerklasse\r\n\"4000,50\",\" 1\"\r\n");
   EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   EXPECT_EQ(zeilen[0][0],
             "\xEF\xBB\xBF"
             "Bruttolohn");
@@ -136,10 +107,10 @@ TEST(RechnerLohn, EingabespaltenUnveraendertZurueck) {
 // A file saved by a spreadsheet in a German setting: semicolons, decimal
 // commas, Windows-1252. It comes back in the same form.
 TEST(RechnerLohn, DeutscheTabellenkalkulation) {
-  const Lauf komma =
-      Rechne({"--stamm", kStamm, "lohn"}, "Name,Steuerklasse,Bruttolohn\nM\xFCller,1,3000.50\n");
-  const Lauf semikolon = Rechne({"--stamm", kStamm, "lohn"},
-                                "Name;Steuerklasse;Bruttolohn\r\nM\xFCller;1;3000,50\r\n");
+  const Lauf komma = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                 "Name,Steuerklasse,Bruttolohn\nM\xFCller,1,3000.50\n");
+  const Lauf semikolon = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                     "Name;Steuerklasse;Bruttolohn\r\nM\xFCller;1;3000,50\r\n");
   ASSERT_EQ(semikolon.status, 0) << semikolon.meldungen;
   std::string erwartet = komma.aus;
   std::replace(erwartet.begin(), erwartet.end(), ',', ';');
@@ -148,15 +119,16 @@ TEST(RechnerLohn, DeutscheTabellenkalkulation) {
   EXPECT_EQ(semikolon.aus.substr(0, 42), "Name;Steuerklasse;Bruttolohn;Lohnsteuer;Ki");
   EXPECT_NE(semikolon.aus.find("\nM\xFCller;1;3000,50;"), std::string::npos);
 
-  const Lauf tab = Rechne({"--stamm", kStamm, "lohn"}, "Steuerklasse\tBruttolohn\n1\t3000.50\n");
-  EXPECT_EQ(Zeilen(tab.aus, '\t')[1][5], Zeilen(komma.aus)[1][6]);  // the same KV share
+  const Lauf tab =
+      RechnerLauf({"--stamm", kDistStamm, "lohn"}, "Steuerklasse\tBruttolohn\n1\t3000.50\n");
+  EXPECT_EQ(CsvZeilen(tab.aus, '\t')[1][5], CsvZeilen(komma.aus)[1][6]);  // the same KV share
   // Named explicitly, the separator is not guessed.
   const Lauf gesetzt =
-      Rechne({"--trennzeichen", ";", "--stamm", kStamm, "lohn"}, "Bruttolohn\n3000,50\n");
+      RechnerLauf({"--trennzeichen", ";", "--stamm", kDistStamm, "lohn"}, "Bruttolohn\n3000,50\n");
   EXPECT_EQ(gesetzt.status, 0) << gesetzt.meldungen;
-  EXPECT_EQ(Zeilen(gesetzt.aus, ';')[1][0], "3000,50");
-  EXPECT_EQ(Rechne({"--trennzeichen=tab", "est"}, "ZvE\tTabelle\n50000\t1\n").status, 0);
-  const Lauf falsch = Rechne({"--trennzeichen", "|", "est"}, "ZvE|Tabelle\n");
+  EXPECT_EQ(CsvZeilen(gesetzt.aus, ';')[1][0], "3000,50");
+  EXPECT_EQ(RechnerLauf({"--trennzeichen=tab", "est"}, "ZvE\tTabelle\n50000\t1\n").status, 0);
+  const Lauf falsch = RechnerLauf({"--trennzeichen", "|", "est"}, "ZvE|Tabelle\n");
   EXPECT_EQ(falsch.status, 2);
   EXPECT_NE(falsch.meldungen.find("--help"), std::string::npos);
 }
@@ -164,11 +136,11 @@ TEST(RechnerLohn, DeutscheTabellenkalkulation) {
 // Columns that are no input pass through in their place; a name a slip
 // away from an input's is an error naming the input meant.
 TEST(RechnerLohn, AndereSpaltenWerdenDurchgereicht) {
-  const Lauf lauf = Rechne({"--stamm", kStamm, "lohn"},
-                           "Personalnummer,Steuerklasse,Name,Bruttolohn\n"
-                           "0815,1,\"Maier, Lena\",4000\n");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                "Personalnummer,Steuerklasse,Name,Bruttolohn\n"
+                                "0815,1,\"Maier, Lena\",4000\n");
   ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   EXPECT_EQ(zeilen[0][0], "Personalnummer");
   EXPECT_EQ(zeilen[0][2], "Name");
   EXPECT_EQ(zeilen[1][0], "0815");
@@ -181,45 +153,47 @@ TEST(RechnerLohn, AndereSpaltenWerdenDurchgereicht) {
     std::string kopf;
     std::string gemeint;
   } vertippt[] = {
-      {{"--stamm", kStamm, "lohn"}, "Steuerklasse,Bruttolon", "Tippfehler für Bruttolohn"},
-      {{"--stamm", kStamm, "lohn"}, "steuerklasse ,Bruttolohn", "Tippfehler für Steuerklasse"},
-      {{"--stamm", kStamm, "lohn"}, "Bruttolohn,Kinderfreibetrage", "für Kinderfreibetraege"},
-      {{"--stamm", kStamm, "lohn"}, "Bruttolohn,AVPflciht", "für AVPflicht"},
+      {{"--stamm", kDistStamm, "lohn"}, "Steuerklasse,Bruttolon", "Tippfehler für Bruttolohn"},
+      {{"--stamm", kDistStamm, "lohn"}, "steuerklasse ,Bruttolohn", "Tippfehler für Steuerklasse"},
+      {{"--stamm", kDistStamm, "lohn"}, "Bruttolohn,Kinderfreibetrage", "für Kinderfreibetraege"},
+      {{"--stamm", kDistStamm, "lohn"}, "Bruttolohn,AVPflciht", "für AVPflicht"},
       {{"est"}, "Zve,Tabelle", "Tippfehler für ZvE"},
-      {{"--stamm", kStamm, "netto"}, "Nettolon", "Tippfehler für Nettolohn"},
+      {{"--stamm", kDistStamm, "netto"}, "Nettolon", "Tippfehler für Nettolohn"},
   };
   for (const auto& f : vertippt) {
-    const Lauf l = Rechne(f.argumente, f.kopf + "\n1,2\n");
+    const Lauf l = RechnerLauf(f.argumente, f.kopf + "\n1,2\n");
     EXPECT_EQ(l.status, 2) << f.kopf;
     EXPECT_EQ(l.aus, "");
     EXPECT_NE(l.meldungen.find(f.gemeint), std::string::npos) << l.meldungen;
     EXPECT_EQ(l.meldungen.find("--help"), std::string::npos) << l.meldungen;
   }
-  const Lauf keine = Rechne({"est"}, "Personalnummer,Name\n1,2\n");
+  const Lauf keine = RechnerLauf({"est"}, "Personalnummer,Name\n1,2\n");
   EXPECT_EQ(keine.status, 2);
   EXPECT_NE(keine.meldungen.find("keine Spalte ist eine Eingabe"), std::string::npos);
 }
 
 TEST(RechnerLohn, LeerzeilenWerdenUebersprungen) {
-  const Lauf lauf = Rechne({"--stamm", kStamm, "lohn"},
-                           "\nSteuerklasse,Bruttolohn\n1,3000\n\n  \r\n1,4000\n7\n\n");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                "\nSteuerklasse,Bruttolohn\n1,3000\n\n  \r\n1,4000\n7\n\n");
   EXPECT_EQ(lauf.status, 1);
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 4u);
   EXPECT_EQ(zeilen[1][0], "1");
   EXPECT_EQ(zeilen[2][1], "4000");
   EXPECT_EQ(zeilen[3].back(), "Zeile 7: 1 Feld statt 2");
-  EXPECT_EQ(Zeilen(Rechne({"est"}, "ZvE,Tabelle\n1,1,1\n").aus)[1].back(),
+  EXPECT_EQ(CsvZeilen(RechnerLauf({"est"}, "ZvE,Tabelle\n1,1,1\n").aus)[1].back(),
             "Zeile 2: 3 Felder statt 2");
 }
 
 TEST(RechnerNetto, SpalteNettolohnOderAlsAelterenNamenBruttolohn) {
-  const Lauf neu = Rechne({"--stamm", kStamm, "netto"}, "Steuerklasse,Nettolohn\n1,2000\n");
-  const Lauf alt = Rechne({"--stamm", kStamm, "netto"}, "Steuerklasse,Bruttolohn\n1,2000\n");
+  const Lauf neu =
+      RechnerLauf({"--stamm", kDistStamm, "netto"}, "Steuerklasse,Nettolohn\n1,2000\n");
+  const Lauf alt =
+      RechnerLauf({"--stamm", kDistStamm, "netto"}, "Steuerklasse,Bruttolohn\n1,2000\n");
   ASSERT_EQ(neu.status, 0) << neu.meldungen;
-  EXPECT_EQ(Zeilen(neu.aus)[1], Zeilen(alt.aus)[1]);
-  EXPECT_EQ(Zeilen(neu.aus)[0][1], "Nettolohn");
-  EXPECT_EQ(Rechne({"--stamm", kStamm, "netto"}, "Nettolohn,Bruttolohn\n1,2\n").status, 2);
+  EXPECT_EQ(CsvZeilen(neu.aus)[1], CsvZeilen(alt.aus)[1]);
+  EXPECT_EQ(CsvZeilen(neu.aus)[0][1], "Nettolohn");
+  EXPECT_EQ(RechnerLauf({"--stamm", kDistStamm, "netto"}, "Nettolohn,Bruttolohn\n1,2\n").status, 2);
 }
 
 // Messages about the master data name the file as given and say in German
@@ -240,7 +214,7 @@ TEST(RechnerStamm, MeldungenNennenDieDateiUndDenGrund) {
       {"/dev/zero", {"/dev/zero", "keine gewöhnliche Datei"}},
   };
   for (const auto& f : faelle) {
-    const Lauf lauf = Rechne({"--stamm", f.pfad, "lohn"}, "Bruttolohn\n4000\n");
+    const Lauf lauf = RechnerLauf({"--stamm", f.pfad, "lohn"}, "Bruttolohn\n4000\n");
     EXPECT_EQ(lauf.status, 2);
     for (const auto& teil : f.teile)
       EXPECT_NE(lauf.meldungen.find(teil), std::string::npos) << teil << ": " << lauf.meldungen;
@@ -255,24 +229,24 @@ TEST(RechnerStamm, MeldungenNennenDieDateiUndDenGrund) {
 // it, a record over 1 MiB is passed over, and the output stays CSV.
 TEST(RechnerLohn, FeindseligeEingabe) {
   const std::string riesig(2 << 20, '9');
-  const Lauf kopf = Rechne({"--stamm", kStamm, "lohn"}, "Bruttolohn," + riesig + "\n1\n");
+  const Lauf kopf = RechnerLauf({"--stamm", kDistStamm, "lohn"}, "Bruttolohn," + riesig + "\n1\n");
   EXPECT_EQ(kopf.status, 2);
   EXPECT_LT(kopf.meldungen.size(), 200u) << kopf.meldungen.substr(0, 200);
 
-  const Lauf lauf = Rechne({"--stamm", kStamm, "lohn"},
-                           "Name,Steuerklasse,Bruttolohn\n"
-                           "a,1," +
-                               riesig +
-                               "\n"
-                               "b,1," +
-                               std::string(500, 'x') +
-                               "\n"
-                               "c,1,40\r00\n" +
-                               std::string("A\0B,1,3000\n", 11) + "d,1,4000\n");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                "Name,Steuerklasse,Bruttolohn\n"
+                                "a,1," +
+                                    riesig +
+                                    "\n"
+                                    "b,1," +
+                                    std::string(500, 'x') +
+                                    "\n"
+                                    "c,1,40\r00\n" +
+                                    std::string("A\0B,1,3000\n", 11) + "d,1,4000\n");
   EXPECT_EQ(lauf.status, 1);
   EXPECT_LT(lauf.aus.size() + lauf.meldungen.size(), 4000u);
   EXPECT_EQ(lauf.aus.find('\0'), std::string::npos);
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 6u);
   EXPECT_EQ(zeilen[1].back(), "Zeile 2: Datensatz länger als 1 MiB, übergangen");
   EXPECT_EQ(zeilen[2].back().rfind("Zeile 3, Spalte Bruttolohn: \"xxx", 0), 0u);
@@ -286,13 +260,14 @@ TEST(RechnerLohn, FeindseligeEingabe) {
 }
 
 TEST(RechnerLohn, ZeilenendenNurCrUndOffeneAnfuehrungszeichen) {
-  const Lauf cr = Rechne({"--stamm", kStamm, "lohn"}, "Steuerklasse,Bruttolohn\r1,3000\r1,4000\r");
+  const Lauf cr =
+      RechnerLauf({"--stamm", kDistStamm, "lohn"}, "Steuerklasse,Bruttolohn\r1,3000\r1,4000\r");
   EXPECT_EQ(cr.status, 2);
   EXPECT_NE(cr.meldungen.find("Zeilenenden werden nicht erkannt"), std::string::npos);
   EXPECT_EQ(cr.meldungen.find('\r'), std::string::npos);
 
-  const Lauf offen = Rechne({"--stamm", kStamm, "lohn"},
-                            "Steuerklasse,Bruttolohn\n1,3000\n\"1,4000\n1,5000\n1,6000\n");
+  const Lauf offen = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                 "Steuerklasse,Bruttolohn\n1,3000\n\"1,4000\n1,5000\n1,6000\n");
   EXPECT_EQ(offen.status, 1);
   EXPECT_NE(offen.meldungen.find("Zeile 3: Anführungszeichen nicht geschlossen, es verschluckt "
                                  "die 2 folgenden Zeilen"),
@@ -301,11 +276,11 @@ TEST(RechnerLohn, ZeilenendenNurCrUndOffeneAnfuehrungszeichen) {
 }
 
 TEST(RechnerLohn, NegativeTageOderWochenSindEinFehler) {
-  const Lauf lauf = Rechne({"--stamm", kStamm, "lohn"},
-                           "Steuertabelle,TageWochen,Steuerklasse,Bruttolohn\n"
-                           "2,-9,1,1500\n3,-1,1,1500\n1,-9,1,1500\n2,9,1,1500\n");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
+                                "Steuertabelle,TageWochen,Steuerklasse,Bruttolohn\n"
+                                "2,-9,1,1500\n3,-1,1,1500\n1,-9,1,1500\n2,9,1,1500\n");
   EXPECT_EQ(lauf.status, 1);
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 5u);
   for (int i : {1, 2})
     EXPECT_EQ(zeilen[i].back(), "Zeile " + std::to_string(i + 1) +
@@ -346,22 +321,24 @@ TEST(RechnerFortschritt, NurAmTerminalUndErstNachEinerSekunde) {
     return [jetzt] { return *jetzt += std::chrono::milliseconds(100); };
   };
   RechnerUmgebung terminal{true, faelle.size(), uhr()};
-  const Lauf lauf = Rechne({"--stamm", kStamm, "lohn"}, faelle, terminal);
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"}, faelle, terminal);
   ASSERT_EQ(lauf.status, 0);
   EXPECT_NE(lauf.meldungen.find("\r\x1b[Kkalvora-rechner: 2560 Zeilen, 85 %"), std::string::npos)
       << lauf.meldungen;
   EXPECT_TRUE(lauf.meldungen.ends_with("\r\x1b[K"));
-  EXPECT_NE(Rechne({"--stamm", kStamm, "lohn"}, faelle, {true, std::nullopt, uhr()})
+  EXPECT_NE(RechnerLauf({"--stamm", kDistStamm, "lohn"}, faelle, {true, std::nullopt, uhr()})
                 .meldungen.find("kalvora-rechner: 2560 Zeilen\r"),
             std::string::npos)
       << "without a known size: rows only";
-  EXPECT_EQ(Rechne({"--stamm", kStamm, "lohn"}, faelle, {false, faelle.size(), uhr()}).meldungen,
-            "");
+  EXPECT_EQ(
+      RechnerLauf({"--stamm", kDistStamm, "lohn"}, faelle, {false, faelle.size(), uhr()}).meldungen,
+      "");
 
-  const Lauf tabelle = Rechne({"tabelle", "1", "0", "20000"}, "", {true, std::nullopt, uhr()});
+  const Lauf tabelle = RechnerLauf({"tabelle", "1", "0", "20000"}, "", {true, std::nullopt, uhr()});
   EXPECT_NE(tabelle.meldungen.find(" Zeilen, "), std::string::npos);
   EXPECT_TRUE(tabelle.meldungen.ends_with("\r\x1b[K"));
-  EXPECT_EQ(Rechne({"tabelle", "1", "0", "20000"}, "", {false, std::nullopt, uhr()}).meldungen, "");
+  EXPECT_EQ(RechnerLauf({"tabelle", "1", "0", "20000"}, "", {false, std::nullopt, uhr()}).meldungen,
+            "");
 }
 
 // A file cut into parts, each part behind the header line and computed with
@@ -377,12 +354,14 @@ TEST(RechnerOhneKopf, TeileHintereinanderGebenDieGanzeAusgabe) {
       {"est", "ZvE,Tabelle", "50000,1\n", "100000,2\n"},
   };
   for (const auto& f : faelle) {
-    const Lauf ganz = Rechne({"--stamm", kStamm, f.befehl}, f.kopf + "\n" + f.teil1 + f.teil2);
-    const Lauf kopf = Rechne({"--stamm", kStamm, f.befehl}, f.kopf + "\n");
+    const Lauf ganz =
+        RechnerLauf({"--stamm", kDistStamm, f.befehl}, f.kopf + "\n" + f.teil1 + f.teil2);
+    const Lauf kopf = RechnerLauf({"--stamm", kDistStamm, f.befehl}, f.kopf + "\n");
     std::string zusammen = kopf.aus;
     int status = kopf.status;
     for (const std::string& teil : {f.teil1, f.teil2}) {
-      const Lauf l = Rechne({"--stamm", kStamm, "--ohne-kopf", f.befehl}, f.kopf + "\n" + teil);
+      const Lauf l =
+          RechnerLauf({"--stamm", kDistStamm, "--ohne-kopf", f.befehl}, f.kopf + "\n" + teil);
       EXPECT_NE(l.aus.substr(0, f.kopf.size()), f.kopf) << f.befehl;
       zusammen += l.aus;
       status = std::max(status, l.status);
@@ -406,9 +385,9 @@ TEST(RechnerInSchritten, GibtDieBytesDesProgramms) {
       {"lohn", ""},
       {"lohn", "Bruttolon\n4000\n"},
   };
-  const Stammdaten stamm = StammdatenLesen(kStamm);
+  const Stammdaten stamm = StammdatenLesen(kDistStamm);
   for (const auto& f : faelle) {
-    const Lauf programm = Rechne({"--stamm", kStamm, f.befehl}, f.eingabe);
+    const Lauf programm = RechnerLauf({"--stamm", kDistStamm, f.befehl}, f.eingabe);
     std::unique_ptr<CsvAuftrag> auftrag;
     for (const CsvBefehl& b : CsvBefehle())
       if (b.name == f.befehl) auftrag = b.auftrag(stamm);
@@ -433,18 +412,18 @@ TEST(RechnerLohn, UnbrauchbareAufrufeGebenStatus2) {
     std::vector<std::string> argumente;
     std::string eingabe;
   } faelle[] = {
-      {{"--stamm", kStamm, "lohn"}, ""},
-      {{"--stamm", kStamm, "lohn"}, "Bruttolon\n4000\n"},
-      {{"--stamm", kStamm, "lohn"}, "Bruttolohn,Bruttolohn\n1,2\n"},
+      {{"--stamm", kDistStamm, "lohn"}, ""},
+      {{"--stamm", kDistStamm, "lohn"}, "Bruttolon\n4000\n"},
+      {{"--stamm", kDistStamm, "lohn"}, "Bruttolohn,Bruttolohn\n1,2\n"},
       {{"--stamm", "/nicht/da/Stamm.dat", "lohn"}, "Bruttolohn\n4000\n"},
       {{"--stamm"}, ""},
-      {{"--stamm", kStamm, "rechne"}, ""},
+      {{"--stamm", kDistStamm, "rechne"}, ""},
       {{}, ""},
-      {{"--stamm", kStamm, "--schnell", "lohn"}, "Bruttolohn\n4000\n"},
+      {{"--stamm", kDistStamm, "--schnell", "lohn"}, "Bruttolohn\n4000\n"},
       {{"--ohne-kopf", "tabelle", "1", "0", "100"}, ""},
   };
   for (const auto& f : faelle) {
-    const Lauf lauf = Rechne(f.argumente, f.eingabe);
+    const Lauf lauf = RechnerLauf(f.argumente, f.eingabe);
     EXPECT_EQ(lauf.status, 2) << f.eingabe;
     EXPECT_EQ(lauf.aus, "") << f.eingabe;
     EXPECT_NE(lauf.meldungen, "");
@@ -452,7 +431,7 @@ TEST(RechnerLohn, UnbrauchbareAufrufeGebenStatus2) {
 }
 
 TEST(RechnerHilfe, ErklaertMitBeispiel) {
-  const Lauf lauf = Rechne({"--help"}, "");
+  const Lauf lauf = RechnerLauf({"--help"}, "");
   EXPECT_EQ(lauf.status, 0);
   EXPECT_NE(lauf.aus.find("Beispiel"), std::string::npos);
   EXPECT_NE(lauf.aus.find("kalvora-rechner lohn"), std::string::npos);
@@ -473,9 +452,9 @@ TEST(RechnerHilfe, ErklaertMitBeispiel) {
 }
 
 TEST(RechnerEst, GrundUndSplittingtabelle) {
-  const Lauf lauf = Rechne({"est"}, "ZvE,Tabelle\n50000,1\n100000,2\n0,1\n5000\n,3\n");
+  const Lauf lauf = RechnerLauf({"est"}, "ZvE,Tabelle\n50000,1\n100000,2\n0,1\n5000\n,3\n");
   EXPECT_EQ(lauf.status, 1);
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 6u);
   EXPECT_EQ(zeilen[0], (std::vector<std::string>{"ZvE", "Tabelle", "ESt", "ZvEStufe",
                                                  "Durchschnittssatz", "Fehler"}));
@@ -490,11 +469,11 @@ TEST(RechnerEst, GrundUndSplittingtabelle) {
 }
 
 TEST(RechnerNetto, GefundenerBruttolohnGibtDenNettolohn) {
-  const Lauf lauf = Rechne({"--stamm", kStamm, "netto"},
-                           "Steuerklasse,Kinderfreibetraege,Bruttolohn,AbzugZuzahlung\n"
-                           "1,0,3000,-100\n5,0,2000,0\n3,2,0,0\n1,0,-100,0\n");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "netto"},
+                                "Steuerklasse,Kinderfreibetraege,Bruttolohn,AbzugZuzahlung\n"
+                                "1,0,3000,-100\n5,0,2000,0\n3,2,0,0\n1,0,-100,0\n");
   EXPECT_EQ(lauf.status, 1);
-  const auto zeilen = Zeilen(lauf.aus);
+  const auto zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 5u);
   EXPECT_EQ(zeilen[0][4], "BruttoGefunden");
   EXPECT_EQ(zeilen[1][12], "3000.00");  // Nettolohn
@@ -514,8 +493,8 @@ TEST(RechnerNetto, GefundenerBruttolohnGibtDenNettolohn) {
 }
 
 TEST(RechnerTabelle, Utf8UndCp437GebenDieselbenZeilen) {
-  const Lauf utf8 = Rechne({"tabelle", "1.", "0", "100"}, "");
-  const Lauf roh = Rechne({"tabelle", "1", "0", "100", "--cp437"}, "");
+  const Lauf utf8 = RechnerLauf({"tabelle", "1.", "0", "100"}, "");
+  const Lauf roh = RechnerLauf({"tabelle", "1", "0", "100", "--cp437"}, "");
   ASSERT_EQ(utf8.status, 0) << utf8.meldungen;
   ASSERT_EQ(roh.status, 0) << roh.meldungen;
   EXPECT_NE(utf8.aus.find("allgemeine Tabelle"), std::string::npos);
@@ -531,7 +510,7 @@ TEST(RechnerTabelle, Utf8UndCp437GebenDieselbenZeilen) {
 
 TEST(RechnerTabelle, PrueftWieDieTabellenmaske) {
   for (const char* von : {"9000000", "-.5", "-,5", "-1"}) {
-    const Lauf lauf = Rechne({"tabelle", "10", von, von}, "");
+    const Lauf lauf = RechnerLauf({"tabelle", "10", von, von}, "");
     EXPECT_EQ(lauf.status, 0) << von << ": " << lauf.meldungen;
   }
   const std::vector<std::string> falsch[] = {
@@ -543,7 +522,7 @@ TEST(RechnerTabelle, PrueftWieDieTabellenmaske) {
       {"tabelle", "1", "0", "1x"},
   };
   for (const auto& argumente : falsch) {
-    const Lauf lauf = Rechne(argumente, "");
+    const Lauf lauf = RechnerLauf(argumente, "");
     EXPECT_EQ(lauf.status, 2) << argumente[1] << " " << argumente[2];
     EXPECT_EQ(lauf.aus, "");
   }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "shell/Farben.h"
+#include "shell/Feldeingabe.h"
+#include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "support/Prueflauf.h"
 #include "support/Schirmvergleich.h"
@@ -194,6 +199,39 @@ TEST(FarbenWaehlen, TerminalWithoutColoursGetsBlackAndWhiteWhateverTheMonitorTyp
     FarbenWaehlen(p.s);
     EXPECT_EQ(p.s.farben, kSchwarzWeiss) << monitortyp;
     EXPECT_EQ(p.s.stammdaten.Monitortyp, monitortyp);
+  }
+}
+
+// A colour selected on the console and left there (red on light grey, 0x74,
+// which neither scheme has) shows in no cell: each routine names the colours
+// it writes in, and the normal text colours (0x1F) are selected afterwards.
+TEST(Schirm, RoutinesWriteInTheirOwnColoursNotInOneLeftSelected) {
+  const std::pair<const char*, std::function<void(Prueflauf&)>> faelle[] = {
+      {"RahmenLeeren", [](Prueflauf& p) { RahmenLeeren(p.s); }},
+      {"LinkeHaelfteLeeren", [](Prueflauf& p) { LinkeHaelfteLeeren(p.s); }},
+      {"ZahlEingabe",
+       [](Prueflauf& p) {
+         p.terminal.Dazu(Z('7'));
+         p.terminal.Dazu(Eingabe());
+         ZahlEingabe(p.s, Feld{10, 20, 11, 7, {}});
+       }},
+      {"HinweisMelden",
+       [](Prueflauf& p) {
+         p.terminal.Dazu(Eingabe());
+         HinweisMelden(p.s, "Meldung");
+       }},
+  };
+  for (const auto& [name, fall] : faelle) {
+    SCOPED_TRACE(name);
+    Prueflauf p;
+    p.MenueLaufen();
+    p.konsole.FarbeSetzen(4, 7);
+    fall(p);
+    int fremd = 0;
+    for (int z = 1; z <= 25; ++z)
+      for (int sp = 1; sp <= 80; ++sp) fremd += p.Attr(z, sp) == 0x74;
+    EXPECT_EQ(fremd, 0);
+    EXPECT_EQ(p.konsole.AktuellesAttribut(), 0x1F);
   }
 }
 

@@ -46,6 +46,18 @@ struct Abfragelauf : Prueflauf {
 
 using Zeile = std::vector<std::string>;
 
+// Rows 1 to 7 of the screen, the frame, the title and the headings of the
+// result lines, as an expected screen begins (with its first line break).
+const std::string kKopf = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                    E I N K O M M E N S T E U E R    '94                      ║
+║                                                                              ║
+╠══════════════════════════════════════════════════════════════════════════════╣
+║              zu versteuerndes                              Einkommensteuer   ║
+║  Tabelle        Einkommen            Einkommensteuer             in %        ║
+║  --------------------------------------------------------------------------  ║
+)";
+
 TEST(Einkommensteuerschirm, ScreenAndFieldsAsDrawn) {
   Abfragelauf l;
   l.zustand.Tabelle = 2;
@@ -76,15 +88,9 @@ TEST(Einkommensteuerschirm, BasicAndSplittingTableLines) {
   // the result lines in the title colours on rows 8 and 9
   EXPECT_TRUE(l.Wartet(19, 60)) << "the next income under the same table";
   EXPECT_EQ(l.zustand.Tabelle, 2);
-  EXPECT_SCHIRM(l.konsole, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                    E I N K O M M E N S T E U E R    '94                      ║
-║                                                                              ║
-╠══════════════════════════════════════════════════════════════════════════════╣
-║              zu versteuerndes                              Einkommensteuer   ║
-║  Tabelle        Einkommen            Einkommensteuer             in %        ║
-║  --------------------------------------------------------------------------  ║
-║      1            50000.00               11084.00                 22.17      ║
+  EXPECT_SCHIRM(
+      l.konsole,
+      kKopf + R"(║      1            50000.00               11084.00                 22.17      ║
 ║      2           100000.00               22168.00                 22.17      ║
 ║                                                                              ║
 ║                                                                              ║
@@ -153,15 +159,9 @@ TEST(Einkommensteuerschirm, AfterTenLinesTheTenthStaysUntilTheNextIncome) {
   Abfragelauf zehn;
   zehn.Laufen(t);
   EXPECT_TRUE(zehn.Wartet(19, 21)) << "at the table field";
-  EXPECT_SCHIRM(zehn.konsole, R"(
-╔══════════════════════════════════════════════════════════════════════════════╗
-║                    E I N K O M M E N S T E U E R    '94                      ║
-║                                                                              ║
-╠══════════════════════════════════════════════════════════════════════════════╣
-║              zu versteuerndes                              Einkommensteuer   ║
-║  Tabelle        Einkommen            Einkommensteuer             in %        ║
-║  --------------------------------------------------------------------------  ║
-║      2           100000.00               22168.00                 22.17      ║
+  EXPECT_SCHIRM(
+      zehn.konsole,
+      kKopf + R"(║      2           100000.00               22168.00                 22.17      ║
 ║      2           100000.00               22168.00                 22.17      ║
 ║      2           100000.00               22168.00                 22.17      ║
 ║      2           100000.00               22168.00                 22.17      ║
