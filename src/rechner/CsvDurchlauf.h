@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <iterator>
@@ -48,21 +49,30 @@ class CsvAuftrag {
 // One output column of a job whose row result is an `Ergebnis`: its name, its
 // decimals and how its value is read from the result. A job's columns are one
 // table of these, so a column cannot come without its value.
+// A column is written with all three; one without its value does not compile.
+// (The value is not checked against null in a constant expression: where it
+// is a function of a template, a sanitizing build cannot tell that there.)
 template <class Ergebnis>
 struct Ausgabe {
-  const char* name;
-  int nachkommastellen;
-  double (*wert)(const Ergebnis&);
+  using Wert = double (*)(const Ergebnis&);
+  const char* name = nullptr;
+  int nachkommastellen = 0;
+  Wert wert = nullptr;
+
+  constexpr Ausgabe() = default;  // an empty slot, filled before use
+  constexpr Ausgabe(const char* n, int stellen, Wert w)
+      : name(n), nachkommastellen(stellen), wert(w) {}
+  Ausgabe(const char*, int, std::nullptr_t) = delete;
 };
 
 // What a table of columns must be: every column named (not "Fehler", the
-// column the pass adds), each name once, with 0 to 2 decimals and a value.
+// column the pass adds), each name once, with 0 to 2 decimals.
 // `spalten`: an array of Ausgabe.
 template <class Spalten>
 constexpr bool AusgabenStimmig(const Spalten& spalten) {
   for (std::size_t i = 0; i < std::size(spalten); ++i) {
     const auto& a = spalten[i];
-    if (a.name == nullptr || a.wert == nullptr) return false;
+    if (a.name == nullptr) return false;
     const std::string_view name = a.name;
     if (name.empty() || name == "Fehler") return false;
     if (a.nachkommastellen < 0 || a.nachkommastellen > 2) return false;

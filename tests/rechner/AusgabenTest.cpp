@@ -3,11 +3,14 @@
 // "Ausgabe" on.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "rechner/Auftraege.h"
 #include "rechner/Hilfe.h"
@@ -74,12 +77,13 @@ constexpr double X(const Wert& w) {
   return w.x;
 }
 constexpr Ausgabe<Wert> kStimmig[] = {{"A", 2, X}, {"B", 0, X}};
-constexpr Ausgabe<Wert> kOhneWert[] = {{"A", 2, X}, {"B", 2, nullptr}};
 constexpr Ausgabe<Wert> kDoppelt[] = {{"A", 2, X}, {"A", 0, X}};
 constexpr Ausgabe<Wert> kFehlerSpalte[] = {{"Fehler", 2, X}};
 constexpr Ausgabe<Wert> kDreiStellen[] = {{"A", 3, X}};
 static_assert(AusgabenStimmig(kStimmig));
-static_assert(!AusgabenStimmig(kOhneWert));
+static_assert(!std::is_constructible_v<Ausgabe<Wert>, const char*, int, std::nullptr_t>);
+static_assert(!std::is_constructible_v<Ausgabe<Wert>, const char*, int>);
+static_assert(!AusgabenStimmig(std::array<Ausgabe<Wert>, 2>{{{"A", 2, X}, {}}}));
 static_assert(!AusgabenStimmig(kDoppelt));
 static_assert(!AusgabenStimmig(kFehlerSpalte));
 static_assert(!AusgabenStimmig(kDreiStellen));
