@@ -103,6 +103,10 @@ constexpr bool ZeitraumZulaessig(double tageWochen) {
   return tageWochen >= 0;
 }
 
+// Why a negative count is refused, in the form and in the batch tool.
+inline constexpr std::string_view kZeitraumUnzulaessig =
+    "keine negative Zahl von Tagen oder Wochen";
+
 // The count the form keeps for a typed one, and the wage tax reckons with:
 // 0 days or weeks count as 1.
 constexpr double ZeitraumAnzahl(double tageWochen) {

@@ -17,8 +17,8 @@ bool LohnfallAusZeile(const double* werte, const bool* gegeben, Lohnfall& fall,
   // The count field is passed only for the day and week tables.
   if (!ZeitraumGezaehlt(fall.Steuertabelle)) return true;
   if (!ZeitraumZulaessig(fall.TageWochen)) {
-    fehler = std::string("Spalte ") + kLohnEingaben[EingabeTageWochen].name +
-             ": keine negative Zahl von Tagen oder Wochen";
+    fehler = std::string("Spalte ") + kLohnEingaben[EingabeTageWochen].name + ": " +
+             std::string(kZeitraumUnzulaessig);
     return false;
   }
   fall.TageWochen = ZeitraumAnzahl(fall.TageWochen);

@@ -6,6 +6,7 @@
 #include "common/ZahlText.h"
 #include "engine/Abrechnung.h"
 #include "engine/NettoBruttoSuche.h"
+#include "engine/Zeitraum.h"
 #include "masterdata/StammDatei.h"
 #include "masterdata/StammText.h"
 #include "rechner/Eingabefeld.h"
@@ -63,8 +64,8 @@ WebFeld WebRechner::Feld(std::size_t i, std::string_view text, bool unberuehrt, 
   }
   const double gegeben = wert;
   if (!EingabeAnnehmen(i, wert, uebernahme, FallAusWerten(werte))) {
-    if (i == EingabeTageWochen && gegeben < 0) {
-      return {false, 0, "keine negative Zahl von Tagen oder Wochen"};
+    if (i == EingabeTageWochen && !ZeitraumZulaessig(gegeben)) {
+      return {false, 0, std::string(kZeitraumUnzulaessig)};
     }
     const FeldErgebnis grund = FeldPruefen(ZahlText(gegeben), e.art);
     return {false, 0,

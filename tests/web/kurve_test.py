@@ -15,6 +15,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 from browser import FALL_EINGEBEN, Browser, rechner, tabelle
+from selenium.webdriver.support.ui import WebDriverWait
 from seite_test import LOHN_NAMEN
 
 SVG = "{http://www.w3.org/2000/svg}"
@@ -59,6 +60,8 @@ class Kurve(Browser):
     def eingeben(self, fall):
         ergebnis = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
         self.assertNotIn("fehler", ergebnis, fall)
+        # The chart follows the result panel once that is drawn.
+        WebDriverWait(self.b, 10).until(lambda b: b.execute_script(BILD))
         return ET.fromstring(self.b.execute_script(BILD))
 
     def pruefen(self, bild, zeilen, markiert):

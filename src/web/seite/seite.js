@@ -246,7 +246,7 @@ Module['onRuntimeInitialized'] = function () {
     }
     e.dataset.gefunden = a.gefunden ? '1' : '0';
     tafelZeigen(a);
-    kurve.zeigen(a.werte, a.Bruttolohn);
+    kurveDanach(a.werte, a.Bruttolohn);
     e.hidden = false;
     $('ergebnis-hilfe').textContent = netzModus()
       ? 'ESC = Hauptmenü     D = Drucken     ↵ = Nächste Berechnung'
@@ -254,6 +254,23 @@ Module['onRuntimeInitialized'] = function () {
     $('hilfezeile').textContent = '';
     teile.forEach(function (t) { if (t.ergebnis) t.ergebnis(a); });
     e.focus();
+  }
+  // The chart once the panel is on the screen: the figures first, the chart's
+  // tens of milliseconds after them; of results in quick succession only the
+  // last one's.
+  var kurveFuer = null;
+  function kurveDanach(w, brutto) {
+    $('kurve').hidden = true;
+    var schonBestellt = kurveFuer !== null;
+    kurveFuer = { werte: w, brutto: brutto };
+    if (schonBestellt) return;
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        var f = kurveFuer;
+        kurveFuer = null;
+        if (!$('ergebnis').hidden) kurve.zeigen(f.werte, f.brutto);
+      }, 0);
+    });
   }
   function drucken() {
     teile.forEach(function (t) { if (t.vorDruck) t.vorDruck(); });
