@@ -41,10 +41,11 @@ run: release
 	cd run && ../$(RELEASE)/bin/kalvora
 
 # The suite built with the Release optimisation, assertions and debug
-# information kept (build type ReleaseChecked, see CMakeLists.txt).
+# information kept (build type ReleaseChecked, see CMakeLists.txt). The
+# benchmark programs are built too (not run), so that they follow the code.
 test:
 	$(DEPS)
-	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=ReleaseChecked
+	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=ReleaseChecked -DKALVORA_BENCH=ON
 	$(CMAKE) --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
 

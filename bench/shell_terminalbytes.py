@@ -57,7 +57,11 @@ def main():
 
     os.write(fd, b"\x1bOB")
     print(f"bar one entry down: {len(lesen_bis_ruhe(fd))} bytes")
-    os.write(fd, b"\r")  # an entry without a screen: the menu is built anew
+    # On to "Bedienungshinweise": without the file in the folder the entry
+    # returns at once and the menu is built anew.
+    os.write(fd, b"\x1bOB" * 4)
+    lesen_bis_ruhe(fd)
+    os.write(fd, b"\r")
     print(f"menu built anew after an entry: {len(lesen_bis_ruhe(fd))} bytes")
     groesse(fd, 25, 81)
     os.kill(pid, 28)  # SIGWINCH

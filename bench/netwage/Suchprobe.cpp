@@ -46,10 +46,9 @@ int main() {
   s.stammdaten = StammdatenLaden();
   Nettolohnzustand z;
   MenueAufbauen(s, Menuetabelle{});
-  s.Rechenmodus = Rechenmodus::NettoBrutto;
   int code = 0;
   try {
-    Nettolohnberechnung(s, z);
+    Nettolohnberechnung(s, z, Rechenmodus::NettoBrutto);
   } catch (const WeiterImHauptmenue&) {
   } catch (const Programmende& e) {
     code = e.code;

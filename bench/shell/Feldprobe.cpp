@@ -7,6 +7,7 @@
 #include "shell/Farben.h"
 #include "shell/Feldeingabe.h"
 #include "shell/Hauptmenue.h"
+#include "shell/Meldung.h"
 #include "shell/NcursesTerminal.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -21,10 +22,8 @@ int main() {
   s.stammdaten.Druckertyp = 1;
   MenueAufbauen(s, Menuetabelle{});
   RahmenLeeren(s);
-  HinweisFarben(s);
-  konsole.Schreiben(21, 3, HilfeESC());
-  TextFarben(s);
-  konsole.Schreiben(8, 30, "   1500.00");
+  Hinweis(s, HilfeESC());
+  Schreiben(s, Farbe::Text, 8, 30, "   1500.00");
   try {
     for (;;) {
       ZahlEingabe(s, Feld{8, 30, 10, 7, {}});

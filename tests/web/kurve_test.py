@@ -42,6 +42,19 @@ const svg = document.querySelector('#kurve svg');
 return svg && !document.getElementById('kurve').hidden ? new XMLSerializer().serializeToString(svg) : null;
 """
 
+# Texts of the chart lying outside it, and whether the page is wider than the
+# window (pixels of the window).
+UEBERSTAND = """
+const svg = document.querySelector('#kurve svg'), r = svg.getBoundingClientRect();
+const draussen = [];
+svg.querySelectorAll('text').forEach(t => {
+  const b = t.getBoundingClientRect();
+  if (b.left < r.left - 0.5 || b.right > r.right + 0.5) draussen.push(t.textContent);
+});
+return {draussen: draussen, breiter: document.documentElement.scrollWidth > innerWidth,
+        rechts: r.right, fenster: innerWidth};
+"""
+
 
 class Kurve(Browser):
     def eingeben(self, fall):
@@ -131,6 +144,26 @@ class Kurve(Browser):
         kurvenfall = dict(fall, Bruttolohn=gefunden["BruttoGefunden"])
         zeilen = kurve("kurve", kurvenfall, ["--csv"])
         self.pruefen(self.eingeben(fall), zeilen, float(gefunden["BruttoGefunden"]))
+
+    def test_kurve_passt_in_schmales_und_breites_fenster(self):
+        # A phone (390 px) and a wide screen: the chart is no wider than the
+        # window, every text inside it, and the lines are the rows all the same.
+        fall = {"Steuertabelle": "1", "Steuerklasse": "1", "KiStPflicht": "1",
+                "Bruttolohn": "4000"}
+        zeilen = kurve("kurve", fall, ["--csv"])
+        try:
+            for breite, hoehe in [(390, 844), (1280, 800)]:
+                self.b.set_window_size(breite, hoehe)
+                innen = self.b.execute_script("return [innerWidth, innerHeight]")
+                self.b.set_window_size(2 * breite - innen[0], 2 * hoehe - innen[1])
+                texte = self.pruefen(self.eingeben(fall), zeilen, 4000)
+                self.assertIn("Steuerklasse I|", texte)
+                lage = self.b.execute_script(UEBERSTAND)
+                self.assertEqual(lage["draussen"], [], breite)
+                self.assertFalse(lage["breiter"], (breite, lage))
+                self.assertLessEqual(lage["rechts"], lage["fenster"], breite)
+        finally:
+            self.b.set_window_size(1280, 800)
 
 
 if __name__ == "__main__":

@@ -8,9 +8,10 @@
 
 function kalvoraKurve(M, rechner, box, ergebnis) {
   var NS = 'http://www.w3.org/2000/svg';
-  var BREITE = 960, HOEHE = 580;
-  var LINKS = 78, RECHTS = 700, LEGENDE = 724;
-  var OBEN = { oben: 50, unten: 320 }, UNTEN = { oben: 376, unten: 488 };
+  // Two layouts, both scaled to the width of the box: the wide one keeps the
+  // legend beside the panels; the narrow one (a phone) is half as wide, in
+  // larger type, with the legend below and long texts broken into lines.
+  var SCHMAL_BIS = 640;  // box width in pixels below which the narrow one is used
   // The colours of the terminal program, a deduction each from the bottom.
   var ABZUG_FARBEN = ['#ff5555', '#ff55ff', '#00aaaa', '#55ff55', '#aa5500', '#aaaaaa', '#55ffff'];
   var NETTO_FLAECHE = '#5555ff', LINIE = '#ffffff', GRENZ = '#ffff55';
@@ -31,13 +32,19 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
   // A panel: frame, grid and numbers on the page; what is drawn into the
   // returned group stands in the rows' units and is cut to the frame.
   function feld(svg, lage, ax, ay, nr) {
+    var LINKS = lage.links, RECHTS = lage.rechts;
     var sx = (RECHTS - LINKS) / (ax.bis - ax.von), sy = (lage.oben - lage.unten) / (ay.bis - ay.von);
     var seiteX = function (w) { return LINKS + (w - ax.von) * sx; };
     var seiteY = function (w) { return lage.unten + (w - ay.von) * sy; };
-    ax.striche.forEach(function (s) {
+    var zahlen = ax.striche.map(function (s) {
       el('line', { x1: seiteX(s.wert), x2: seiteX(s.wert), y1: lage.oben, y2: lage.unten, 'class': 'gitter' }, svg);
-      el('text', { x: seiteX(s.wert), y: lage.unten + 14, 'text-anchor': 'middle' }, svg, s.text);
+      return el('text', { x: seiteX(s.wert), y: lage.unten + 14, 'text-anchor': 'middle' }, svg, s.text);
     });
+    // Only every n-th number where they would touch (the narrow layout).
+    var abstand = ax.striche.length > 1 ? seiteX(ax.striche[1].wert) - seiteX(ax.striche[0].wert) : 1;
+    var breiteste = Math.max.apply(null, zahlen.map(function (z) { return z.getComputedTextLength(); }));
+    var jede = Math.max(1, Math.ceil((breiteste + 8) / abstand));
+    zahlen.forEach(function (z, i) { if (i % jede) svg.removeChild(z); });
     ay.striche.forEach(function (s) {
       el('line', { x1: LINKS, x2: RECHTS, y1: seiteY(s.wert), y2: seiteY(s.wert),
         'class': s.wert === 0 ? 'null' : 'gitter' }, svg);
@@ -77,8 +84,8 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       'class': 'markierung', 'vector-effect': 'non-scaling-stroke' }, g);
   }
 
-  function legende(svg, k) {
-    var y = OBEN.oben + 4;
+  // The legend from (x, y) down; returns the y below it.
+  function legende(svg, k, LEGENDE, y) {
     function kopf(text) {
       el('text', { x: LEGENDE, y: y + 4, 'class': 'kopf' }, svg, text);
       y += 18;
@@ -104,13 +111,44 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       y += 12;
       eintrag('Bruttolohn des Falls', null, null, 'markierung');
     }
+    return y;
   }
 
-  function zeichnen(k) {
-    var svg = el('svg', { viewBox: '0 0 ' + BREITE + ' ' + HOEHE, role: 'img', 'aria-labelledby': 'kurve-titel' });
-    el('title', { id: 'kurve-titel' }, svg, k.titel);
-    el('text', { x: LINKS, y: 24, 'class': 'titel' }, svg, k.titel);
+  // Writes `text` from (x, y) on, broken at blanks into lines no wider than
+  // `breite` (measured, the svg being in the page), `abstand` apart. Returns
+  // the y of the last line.
+  function umbrechen(svg, attr, text, breite, abstand) {
+    var zeile = '', y = attr.y, e = null;
+    function neu(t) {
+      var a = {};
+      for (var n in attr) a[n] = attr[n];
+      a.y = y;
+      return el('text', a, svg, t);
+    }
+    text.split(' ').forEach(function (wort) {
+      var probe = zeile ? zeile + ' ' + wort : wort;
+      if (e) e.textContent = probe; else e = neu(probe);
+      if (zeile && e.getComputedTextLength() > breite) {
+        e.textContent = zeile;
+        y += abstand;
+        e = neu(wort);
+        zeile = wort;
+      } else {
+        zeile = probe;
+      }
+    });
+    return y;
+  }
 
+  // Draws into `box`, which must be shown so that texts can be measured.
+  function zeichnen(k, schmal) {
+    var BREITE = schmal ? 480 : 960, LINKS = schmal ? 86 : 78, RECHTS = schmal ? 450 : 700;
+    var svg = el('svg', { role: 'img', 'aria-labelledby': 'kurve-titel', 'class': schmal ? 'schmal' : 'breit' }, box);
+    el('title', { id: 'kurve-titel' }, svg, k.titel);
+    var y = umbrechen(svg, { x: LINKS, y: 24, 'class': 'titel' }, k.titel, BREITE - LINKS - 8, 20);
+
+    var OBEN = { oben: y + 26, links: LINKS, rechts: RECHTS };
+    OBEN.unten = OBEN.oben + (schmal ? 230 : 270);
     var oben = feld(svg, OBEN, k.achseBrutto, k.achseBetrag, 1);
     var boden = k.achseBetrag.von;
     // From the top layer down, each area down to the floor over the one
@@ -120,18 +158,25 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
     flaeche(oben, 'Nettolohn', k.brutto, k.netto, boden, NETTO_FLAECHE);
     linie(oben, 'Nettolohn', k.brutto, k.netto, LINIE, 1.6);
 
+    y = umbrechen(svg, { x: LINKS, y: OBEN.unten + 48, 'class': 'klein' },
+      'Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird, 1 − ΔNettolohn / ΔBruttolohn',
+      BREITE - LINKS - 8, 16);
+    var UNTEN = { oben: y + 8, links: LINKS, rechts: RECHTS };
+    UNTEN.unten = UNTEN.oben + 112;
     var unten = feld(svg, UNTEN, k.achseBrutto, k.achseGrenzbelastung, 2);
     linie(unten, 'Grenzbelastung', k.brutto, k.grenzbelastung, GRENZ, 1);
-    el('text', { x: LINKS, y: UNTEN.oben - 8, 'class': 'klein' }, svg,
-      'Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird, 1 − ΔNettolohn / ΔBruttolohn');
 
     if (markiert(k)) {
       var mx = oben.seiteX(k.markierung);
       markieren(oben, k, k.achseBetrag);
       markieren(unten, k, k.achseGrenzbelastung);
-      var rechtsbuendig = mx > RECHTS - 260;
-      el('text', { x: mx + (rechtsbuendig ? -4 : 4), y: OBEN.oben + 14, 'class': 'klein marke',
-        'text-anchor': rechtsbuendig ? 'end' : 'start' }, svg, 'Bruttolohn des Falls: ' + k.markierungText + ' DM');
+      // Right of the mark where the text fits in the panel, else left of it;
+      // where it fits on neither side, the amount alone (the legend names it).
+      var marke = el('text', { x: mx + 4, y: OBEN.oben + 14, 'class': 'klein marke' }, svg,
+        'Bruttolohn des Falls: ' + k.markierungText + ' DM');
+      var passt = function () { return marke.getComputedTextLength() + 8; };
+      if (passt() > Math.max(RECHTS - mx, mx - LINKS)) marke.textContent = k.markierungText + ' DM';
+      if (mx + passt() > RECHTS) marke.setAttribute('x', Math.max(LINKS + 4, mx + 4 - passt()));
     }
 
     var mitteOben = (OBEN.oben + OBEN.unten) / 2, mitteUnten = (UNTEN.oben + UNTEN.unten) / 2;
@@ -139,14 +184,27 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       svg, k.einheit);
     el('text', { x: 22, y: mitteUnten, 'text-anchor': 'middle', transform: 'rotate(-90 22 ' + mitteUnten + ')' },
       svg, 'Grenzbelastung in %');
-    el('text', { x: (LINKS + RECHTS) / 2, y: UNTEN.unten + 36, 'text-anchor': 'middle' }, svg,
-      'Bruttolohn in ' + k.einheit);
-    el('text', { x: LINKS - 56, y: HOEHE - 22, 'class': 'klein' }, svg, k.bereich + '.');
-    el('text', { x: LINKS - 56, y: HOEHE - 8, 'class': 'klein' }, svg,
-      'Steuerpflichtiger und sozialversicherungspflichtiger Lohn folgen dem Bruttolohn jeder Stufe.');
-    legende(svg, k);
-    return svg;
+    y = UNTEN.unten + 36;
+    el('text', { x: (LINKS + RECHTS) / 2, y: y, 'text-anchor': 'middle' }, svg, 'Bruttolohn in ' + k.einheit);
+    if (schmal) y = legende(svg, k, 22, y + 30) - 3;
+    else legende(svg, k, 724, OBEN.oben + 4);
+    y = umbrechen(svg, { x: 22, y: y + 34, 'class': 'klein' }, k.bereich + '.', BREITE - 30, 14);
+    y = umbrechen(svg, { x: 22, y: y + 14, 'class': 'klein' },
+      'Steuerpflichtiger und sozialversicherungspflichtiger Lohn folgen dem Bruttolohn jeder Stufe.',
+      BREITE - 30, 14);
+    svg.setAttribute('viewBox', '0 0 ' + BREITE + ' ' + (y + 8));
   }
+
+  // The layout follows the width of the box: drawn anew when it crosses over.
+  var gezeigt = null;
+  function schmal() { return box.clientWidth < SCHMAL_BIS; }
+  new ResizeObserver(function () {
+    if (gezeigt && !box.hidden && box.clientWidth > 0 && schmal() !== gezeigt.schmal) {
+      gezeigt.schmal = schmal();
+      box.textContent = '';
+      zeichnen(gezeigt.k, gezeigt.schmal);
+    }
+  }).observe(box);
 
   // The result goes, the chart goes with it.
   new MutationObserver(function () { if (ergebnis.hidden) box.hidden = true; })
@@ -159,16 +217,18 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       var start = performance.now();
       var k = M.kurve(rechner, werte, brutto);
       box.textContent = '';
+      box.hidden = false;
+      gezeigt = null;
       if (k.fehler) {
         var p = document.createElement('p');
         p.className = 'meldung fehler';
         p.textContent = 'Keine Kurve: ' + k.fehler;
         box.appendChild(p);
       } else {
-        box.appendChild(zeichnen(k));
+        gezeigt = { k: k, schmal: schmal() };
+        zeichnen(k, gezeigt.schmal);
       }
       box.dataset.ms = (performance.now() - start).toFixed(1);
-      box.hidden = false;
     }
   };
 }
