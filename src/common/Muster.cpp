@@ -178,4 +178,18 @@ std::string MitMuster(double wert, std::string_view muster) {
   return text;
 }
 
+std::string DeutscheZahl(double wert, int stellen) {
+  const std::string text = ZahlGerundet(wert, stellen);
+  const size_t punkt = text.find('.');
+  const size_t ziffernEnde = punkt == std::string::npos ? text.size() : punkt;
+  const size_t ziffernAnfang = text[0] == '-' ? 1 : 0;
+  std::string deutsch = text.substr(0, ziffernAnfang);
+  for (size_t i = ziffernAnfang; i < ziffernEnde; ++i) {
+    if (i > ziffernAnfang && (ziffernEnde - i) % 3 == 0) deutsch += '.';
+    deutsch += text[i];
+  }
+  if (punkt != std::string::npos) deutsch += ',' + text.substr(punkt + 1);
+  return deutsch;
+}
+
 }  // namespace kalvora

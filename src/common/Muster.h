@@ -37,4 +37,8 @@ std::string MitMuster(double wert, std::string_view muster);
 // pattern, without a mark (for files read back as numbers).
 void MindestensMusterbreiteAnhaengen(std::string& ziel, double wert, std::string_view muster);
 
+// A number as a German reader writes it: rounded as above, a point between
+// thousands, a comma before the places (12345.5 with 1 place: "12.345,5").
+std::string DeutscheZahl(double wert, int stellen);
+
 }  // namespace kalvora

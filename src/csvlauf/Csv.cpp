@@ -7,6 +7,8 @@
 #include <ostream>
 #include <utility>
 
+#include "common/Muster.h"
+
 namespace kalvora {
 namespace {
 
@@ -149,6 +151,79 @@ void CsvLeser::Uebergehen(CsvSatz& satz, bool inAnfuehrung) {
                               : "Datensatz länger als " + grenze + ", übergangen";
 }
 
+CsvLeser::Schritt CsvLeser::AngefuehrtLesen(CsvSatz& satz, std::string& eigen) {
+  ++pos_;  // the opening quote
+  for (;;) {
+    if (Relativ() > hoechstens_) {
+      Uebergehen(satz, true);
+      return Schritt::Uebergangen;
+    }
+    if (!Fuellen()) {
+      // The record is still in the buffer, up to its last byte.
+      if (satz.fehler_.empty()) satz.fehler_ = OffenesAnfuehrungszeichen(satz, puffer_[ende_ - 1]);
+      break;
+    }
+    const char c = puffer_[pos_++];
+    if (c == '"') {
+      if (!Fuellen() || puffer_[pos_] != '"') break;
+      ++pos_;
+    } else if (c == '\n') {
+      ++zeile_;
+    }
+    eigen += c;
+  }
+  // After the closing quote only a separator may follow.
+  if (Fuellen() && !besonders_[static_cast<unsigned char>(puffer_[pos_])] && satz.fehler_.empty())
+    satz.fehler_ = "Text nach dem schließenden Anführungszeichen";
+  return Schritt::Feldende;
+}
+
+CsvLeser::Schritt CsvLeser::BisZumTrennerLesen(CsvSatz& satz, CsvSatz::Feld& feld,
+                                               std::string* eigen, size_t& rohEnde) {
+  for (;;) {
+    if (Relativ() > hoechstens_) {
+      Uebergehen(satz, false);
+      return Schritt::Uebergangen;
+    }
+    if (!Fuellen()) {  // the last record without a line end
+      feld.laenge = Relativ() - feld.anfang;
+      rohEnde = Relativ();
+      return Schritt::Satzende;
+    }
+    const char* const anfang = puffer_.data() + pos_;
+    const char* const grenze = puffer_.data() + std::min(ende_, satzAnfang_ + hoechstens_ + 1);
+    const char* stop = anfang;
+    while (stop < grenze && !besonders_[static_cast<unsigned char>(*stop)]) ++stop;
+    if (eigen) eigen->append(anfang, static_cast<size_t>(stop - anfang));
+    pos_ += static_cast<size_t>(stop - anfang);
+    if (stop == grenze) continue;
+    const char c = *stop;
+    if (c == trenner_ || c == '\n') {
+      feld.laenge = Relativ() - feld.anfang;
+      ++pos_;
+      if (c == '\n') {
+        rohEnde = Relativ() - 1;
+        ++zeile_;
+        return Schritt::Satzende;
+      }
+      return Schritt::Feldende;
+    }
+    ++pos_;
+    if (c == '\r') {
+      if (Fuellen() && puffer_[pos_] == '\n') {
+        feld.laenge = Relativ() - 1 - feld.anfang;
+        rohEnde = Relativ() - 1;
+        ++pos_;
+        ++zeile_;
+        return Schritt::Satzende;
+      }
+    } else if (satz.fehler_.empty()) {
+      satz.fehler_ = "Anführungszeichen mitten im Feld";
+    }
+    if (eigen) *eigen += c;  // a lone CR or a stray quote is data
+  }
+}
+
 bool CsvLeser::Lesen(CsvSatz& satz) {
   satzAnfang_ = pos_;
   if (!Fuellen()) return false;
@@ -156,95 +231,24 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
   satz.eigeneAnzahl_ = 0;
   satz.zeile_ = zeile_;
   satz.fehler_.clear();
-  auto fehler = [&](const std::string& was) {
-    if (satz.fehler_.empty()) satz.fehler_ = was;
-  };
-  // Offsets inside the record stay valid when Fuellen moves it.
-  auto relativ = [&] { return pos_ - satzAnfang_; };
   size_t rohEnde = 0;
 
-  for (bool satzEnde = false; !satzEnde;) {  // one field per round
+  for (Schritt schritt = Schritt::Feldende; schritt == Schritt::Feldende;) {  // one field per round
     if (satz.anzahl_ == satz.felder_.size()) satz.felder_.emplace_back();
     CsvSatz::Feld& feld = satz.felder_[satz.anzahl_++];
-    feld.anfang = relativ();
+    feld.anfang = Relativ();
     feld.eigen = -1;
     std::string* eigen = nullptr;
-
     if (Fuellen() && puffer_[pos_] == '"') {
       if (satz.eigeneAnzahl_ == satz.eigene_.size()) satz.eigene_.emplace_back();
       feld.eigen = static_cast<int>(satz.eigeneAnzahl_);
       eigen = &satz.eigene_[satz.eigeneAnzahl_++];
       eigen->clear();
-      ++pos_;
-      for (;;) {  // inside the quotes
-        if (relativ() > hoechstens_) {
-          Uebergehen(satz, true);
-          return true;
-        }
-        if (!Fuellen()) {
-          // The record is still in the buffer, up to its last byte.
-          fehler(OffenesAnfuehrungszeichen(satz, puffer_[ende_ - 1]));
-          break;
-        }
-        const char c = puffer_[pos_++];
-        if (c == '"') {
-          if (!Fuellen() || puffer_[pos_] != '"') break;
-          ++pos_;
-        } else if (c == '\n') {
-          ++zeile_;
-        }
-        *eigen += c;
-      }
-      // After the closing quote only a separator may follow.
-      if (Fuellen() && !besonders_[static_cast<unsigned char>(puffer_[pos_])])
-        fehler("Text nach dem schließenden Anführungszeichen");
+      if (AngefuehrtLesen(satz, *eigen) == Schritt::Uebergangen) return true;
     }
-
     // Unquoted text (or what follows a closing quote) up to the separator.
-    for (;;) {
-      if (relativ() > hoechstens_) {
-        Uebergehen(satz, false);
-        return true;
-      }
-      if (!Fuellen()) {  // the last record without a line end
-        feld.laenge = relativ() - feld.anfang;
-        rohEnde = relativ();
-        satzEnde = true;
-        break;
-      }
-      const char* const anfang = puffer_.data() + pos_;
-      const char* const grenze = puffer_.data() + std::min(ende_, satzAnfang_ + hoechstens_ + 1);
-      const char* stop = anfang;
-      while (stop < grenze && !besonders_[static_cast<unsigned char>(*stop)]) ++stop;
-      if (eigen) eigen->append(anfang, static_cast<size_t>(stop - anfang));
-      pos_ += static_cast<size_t>(stop - anfang);
-      if (stop == grenze) continue;
-      const char c = *stop;
-      if (c == trenner_ || c == '\n') {
-        feld.laenge = relativ() - feld.anfang;
-        ++pos_;
-        if (c == '\n') {
-          rohEnde = relativ() - 1;
-          ++zeile_;
-          satzEnde = true;
-        }
-        break;
-      }
-      ++pos_;
-      if (c == '\r') {
-        if (Fuellen() && puffer_[pos_] == '\n') {
-          feld.laenge = relativ() - 1 - feld.anfang;
-          rohEnde = relativ() - 1;
-          ++pos_;
-          ++zeile_;
-          satzEnde = true;
-          break;
-        }
-      } else {
-        fehler("Anführungszeichen mitten im Feld");
-      }
-      if (eigen) *eigen += c;  // a lone CR or a stray quote is data
-    }
+    schritt = BisZumTrennerLesen(satz, feld, eigen, rohEnde);
+    if (schritt == Schritt::Uebergangen) return true;
   }
   satz.basis_ = puffer_.data() + satzAnfang_;
   satz.rohLaenge_ = rohEnde;
@@ -270,6 +274,14 @@ void CsvSchreiber::Feld(std::string_view text) {
     puffer_ += c;
   }
   if (quoten) puffer_ += '"';
+}
+
+void CsvSchreiber::Zahl(double wert, int nachkommastellen) {
+  Trenner();
+  const size_t anfang = puffer_.size();
+  ZahlGerundetAnhaengen(puffer_, wert, nachkommastellen);
+  if (trenner_ == ';')
+    std::replace(puffer_.begin() + static_cast<std::ptrdiff_t>(anfang), puffer_.end(), '.', ',');
 }
 
 void CsvSchreiber::Leeren() {

@@ -104,6 +104,19 @@ class CsvLeser {
   // The message for a quote that is open at the end of the input; `letztes`
   // is the last byte of the input.
   std::string OffenesAnfuehrungszeichen(const CsvSatz& satz, char letztes) const;
+  // Where reading a field stopped: at its end, at the end of the record, or
+  // past a record too long (passed over, without fields).
+  enum class Schritt { Feldende, Satzende, Uebergangen };
+  // A quoted field from its opening quote up to after the closing one, its
+  // text into `eigen`.
+  Schritt AngefuehrtLesen(CsvSatz& satz, std::string& eigen);
+  // The rest of a field up to the separator or the line end; `eigen`, when
+  // given, takes the text too. Sets the field's length and, at the record's
+  // end, `rohEnde`.
+  Schritt BisZumTrennerLesen(CsvSatz& satz, CsvSatz::Feld& feld, std::string* eigen,
+                             size_t& rohEnde);
+  // Offsets inside the record stay valid when Fuellen moves it.
+  size_t Relativ() const { return pos_ - satzAnfang_; }
 
   CsvQuelle quelle_;
   size_t lesegroesse_;
@@ -137,6 +150,10 @@ class CsvSchreiber {
     Trenner();
     return puffer_;
   }
+  // A number rounded to `nachkommastellen` as the display patterns round,
+  // with a decimal comma where ';' separates the fields (German
+  // spreadsheets), a point otherwise.
+  void Zahl(double wert, int nachkommastellen);
   void ZeileEnde() {
     puffer_ += '\n';
     zeilenanfang_ = true;

@@ -14,16 +14,10 @@
 #include <vector>
 
 #include "csvlauf/Csv.h"
-#include "csvlauf/Eingabefeld.h"
 #include "csvlauf/Fortschrittsanzeige.h"
+#include "csvlauf/Zeilenleser.h"
 
 namespace kalvora {
-
-struct EingabeSpalte {
-  const char* name;
-  FeldArt art;
-  const char* alterName = nullptr;  // taken as well, from files of older versions
-};
 
 // The header name of an output column and the decimals its values are written
 // with (rounded as the display patterns round).
@@ -163,7 +157,7 @@ class CsvLauf {
   // is at its end.
   bool Weiter(long zeilen);
   // Bytes of the input taken so far.
-  std::uintmax_t Verbraucht() const { return leser_.Verbraucht(); }
+  std::uintmax_t Verbraucht() const { return zeilen_.Verbraucht(); }
   // Writes what is left and gives the exit status.
   Beendigung Beenden();
 
@@ -174,19 +168,14 @@ class CsvLauf {
   CsvZiel meldungen_;
   CsvAuftrag& auftrag_;
   CsvOptionen optionen_;
-  CsvLeser leser_;
-  CsvSatz satz_;
-  std::vector<size_t> zuordnung_;
+  Zeilenleser zeilen_;
   std::optional<CsvSchreiber> schreiber_;
   CsvZiel aus_;
-  size_t spalten_ = 0;
-  bool dezimalKomma_ = false;
   std::vector<double> werte_;
   std::unique_ptr<bool[]> gegeben_;
   std::vector<double> ergebnis_;
-  std::string fehler_;
   Beendigung beendigung_ = AlleGerechnet;
-  long zeilen_ = 0;
+  long gerechnet_ = 0;  // rows done, for the progress display
 };
 
 }  // namespace kalvora

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "csvlauf/Csv.h"
-#include "csvlauf/CsvDurchlauf.h"
+#include "csvlauf/Zeilenleser.h"
 
 namespace kalvora {
 

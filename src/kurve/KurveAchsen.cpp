@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Muster.h"
-
 namespace kalvora {
 
 Achsenteilung AchseTeilen(double min, double max, int hoechstens) {
@@ -36,20 +34,6 @@ std::vector<double> Teilstriche(const Achsenteilung& achse) {
        k * achse.schritt <= achse.bis + achse.schritt * 1e-9; ++k)
     werte.push_back(k * achse.schritt);
   return werte;
-}
-
-std::string DeutscheZahl(double wert, int stellen) {
-  const std::string text = ZahlGerundet(wert, stellen);
-  const size_t punkt = text.find('.');
-  const size_t ziffernEnde = punkt == std::string::npos ? text.size() : punkt;
-  const size_t ziffernAnfang = text[0] == '-' ? 1 : 0;
-  std::string deutsch = text.substr(0, ziffernAnfang);
-  for (size_t i = ziffernAnfang; i < ziffernEnde; ++i) {
-    if (i > ziffernAnfang && (ziffernEnde - i) % 3 == 0) deutsch += '.';
-    deutsch += text[i];
-  }
-  if (punkt != std::string::npos) deutsch += ',' + text.substr(punkt + 1);
-  return deutsch;
 }
 
 }  // namespace kalvora

@@ -1,8 +1,7 @@
-// The scales of the curve chart: round tick steps and numbers written the
-// German way.
+// The scales of the curve chart: round tick steps (their numbers are written
+// with DeutscheZahl, common/Muster.h).
 #pragma once
 
-#include <string>
 #include <vector>
 
 namespace kalvora {
@@ -23,9 +22,5 @@ Achsenteilung AchseTeilen(double min, double max, int hoechstens);
 // The values of the ticks from `von` to `bis`, the ends included where they
 // lie on a tick.
 std::vector<double> Teilstriche(const Achsenteilung& achse);
-
-// A number as a German reader writes it: a point between thousands, a comma
-// before the places (12345.5 with 1 place: "12.345,5").
-std::string DeutscheZahl(double wert, int stellen);
 
 }  // namespace kalvora

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/Befehlszeile.h"
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/LohnSpalten.h"
 
@@ -46,25 +47,18 @@ std::string Pfennigtext(std::int64_t pfennig) {
 }  // namespace
 
 std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftrag& auftrag) {
-  for (size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
+  Befehlszeile zeile(argumente);
+  while (zeile.Weiter()) {
+    const std::string& a = zeile.Naechstes();
     if (a == "--csv") {
       auftrag.csv = true;
       continue;
     }
-    if (a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.' || a[1] == ',')
-      return "kurve erwartet keine weiteren Argumente (" + a + ")";
-    // The option's name and its value: "--von 100" or "--von=100".
-    const size_t gleich = a.find('=');
-    const std::string name = a.substr(0, gleich);
-    std::string wert;
-    if (gleich != std::string::npos) {
-      wert = a.substr(gleich + 1);
-    } else if (i + 1 < argumente.size()) {
-      wert = argumente[++i];
-    } else {
-      return name + " braucht einen Wert";
-    }
+    if (!Befehlszeile::IstOption(a)) return "kurve erwartet keine weiteren Argumente (" + a + ")";
+    const std::string name(Befehlszeile::Name(a));
+    const std::optional<std::string> option = zeile.Wert(a);
+    if (!option) return name + " braucht einen Wert";
+    const std::string& wert = *option;
 
     std::string fehler;
     if (name == "-o") {

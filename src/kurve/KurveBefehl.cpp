@@ -8,11 +8,9 @@
 
 #include "common/DateiErsetzen.h"
 #include "common/Laufzeitfehler.h"
-#include "common/Muster.h"
 #include "csvlauf/Csv.h"
-#include "csvlauf/Eingabefeld.h"
-#include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
+#include "csvlauf/Zeilenleser.h"
 #include "kurve/KurveBild.h"
 #include "kurve/KurveBildDaten.h"
 #include "kurve/KurveRechnen.h"
@@ -20,49 +18,23 @@
 namespace kalvora {
 namespace {
 
-bool NaechsterSatz(CsvLeser& leser, CsvSatz& satz) {
-  while (leser.Lesen(satz))
-    if (!satz.Leer()) return true;
-  return false;
-}
-
 // The case as one CSV row under its header, the columns those of lohn.
 // Returns what is wrong with it, empty when nothing is; `trenner` is the
 // separator it was read with.
 std::string FallLesen(std::istream& ein, Kurvenauftrag& auftrag, char& trenner) {
-  CsvLeser leser(ein);
-  if (trenner != 0)
-    leser.TrennerSetzen(trenner);
-  else
-    leser.TrennerErkennen();
-  CsvSatz satz;
-  if (!NaechsterSatz(leser, satz))
+  Zeilenleser zeilen(QuelleAus(ein), kLohnSpalten,
+                     trenner != 0 ? std::optional<char>(trenner) : std::nullopt);
+  std::string fehler;
+  if (!zeilen.KopfLesen(fehler))
     return "die Eingabe ist leer; der Fall kommt als Kopfzeile und eine Zeile oder als Optionen";
-  if (!satz.Fehler().empty()) return "Kopfzeile: " + satz.Fehler();
-  std::vector<size_t> zuordnung;
-  const std::string kopfFehler = SpaltenZuordnen(satz, kLohnSpalten, zuordnung);
-  if (!kopfFehler.empty()) return kopfFehler;
-  trenner = leser.Trenner();
-  const size_t spalten = satz.Anzahl();
-
-  if (!NaechsterSatz(leser, satz)) return "unter der Kopfzeile fehlt die Zeile mit dem Fall";
-  const std::string zeile = "Zeile " + std::to_string(satz.Zeile());
-  if (!satz.Fehler().empty()) return zeile + ": " + satz.Fehler();
-  if (satz.Anzahl() != spalten)
-    return zeile + ": " + std::to_string(satz.Anzahl()) +
-           (satz.Anzahl() == 1 ? " Feld statt " : " Felder statt ") + std::to_string(spalten);
-  for (size_t i = 0; i < spalten; ++i) {
-    const size_t feld = zuordnung[i];
-    if (feld == kDurchgereicht || OhneBlanks(satz[i]).empty()) continue;
-    const FeldErgebnis geprueft = FeldPruefen(satz[i], kLohnSpalten[feld].art);
-    if (!geprueft.fehler.empty())
-      return zeile + ", Spalte " + kLohnSpalten[feld].name + ": " + geprueft.fehler;
-    auftrag.werte[feld] = geprueft.wert;
-    auftrag.gegeben[feld] = true;
-  }
-  if (NaechsterSatz(leser, satz))
+  if (!fehler.empty()) return fehler;
+  trenner = zeilen.Trenner();
+  if (!zeilen.Naechste()) return "unter der Kopfzeile fehlt die Zeile mit dem Fall";
+  fehler = zeilen.Pruefen(auftrag.werte.data(), auftrag.gegeben.data());
+  if (!fehler.empty()) return MitZeile(zeilen.Satz().Zeile(), fehler);
+  if (zeilen.Naechste())
     return "kurve rechnet einen Fall, die Eingabe hat eine zweite Zeile (" +
-           std::to_string(satz.Zeile()) + "); Steuerklassen vergleicht --klasse";
+           std::to_string(zeilen.Satz().Zeile()) + "); Steuerklassen vergleicht --klasse";
   return "";
 }
 
@@ -77,13 +49,11 @@ void CsvSchreiben(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven
   for (const Kurve& kurve : kurven) {
     for (size_t i = 0; i < kurve.spalten[0].size(); ++i) {
       for (size_t s = 0; s < spalten.size(); ++s) {
-        std::string& puffer = schreiber.RohFeld();
         const double wert = kurve.spalten[s][i];
-        if (std::isnan(wert)) continue;  // no step before the first row
-        const size_t anfang = puffer.size();
-        ZahlGerundetAnhaengen(puffer, wert, spalten[s].nachkommastellen);
-        if (trenner == ';')
-          std::replace(puffer.begin() + static_cast<long>(anfang), puffer.end(), '.', ',');
+        if (std::isnan(wert))
+          schreiber.RohFeld();  // no step before the first row
+        else
+          schreiber.Zahl(wert, spalten[s].nachkommastellen);
       }
       schreiber.ZeileEnde();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Muster.h"
 #include "kurve/KurveAchsen.h"
 #include "kurve/KurveAusduennen.h"
 

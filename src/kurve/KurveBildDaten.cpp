@@ -1,5 +1,6 @@
 #include "kurve/KurveBildDaten.h"
 
+#include "common/Muster.h"
 #include "csvlauf/LohnSpalten.h"
 #include "engine/Abzuege.h"
 #include "engine/LohnEingaben.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "common/Befehlszeile.h"
 #include "common/Laufzeitfehler.h"
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/TabellenBefehl.h"
@@ -26,11 +27,6 @@ struct Aufruf {
   std::string unbekannt;            // the first option that is none of the above
 };
 
-// A negative amount ("-5", "-.5", "-,5" as the form takes it) is an operand.
-bool StehtFuerZahl(char nachMinus) {
-  return (nachMinus >= '0' && nachMinus <= '9') || nachMinus == '.' || nachMinus == ',';
-}
-
 // The separator named by --trennzeichen: the character itself, or "tab".
 std::optional<char> TrennerAusText(const std::string& text) {
   if (text == "," || text == ";" || text == "\t") return text[0];
@@ -41,33 +37,27 @@ std::optional<char> TrennerAusText(const std::string& text) {
 // Options may stand anywhere; the rest is the command. An option of the
 // program's own it does not know stays with the command, which may know it.
 std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) {
-  for (size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
+  Befehlszeile zeile(argumente);
+  while (zeile.Weiter()) {
+    const std::string& a = zeile.Naechstes();
+    const std::string_view name = Befehlszeile::Name(a);
     if (a == "--help" || a == "-h") {
       aufruf.hilfe = true;
-    } else if (a == "--stamm") {
-      if (i + 1 == argumente.size()) return "--stamm braucht einen Dateinamen";
-      aufruf.stamm = argumente[++i];
-    } else if (a.starts_with("--stamm=")) {
-      aufruf.stamm = a.substr(8);
-    } else if (a == "--trennzeichen" || a.starts_with("--trennzeichen=")) {
-      std::string wert;
-      if (a == "--trennzeichen") {
-        if (i + 1 == argumente.size()) return "--trennzeichen braucht , ; oder tab";
-        wert = argumente[++i];
-      } else {
-        wert = a.substr(15);
-      }
-      aufruf.trenner = TrennerAusText(wert);
-      if (!aufruf.trenner) return "--trennzeichen kennt nur , ; und tab, nicht \"" + wert + "\"";
+    } else if (name == "--stamm") {
+      const auto wert = zeile.Wert(a);
+      if (!wert) return "--stamm braucht einen Dateinamen";
+      aufruf.stamm = *wert;
+    } else if (name == "--trennzeichen") {
+      const auto wert = zeile.Wert(a);
+      if (!wert) return "--trennzeichen braucht , ; oder tab";
+      aufruf.trenner = TrennerAusText(*wert);
+      if (!aufruf.trenner) return "--trennzeichen kennt nur , ; und tab, nicht \"" + *wert + "\"";
     } else if (a == "--cp437") {
       aufruf.cp437 = true;
     } else if (a == "--ohne-kopf") {
       aufruf.ohneKopf = true;
-    } else if (a.size() > 1 && a[0] == '-' && !StehtFuerZahl(a[1])) {
-      if (aufruf.unbekannt.empty()) aufruf.unbekannt = a;
-      aufruf.befehl.push_back(a);
     } else {
+      if (Befehlszeile::IstOption(a) && aufruf.unbekannt.empty()) aufruf.unbekannt = a;
       aufruf.befehl.push_back(a);
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Muster.h"
 #include "engine/LohnEingaben.h"
 #include "kurve/KurveAchsen.h"
 #include "kurve/KurveAuftrag.h"

@@ -120,6 +120,23 @@ TEST(Muster, RoundedValueIsTheDoubleOfItsText) {
   EXPECT_THROW(ZahlGerundetWert(1, 4), std::invalid_argument);
 }
 
+TEST(Muster, GermanNumbersGroupThousandsWithPointsAndTakeAComma) {
+  const struct {
+    double wert;
+    int stellen;
+    const char* text;
+  } faelle[] = {
+      {0, 0, "0"},
+      {100, 0, "100"},
+      {999.5, 0, "1.000"},  // rounded first, then grouped
+      {12345.5, 1, "12.345,5"},
+      {-1234567.891, 2, "-1.234.567,89"},
+      {-999, 0, "-999"},
+      {-0.004, 2, "0,00"},  // no minus before a zero
+  };
+  for (const auto& f : faelle) EXPECT_EQ(DeutscheZahl(f.wert, f.stellen), f.text) << f.wert;
+}
+
 TEST(Muster, RefusesUnknownPatterns) {
   for (const char* muster : {"", ".", "#,##", "##.#.#", "#.####", "X"}) {
     EXPECT_THROW(MitMuster(1, muster), std::invalid_argument) << muster;

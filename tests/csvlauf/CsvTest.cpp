@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 namespace kalvora {
 namespace {
@@ -177,6 +178,24 @@ TEST(CsvSchreiber, SetztAnfuehrungszeichenNurWoNoetig) {
   EXPECT_EQ(aus.str(), "1.5,\"a,b\",\"sagt \"\"ja\"\"\",\"zwei\nZeilen\",,7.00\n");
   EXPECT_EQ(AlleSaetze(aus.str())[0].felder,
             (std::vector<std::string>{"1.5", "a,b", "sagt \"ja\"", "zwei\nZeilen", "", "7.00"}));
+}
+
+// Numbers are rounded as on screen; where ';' separates the fields, as in
+// German spreadsheets, with a decimal comma.
+TEST(CsvSchreiber, NumbersWithADecimalCommaUnderTheSemicolon) {
+  for (const auto& [trenner, zeile] :
+       {std::pair{',', "1234.50,-0.13,7\n"}, std::pair{';', "1234,50;-0,13;7\n"},
+        std::pair{'\t', "1234.50\t-0.13\t7\n"}}) {
+    std::ostringstream aus;
+    {
+      CsvSchreiber schreiber(aus, trenner);
+      schreiber.Zahl(1234.5, 2);
+      schreiber.Zahl(-0.125, 2);  // a tie, half away from zero
+      schreiber.Zahl(7.4, 0);
+      schreiber.ZeileEnde();
+    }
+    EXPECT_EQ(aus.str(), zeile);
+  }
 }
 
 // Whatever an echoed field holds, the output stays CSV: the separator, a
