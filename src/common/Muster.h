@@ -1,5 +1,5 @@
 // Display patterns: "#" is a digit position, "." the decimal point, for
-// example "#######.##". Every amount on screen, on paper and in Direkt.dat
+// example "####.##". Every amount on screen, on paper and in Direkt.dat
 // goes through these functions.
 #pragma once
 
@@ -7,6 +7,10 @@
 #include <string_view>
 
 namespace kalvora {
+
+// The pattern of every amount of the net wage form, the result panel, the
+// print-outs, the comparison, the tax tables and Direkt.dat.
+inline constexpr std::string_view kBetragsmuster = "#######.##";
 
 // The value rounded to `nachkommastellen` places (0 to 3), half away from zero
 // as decided on the exact binary value (0.125 -> "0.13", 1.005 -> "1.00"),

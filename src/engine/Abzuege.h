@@ -7,13 +7,10 @@
 #include <array>
 #include <string_view>
 
+#include "common/Muster.h"
 #include "engine/Lohnfall.h"
 
 namespace kalvora {
-
-// The pattern of every amount of the panel, the print-out, the comparison and
-// Direkt.dat.
-inline constexpr std::string_view kBetragsmuster = "#######.##";
 
 struct Abzug {
   std::string_view name;       // the deduction in words, also the chart's legend

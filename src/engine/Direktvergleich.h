@@ -76,7 +76,7 @@ Direktvergleich DirektvergleichRechnen(const Lohnfall& berechnet, const Stammdat
                                        double dvBeitrag, double dvSVPflicht);
 
 // The bytes of Direkt.dat: the eight amounts of the file, one a line, in the
-// pattern "#######.##" with CR LF line ends. An amount too wide for the
+// pattern kBetragsmuster with CR LF line ends. An amount too wide for the
 // pattern is written in full (a longer line), so that every line still reads
 // back as its amount.
 std::string DirektDateiText(const Ersparnis& e);

@@ -11,6 +11,7 @@
 
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
+#include "common/Muster.h"
 #include "engine/Lohnfall.h"
 #include "engine/Zeitraum.h"
 
@@ -123,7 +124,7 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
      nullptr,
      14,
      "Freibetrag........ <           >"_cp,
-     "#######.##",
+     kBetragsmuster,
      "je nach Tabelle Monats/Tages/Wochen/Jahresfreibetrag lt. Lohnsteuerkarte"_cp},
     {"Versorgungsbezuege",
      {11, 7, FeldRegel::NegativNull},
@@ -131,18 +132,18 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
      nullptr,
      15,
      "Versorgungsbezüge. <           >"_cp,
-     "#######.##",
+     kBetragsmuster,
      "im Bruttolohn enthaltene Versorgungsbezüge (überwiegend nur bei Pensionen)"_cp},
     {"Bruttolohn", lohneingaben::kBetrag, &Lohnfall::Bruttolohn, nullptr, 16,
-     "BRUTTOLOHN........ <           >"_cp, "#######.##",
+     "BRUTTOLOHN........ <           >"_cp, kBetragsmuster,
      "Gesamter Bruttoarbeitslohn einschl. steuerfreien Bezügen wie. z.B. Fahrgeld"_cp},
     {"SteuerpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SteuerpflLohn, &Lohnfall::Bruttolohn, 17,
-     "Steuerpflichtig... <           >"_cp, "#######.##", "<──┘ = BRUTTOLOHN Übernehmen"_cp},
+     "Steuerpflichtig... <           >"_cp, kBetragsmuster, "<──┘ = BRUTTOLOHN Übernehmen"_cp},
     {"SVpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SVpflLohn, &Lohnfall::SteuerpflLohn, 18,
-     "Sozialvers.pfl.... <           >"_cp, "#######.##",
+     "Sozialvers.pfl.... <           >"_cp, kBetragsmuster,
      "<──┘ = Steuerpflichtigen Lohn übernehmen"_cp},
     {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung, nullptr, 19,
-     "Abzug/Zuzahlung... <           >"_cp, "#######.##",
+     "Abzug/Zuzahlung... <           >"_cp, kBetragsmuster,
      "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
 }};
 

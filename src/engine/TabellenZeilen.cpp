@@ -42,7 +42,6 @@ constexpr TabellenArt kArten[kTabellenAnzahl] = {
 
 constexpr int kLohnsteuerSeite = 12;       // rows per page
 constexpr int kEinkommensteuerSeite = 59;  //
-constexpr const char* kBetrag = "#######.##";
 
 bool IstLohnsteuertabelle(int tabelle) {
   return tabelle <= 8;
@@ -137,16 +136,16 @@ double TabellenZeilen::LohnsteuerZeileAnhaengen() {
   for (int z = 0; z < 4; ++z) {
     std::string& zeile = NeueZeile();
     if (z == 0) {
-      MitMusterAnhaengen(zeile, wert_, kBetrag);
+      MitMusterAnhaengen(zeile, wert_, kBetragsmuster);
     } else {
       zeile.append(12, ' ');
     }
     zeile += kLinks[z];
-    MitMusterAnhaengen(zeile, ohneKinder[z], kBetrag);
+    MitMusterAnhaengen(zeile, ohneKinder[z], kBetragsmuster);
     zeile += kMitte[z];
     for (int k = 0; k < 6; ++k) {
       if (k > 0) zeile += ' ';
-      MitMusterAnhaengen(zeile, mitKindern[z][k], kBetrag);
+      MitMusterAnhaengen(zeile, mitKindern[z][k], kBetragsmuster);
     }
   }
   NeueZeile();

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "ansicht/Ergebniszeilen.h"
+#include "ansicht/Ersparniszeilen.h"
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
-#include "engine/Abrechnung.h"
-#include "engine/Abzuege.h"
 #include "engine/Direktvergleich.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Pauschsteuer.h"
@@ -24,8 +24,6 @@
 
 namespace kalvora {
 namespace {
-
-constexpr std::string_view kBetrag = kBetragsmuster;
 
 constexpr std::array<std::string_view, 8> kErklaerung = {
     "Nachfolgend wird der Nettolohn bzw."_cp, "die Auszahlung unter  berücksichti-"_cp,
@@ -49,7 +47,7 @@ std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
   // Silent like the form's fields.
   beitrag.feld = {14, 23, kDVBeitragFeld.breite, kDVBeitragFeld.vorkomma, {}, EingabeStill::Ja};
   beitrag.anzeigeSpalte = 24;
-  beitrag.muster = kBetrag;
+  beitrag.muster = kBetragsmuster;
   beitrag.wert = &z.DVBeitrag;
   beitrag.hilfe = [] { return std::string(kDVBeitragHilfe); };
   beitrag.hoch = [] { return 0; };
@@ -95,20 +93,11 @@ void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversic
   auto anzeige = [&s](int zeile, int spalte, std::string_view text) {
     Schreiben(s, Farbe::Anzeige, zeile, spalte, text);
   };
-  auto posten = [&anzeige](int zeile, int spalte, std::string_view label, double wert,
-                           std::string_view muster = kBetrag) {
-    anzeige(zeile, spalte, label);
-    anzeige(zeile, 28, MitMuster(wert, muster));
-  };
-  posten(4, 3, "Bruttoarbeitslohn.......", f.Bruttolohn);
-  int zeile = 5;
-  for (const Abzug& a : kAbzuege) posten(zeile++, 3, a.vergleich, f.*a.betrag, a.muster);
-  anzeige(zeile, 28, Wiederholt("─"_cp, 10));
-  posten(zeile + 1, 5, "NETTOLOHN", f.Nettolohn);
-  posten(zeile + 2, 3, "+ Abzug/Zuzahlung.......", f.AbzugZuzahlung);
-  anzeige(zeile + 3, 28, Wiederholt("─"_cp, 10));
-  posten(zeile + 4, 5, "AUSZAHLUNG", Auszahlung(f));
-  anzeige(zeile + 5, 28, "==========");
+  int zeile = 4;
+  for (const Ergebniszeile& z : Ergebniszeilen(f, f.Bruttolohn)) {
+    if (!z.vergleich.empty()) anzeige(zeile, z.art == Zeilenart::Summe ? 5 : 3, z.vergleich);
+    anzeige(zeile++, 28, z.Betrag());
+  }
 
   f.Bruttolohn = ohne.BruttoOhneDV;
   f.SteuerpflLohn = ohne.SteuerpflOhneDV;
@@ -147,23 +136,13 @@ void Ersparnisbox(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversich
   auto text = [&s](int zeile, int spalte, std::string_view t) {
     Schreiben(s, Farbe::BoxText, zeile, spalte, t);
   };
-  auto posten = [&text](int zeile, int spalte, std::string_view label, double wert) {
-    text(zeile, spalte, label);
-    text(zeile, 60, MitMuster(wert, kBetrag));
-  };
-  text(6, 8, "Direktversicherungsbeitrag = ");
-  text(6, 37, MitMuster(e.DVBeitrag, "####.##"));
-  posten(7, 8, "Lohn-/Kirchensteuer ohne Direktversicherung.....:   ", e.SteuerOhneDV);
-  posten(8, 8, "Lohn-/Kirchensteuer mit  Direktversicherung.....:  -", e.SteuerMitDV);
-  text(9, 59, Wiederholt("─"_cp, 12));
-  posten(10, 41, "STEUERVORTEIL", e.Steuervorteil);
-  text(11, 59, std::string(12, '='));
-  posten(13, 8, "Auszahlung ohne Direktversicherung..............:   ", e.AuszahlungOhneDV);
-  posten(14, 8, "Auszahlung  mit Direktversicherung..............:  -", e.AuszahlungMitDV);
-  posten(15, 8, "zuzüglich pauschale Lohn- u. Kirchensteuer......:  +"_cp, e.PauschSteuer);
-  text(16, 59, Wiederholt("─"_cp, 12));
-  posten(17, 38, "EFFEKTIVER AUFWAND", e.EffektiverAufwand);
-  text(18, 59, std::string(12, '='));
+  for (const Ersparniszeile& z : Ersparniszeilen(e)) {
+    const bool summe = z.zeichen == "=";
+    if (summe) text(z.zeile - 1, 59, Wiederholt("─"_cp, 12));
+    text(z.zeile, z.spalte, z.box);
+    text(z.zeile, z.betragSpalte, MitMuster(z.wert, z.muster));
+    if (summe) text(z.zeile + 1, 59, std::string(12, '='));
+  }
 
   Hinweis(s, "<S>  Werte in ASCII-Datei speichern                       <──┘   weiter     "_cp);
   while (TasteAmHinweis(s, kPromptSpalte).IstBuchstabe('s')) {

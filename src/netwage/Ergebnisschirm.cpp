@@ -2,10 +2,8 @@
 
 #include <string_view>
 
+#include "ansicht/Ergebniszeilen.h"
 #include "common/Cp437Literal.h"
-#include "common/Muster.h"
-#include "engine/Abrechnung.h"
-#include "engine/Abzuege.h"
 #include "netwage/NettoAusdruck.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
@@ -21,13 +19,6 @@ namespace {
 
 constexpr int kUeberschriftSpalte = 17;
 constexpr int kUeberschriftBreite = 47;
-
-// A line of the panel: label and amount in the title colours.
-void Posten(Sitzung& s, int zeile, int spalte, std::string_view label, double wert,
-            std::string_view muster = kBetragsmuster) {
-  Schreiben(s, Farbe::Titel, zeile, spalte, label);
-  Schreiben(s, Farbe::Titel, zeile, 69, MitMuster(wert, muster));
-}
 
 // The headline entry: false when it is left upwards (nothing is printed).
 bool UeberschriftEingeben(Sitzung& s, Nettolohnzustand& z) {
@@ -51,16 +42,13 @@ void ErgebnisTafelZeigen(Sitzung& s) {
   const Lohnfall& f = s.lohnfall;
   k.CursorSetzen(4, 41);
   k.CursorZeigen(false);
-  Posten(s, 4, 41, "Bruttoarbeitslohn..........", f.Bruttolohn);
-  int zeile = 5;
-  for (const Abzug& a : kAbzuege) Posten(s, zeile++, 41, a.tafel, f.*a.betrag, a.muster);
-  const std::string strich = "──────────"_cp;
-  Schreiben(s, Farbe::Titel, zeile, 69, strich);
-  Posten(s, zeile + 1, 43, "NETTOLOHN", f.Nettolohn);
-  Posten(s, zeile + 2, 41, "+ Abzug/Zuzahlung..........", f.AbzugZuzahlung);
-  Schreiben(s, Farbe::Titel, zeile + 3, 69, strich);
-  Posten(s, zeile + 4, 43, "AUSZAHLUNG", Auszahlung(f));
-  Schreiben(s, Farbe::Titel, zeile + 5, 69, "==========");
+  // Label and amount in the title colours, the totals two places in.
+  int zeile = 4;
+  for (const Ergebniszeile& z : Ergebniszeilen(f, f.Bruttolohn)) {
+    if (!z.tafel.empty())
+      Schreiben(s, Farbe::Titel, zeile, z.art == Zeilenart::Summe ? 43 : 41, z.tafel);
+    Schreiben(s, Farbe::Titel, zeile++, 69, z.Betrag());
+  }
 }
 
 Ergebnisausgang ErgebnisTastenwarten(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus,

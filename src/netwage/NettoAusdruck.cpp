@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/NettoAusdruckText.h"
+#include "ansicht/NettoAusdruckText.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ausdruck.h"
 #include "shell/FehlerBehandlung.h"

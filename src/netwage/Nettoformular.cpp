@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "ansicht/NettoAusdruckText.h"
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "common/Muster.h"
 #include "engine/LohnEingabeTexte.h"
-#include "engine/NettoAusdruckText.h"
 #include "shell/Farben.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"

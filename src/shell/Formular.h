@@ -27,7 +27,7 @@ struct Formularfeld {
   Feld feld;  // row, editor column, width, characters before the point
   Feldart art = Feldart::Zahl;
   int anzeigeSpalte = 0;        // where the value is shown after the edit
-  std::string_view muster;      // the display pattern of a number, e.g. "#######.##"
+  std::string_view muster;      // the display pattern of a number, e.g. kBetragsmuster
   double* wert = nullptr;       // where a number lives
   std::string* text = nullptr;  // where a text lives
 

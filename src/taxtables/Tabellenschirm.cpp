@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Cp437Literal.h"
+#include "common/Muster.h"
 #include "engine/SteuerEingaben.h"
 #include "engine/TabellenZeilen.h"
 #include "shell/Ablauf.h"
@@ -37,8 +38,8 @@ Formularfeld Zahlfeld(int spalte, const FeldArt& art, int anzeigeSpalte, std::st
 std::array<Formularfeld, 3> Felder(TabellendruckZustand& z) {
   std::array<Formularfeld, 3> f{
       Zahlfeld(13, kTabellenNr, 13, "##", &z.Tabelle),
-      Zahlfeld(39, kTabellenGrenze, 40, "#######.##", &z.VonDM),
-      Zahlfeld(65, kTabellenGrenze, 66, "#######.##", &z.BisDM),
+      Zahlfeld(39, kTabellenGrenze, 40, kBetragsmuster, &z.VonDM),
+      Zahlfeld(65, kTabellenGrenze, 66, kBetragsmuster, &z.BisDM),
   };
   f[FeldTabelle].pruefen = NachRegel(kTabellenNr);
   for (Feldnummer n : {FeldVon, FeldBis}) {

@@ -6,13 +6,13 @@
 
 #include <stdexcept>
 
+#include "ansicht/NettoAusdruckText.h"
 #include "common/Cp437Literal.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Eingabefeld.h"
 #include "engine/Abrechnung.h"
 #include "engine/Abzuege.h"
 #include "engine/Direktvergleich.h"
-#include "engine/NettoAusdruckText.h"
 #include "web/ModulWerte.h"
 #include "web/WebRechner.h"
 

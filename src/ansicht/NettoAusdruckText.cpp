@@ -1,12 +1,12 @@
-#include "engine/NettoAusdruckText.h"
+#include "ansicht/NettoAusdruckText.h"
 
 #include <algorithm>
 
+#include "ansicht/Ergebniszeilen.h"
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abrechnung.h"
-#include "engine/Abzuege.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -18,10 +18,11 @@ void Ab(std::string& zeile, std::size_t spalte, std::string_view text) {
   zeile += text;
 }
 
-// `label` from position 41, the two totals from 43; `betrag` from 69.
-std::string Zeile(std::string links, std::string_view label, std::string_view betrag) {
-  if (!label.empty()) Ab(links, label == "NETTOLOHN" || label == "AUSZAHLUNG" ? 43 : 41, label);
-  if (!betrag.empty()) Ab(links, 69, betrag);
+// The row's label from position 41, a total's from 43; its amount from 69.
+std::string Zeile(std::string links, const Ergebniszeile* rechts) {
+  if (rechts == nullptr) return links;
+  if (!rechts->druck.empty()) Ab(links, rechts->art == Zeilenart::Summe ? 43 : 41, rechts->druck);
+  Ab(links, 69, rechts->Betrag());
   return links;
 }
 
@@ -60,10 +61,7 @@ std::string AusdruckUeberschrift(std::string_view ueberschrift, bool erreicht) {
 
 std::vector<std::string> NettoAusdruckKoerper(const Lohnfall& f, const Stammdaten& st,
                                               double brutto) {
-  const std::string strich = "──────────"_cp;
-  auto betrag = [](double x, std::string_view muster = kBetragsmuster) {
-    return MitMuster(x, muster);
-  };
+  auto betrag = [](double x) { return MitMuster(x, kBetragsmuster); };
   // The case's inputs on the left, beside the amounts from the top.
   const std::vector<std::string> links = {
       "Steuertabelle    : " + ZeitraumText(f),
@@ -81,25 +79,11 @@ std::vector<std::string> NettoAusdruckKoerper(const Lohnfall& f, const Stammdate
       "Steuerpflichtig  : " + betrag(f.SteuerpflLohn),
       "Sozialver.pfl.   : " + betrag(f.SVpflLohn),
   };
-  struct Posten {
-    std::string_view label;
-    std::string betrag;
-  };
-  std::vector<Posten> rechts = {{"Bruttoarbeitslohn..........", betrag(brutto)}};
-  for (const Abzug& a : kAbzuege) rechts.push_back({a.druck, betrag(f.*a.betrag, a.muster)});
-  rechts.push_back({{}, strich});
-  rechts.push_back({"NETTOLOHN", betrag(f.Nettolohn)});
-  rechts.push_back({"+ Abzug/Zuzahlung..........", betrag(f.AbzugZuzahlung)});
-  rechts.push_back({{}, strich});
-  rechts.push_back({"AUSZAHLUNG", betrag(Auszahlung(f))});
-  rechts.push_back({{}, "=========="});
-
+  const std::vector<Ergebniszeile> rechts = Ergebniszeilen(f, brutto);
   std::vector<std::string> zeilen;
-  for (std::size_t i = 0; i < std::max(links.size(), rechts.size()); ++i) {
-    const Posten rechtsLeer;
-    const Posten& r = i < rechts.size() ? rechts[i] : rechtsLeer;
-    zeilen.push_back(Zeile(i < links.size() ? links[i] : "", r.label, r.betrag));
-  }
+  for (std::size_t i = 0; i < std::max(links.size(), rechts.size()); ++i)
+    zeilen.push_back(
+        Zeile(i < links.size() ? links[i] : "", i < rechts.size() ? &rechts[i] : nullptr));
   zeilen.emplace_back();
   return zeilen;
 }
