@@ -66,14 +66,45 @@ std::string Bekannt(std::span<const EingabeSpalte> eingaben) {
 
 }  // namespace
 
+std::string UmlauteUmschreiben(std::string_view name) {
+  // The UTF-8 sequence (C3 and one byte) or the Windows-1252 byte of each.
+  struct Umlaut {
+    unsigned char utf8;
+    unsigned char cp1252;
+    const char* text;
+  };
+  static constexpr Umlaut kUmlaute[] = {
+      {0xA4, 0xE4, "ae"}, {0xB6, 0xF6, "oe"}, {0xBC, 0xFC, "ue"}, {0x84, 0xC4, "Ae"},
+      {0x96, 0xD6, "Oe"}, {0x9C, 0xDC, "Ue"}, {0x9F, 0xDF, "ss"},
+  };
+  std::string text;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const auto n = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    const Umlaut* gefunden = nullptr;
+    for (const Umlaut& u : kUmlaute) {
+      if ((c == 0xC3 && n == u.utf8) || c == u.cp1252) gefunden = &u;
+      if (gefunden) break;
+    }
+    if (gefunden == nullptr) {
+      text += name[i];
+      continue;
+    }
+    text += gefunden->text;
+    if (c == 0xC3 && n == gefunden->utf8) ++i;
+  }
+  return text;
+}
+
 std::string SpaltenZuordnen(const CsvSatz& kopf, std::span<const EingabeSpalte> eingaben,
                             std::vector<size_t>& zuordnung) {
   zuordnung.clear();
   std::vector<bool> vergeben(eingaben.size(), false);
   bool eingabeDa = false;
   for (size_t i = 0; i < kopf.Anzahl(); ++i) {
-    std::string_view name = OhneBlanks(kopf[i]);
-    if (i == 0 && name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);  // UTF-8 BOM
+    std::string_view roh = OhneBlanks(kopf[i]);
+    if (i == 0 && roh.starts_with("\xEF\xBB\xBF")) roh.remove_prefix(3);  // UTF-8 BOM
+    const std::string name = UmlauteUmschreiben(roh);
     size_t feld = kDurchgereicht;
     for (size_t k = 0; k < eingaben.size() && feld == kDurchgereicht; ++k) {
       const EingabeSpalte& e = eingaben[k];

@@ -5,6 +5,7 @@
 
 #include "common/Befehlszeile.h"
 #include "csvlauf/Eingabefeld.h"
+#include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
 
 namespace kalvora {
@@ -83,7 +84,9 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
         anfang = ende + 1;
       }
       auftrag.fallAusOptionen = true;
-    } else if (const auto spalte = name.starts_with("--") ? Spalte(name.substr(2)) : std::nullopt) {
+    } else if (const auto spalte = name.starts_with("--")
+                                       ? Spalte(UmlauteUmschreiben(name.substr(2)))
+                                       : std::nullopt) {
       if (auftrag.gegeben[*spalte])
         return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";
       const FeldErgebnis feld = FeldPruefen(wert, kLohnSpalten[*spalte].art);

@@ -28,7 +28,9 @@ Zeichensatz: Die Eingabespalten kommen Byte für Byte so zurück, wie sie
 kamen, in ihrem eigenen Zeichensatz (etwa Windows-1252); nur ein Feld mit
 Trennzeichen, Anführungszeichen, CR oder LF wird in Anführungszeichen
 gesetzt, NUL-Bytes fallen weg. Die eigenen Texte des Programms (Spalten-
-namen, Meldungen) sind UTF-8.
+namen, Meldungen) sind UTF-8. Spaltennamen dürfen die Umlaute haben, wie
+das Formular sie schreibt (Kinderfreibeträge, Versorgungsbezüge), in UTF-8
+oder Windows-1252.
 
 lohn   Spalten (beliebige Auswahl und Reihenfolge):
          Steuertabelle      1 Monat, 2 Tage, 3 Wochen, 4 Jahr, 0 keine (Start 1)
@@ -40,7 +42,7 @@ lohn   Spalten (beliebige Auswahl und Reihenfolge):
          RVPflicht, AVPflicht, PVPflicht, KiStPflicht   0 oder 1 (Start 1)
          Altersentlastung   0 oder 1 (Start 0)
          Steuerklasse       0-6 (Start 0)
-         Kinderfreibeträge  Spalte Kinderfreibetraege: 0 bis 12 in Schritten
+         Kinderfreibetraege 0 bis 12 in Schritten
                             von 0.5 (Start 0)
          Freibetrag, Versorgungsbezuege   negativ wird 0 (Start 0)
          Bruttolohn         (Start 0)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
 
 namespace kalvora {
@@ -59,10 +60,32 @@ TEST(Zeilenleser, ReadsTheHeaderThenEachRowCheckedFieldByField) {
       {"Steuerklasse,Bruttolohn\n1,\"20\"00\n",
        {"", "Zeile 2: Text nach dem schließenden Anführungszeichen"}},
       {"\"Steuer\"klasse\n", {"Kopfzeile: Text nach dem schließenden Anführungszeichen"}},
+      // The names as the form spells them, in UTF-8 and in Windows-1252.
+      {"Kinderfreibetr\xC3\xA4ge,Versorgungsbez\xFCge\n1.5,100\n",
+       {"", "2: Kinderfreibetraege=1 Versorgungsbezuege=100"}},
+      {"Kinderfreibetraege,Kinderfreibetr\xE4ge\n",
+       {"Kopfzeile: Spalte Kinderfreibetraege doppelt"}},
       {"Steuerklasse,Bruttolohn\r1,2000\r",
        {"Kopfzeile: die Zeilenenden werden nicht erkannt (nur CR); erwartet wird LF oder CR LF"}},
   };
   for (const auto& f : faelle) EXPECT_EQ(Lesen(f.eingabe), f.gelesen) << f.eingabe;
+}
+
+TEST(Zeilenleser, UmlautsAreWrittenOutInUtf8AndWindows1252) {
+  const struct {
+    std::string name;
+    std::string umgeschrieben;
+  } faelle[] = {
+      {"Kinderfreibetr\xC3\xA4ge", "Kinderfreibetraege"},
+      {"Kinderfreibetr\xE4ge", "Kinderfreibetraege"},
+      {"\xC3\x84\xC3\x96\xC3\x9C\xC3\xB6\xC3\xBC\xC3\x9F", "AeOeUeoeuess"},
+      {"\xC4\xD6\xDC\xF6\xFC\xDF", "AeOeUeoeuess"},
+      {"Stra\xC3\x9F"
+       "e \xC3\xA9t\xC3",
+       "Strasse \xC3\xA9t\xC3"},  // other bytes stay
+      {"Bruttolohn", "Bruttolohn"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(UmlauteUmschreiben(f.name), f.umgeschrieben) << f.name;
 }
 
 TEST(Zeilenleser, AGivenSeparatorIsNotRecognised) {
