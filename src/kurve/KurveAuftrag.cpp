@@ -113,6 +113,29 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
   return "";
 }
 
+void BereichFuer(double brutto, Kurvenauftrag& auftrag) {
+  if (!(brutto < 1e12)) return;
+  const std::int64_t bis = auftrag.bis, schritt = auftrag.schritt;
+  for (std::int64_t zehner = 1; static_cast<double>(auftrag.bis) < brutto * 100; zehner *= 10) {
+    for (const std::int64_t faktor : {2, 5, 10}) {
+      auftrag.bis = bis * zehner * faktor;
+      auftrag.schritt = schritt * zehner * faktor;
+      if (static_cast<double>(auftrag.bis) >= brutto * 100) break;
+    }
+  }
+}
+
+Kurvenauftrag KurveDesFalls(const std::array<double, kLohnEingabenZahl>& werte, double brutto) {
+  Kurvenauftrag auftrag;
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    auftrag.werte[i] = werte[i];
+    auftrag.gegeben[i] = i != EingabeSteuerpflLohn && i != EingabeSVpflLohn;
+  }
+  auftrag.werte[EingabeBruttolohn] = brutto;
+  BereichFuer(brutto, auftrag);
+  return auftrag;
+}
+
 std::string KurvenfallPruefen(const Kurvenauftrag& auftrag) {
   for (const LohnEingabeNr folgt : {EingabeSteuerpflLohn, EingabeSVpflLohn}) {
     if (auftrag.gegeben[folgt])

@@ -41,6 +41,19 @@ struct Kurvenauftrag {
 // wrong with them, empty when nothing is.
 std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftrag& auftrag);
 
+// The range of kurve (0 to 10 000 DM by 10 DM), for a gross wage `brutto`
+// (in DM) above it widened by 2, 5, 10, 20, ... times, so that the case lies
+// on the curve and the curve keeps its number of steps. A gross wage that is
+// no number or 1e12 or more (a search's last try that went astray) leaves
+// the range as it is.
+void BereichFuer(double brutto, Kurvenauftrag& auftrag);
+
+// The curve of a case of the form (`werte` indexed like kLohnEingaben) with
+// the gross wage `brutto` marked, in the range for it: every input given but
+// the taxable and the insurable wage, which follow the gross wage of each
+// step.
+Kurvenauftrag KurveDesFalls(const std::array<double, kLohnEingabenZahl>& werte, double brutto);
+
 // What is wrong with the case itself: the taxable and the insurable wage
 // follow the gross wage of each step and cannot be given. Empty when nothing is.
 std::string KurvenfallPruefen(const Kurvenauftrag& auftrag);

@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,32 +47,13 @@ val Achse(const Achsenteilung& a) {
   return o;
 }
 
-// The range of kurve (0 to 10 000 DM by 10 DM), for a gross wage above it
-// widened by 2, 5, 10, 20, ... times, so that the case lies on the curve and
-// the curve keeps its number of steps.
-void BereichFuer(double brutto, Kurvenauftrag& auftrag) {
-  if (!(brutto < 1e12)) return;  // no wage: a search's last try that went astray
-  const std::int64_t bis = auftrag.bis, schritt = auftrag.schritt;
-  for (std::int64_t zehner = 1; static_cast<double>(auftrag.bis) < brutto * 100; zehner *= 10) {
-    for (const std::int64_t faktor : {2, 5, 10}) {
-      auftrag.bis = bis * zehner * faktor;
-      auftrag.schritt = schritt * zehner * faktor;
-      if (static_cast<double>(auftrag.bis) >= brutto * 100) break;
-    }
-  }
-}
-
 // The curve of the case `werte` (the form's inputs) with the gross wage
 // `brutto` marked: the taxable and the insurable wage follow the gross wage
 // of each step, as in kurve.
 val KurveJs(const WebRechner& r, const val& werte, double brutto) {
-  Kurvenauftrag auftrag;
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    auftrag.werte[i] = werte[i].as<double>();
-    auftrag.gegeben[i] = i != EingabeSteuerpflLohn && i != EingabeSVpflLohn;
-  }
-  auftrag.werte[EingabeBruttolohn] = brutto;
-  BereichFuer(brutto, auftrag);
+  std::array<double, kLohnEingabenZahl> fall{};
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) fall[i] = werte[i].as<double>();
+  const Kurvenauftrag auftrag = KurveDesFalls(fall, brutto);
 
   val o = val::object();
   Kurvenrechner rechner(r.Stamm());
