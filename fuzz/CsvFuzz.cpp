@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "csvlauf/Auftraege.h"
+#include "csvlauf/Csv.h"
+#include "csvlauf/CsvDurchlauf.h"
 #include "masterdata/StammText.h"
-#include "rechner/Auftraege.h"
-#include "rechner/Csv.h"
-#include "rechner/CsvDurchlauf.h"
 
 namespace {
 

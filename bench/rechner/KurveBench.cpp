@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "kurve/KurveAuftrag.h"
+#include "kurve/KurveBild.h"
+#include "kurve/KurveBildDaten.h"
+#include "kurve/KurveRechnen.h"
 #include "masterdata/StammText.h"
-#include "rechner/KurveAuftrag.h"
-#include "rechner/KurveBild.h"
-#include "rechner/KurveBildDaten.h"
-#include "rechner/KurveRechnen.h"
 #include "rechner/Rechner.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "csvlauf/Auftraege.h"
+#include "csvlauf/Csv.h"
+#include "csvlauf/CsvDurchlauf.h"
+#include "csvlauf/Eingabefeld.h"
 #include "masterdata/StammText.h"
-#include "rechner/Auftraege.h"
-#include "rechner/Csv.h"
-#include "rechner/CsvDurchlauf.h"
-#include "rechner/Eingabefeld.h"
 
 namespace {
 

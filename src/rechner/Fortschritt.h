@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "rechner/Fortschrittsanzeige.h"
+#include "csvlauf/Fortschrittsanzeige.h"
 
 namespace kalvora {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rechner/KurveZeichenflaeche.h"
+#include "kurve/KurveZeichenflaeche.h"
 #include "rechner/Rechner.h"
 
 namespace {

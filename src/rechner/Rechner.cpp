@@ -5,13 +5,13 @@
 #include <ostream>
 
 #include "common/Laufzeitfehler.h"
+#include "csvlauf/Auftraege.h"
+#include "csvlauf/TabellenBefehl.h"
+#include "kurve/KurveAuftrag.h"
+#include "kurve/KurveBefehl.h"
 #include "masterdata/StammDatei.h"
-#include "rechner/Auftraege.h"
 #include "rechner/Fortschritt.h"
 #include "rechner/Hilfe.h"
-#include "rechner/KurveAuftrag.h"
-#include "rechner/KurveBefehl.h"
-#include "rechner/TabellenBefehl.h"
 
 namespace kalvora {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/LohnEingaben.h"
-#include "rechner/KurveAchsen.h"
-#include "rechner/KurveAuftrag.h"
-#include "rechner/KurveBild.h"
-#include "rechner/KurveBildDaten.h"
-#include "rechner/KurveRechnen.h"
+#include "kurve/KurveAchsen.h"
+#include "kurve/KurveAuftrag.h"
+#include "kurve/KurveBild.h"
+#include "kurve/KurveBildDaten.h"
+#include "kurve/KurveRechnen.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "common/ZahlText.h"
+#include "csvlauf/TabellenBefehl.h"
 #include "engine/SteuerEingaben.h"
-#include "rechner/TabellenBefehl.h"
 
 namespace kalvora {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "common/Cp437Literal.h"
 #include "common/ZahlText.h"
+#include "csvlauf/Eingabefeld.h"
 #include "engine/Abrechnung.h"
 #include "engine/Abzuege.h"
 #include "engine/Direktvergleich.h"
 #include "engine/NettoAusdruckText.h"
-#include "rechner/Eingabefeld.h"
 #include "web/ModulWerte.h"
 #include "web/WebRechner.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "rechner/Auftraege.h"
+#include "csvlauf/Auftraege.h"
 
 namespace kalvora {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "csvlauf/CsvDurchlauf.h"
 #include "masterdata/Stammdaten.h"
-#include "rechner/CsvDurchlauf.h"
 
 namespace kalvora {
 

@@ -4,12 +4,12 @@
 
 #include "common/Laufzeitfehler.h"
 #include "common/ZahlText.h"
+#include "csvlauf/Eingabefeld.h"
 #include "engine/Abrechnung.h"
 #include "engine/NettoBruttoSuche.h"
 #include "engine/Zeitraum.h"
 #include "masterdata/StammDatei.h"
 #include "masterdata/StammText.h"
-#include "rechner/Eingabefeld.h"
 #include "web/GelieferteStammdaten.h"
 
 namespace kalvora {

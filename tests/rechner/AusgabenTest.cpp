@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "rechner/Auftraege.h"
+#include "csvlauf/Auftraege.h"
 #include "rechner/Hilfe.h"
 
 namespace kalvora {

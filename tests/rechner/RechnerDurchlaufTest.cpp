@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "RechnerLauf.h"
+#include "csvlauf/Auftraege.h"
+#include "csvlauf/Csv.h"
+#include "csvlauf/CsvDurchlauf.h"
 #include "masterdata/StammDatei.h"
-#include "rechner/Auftraege.h"
-#include "rechner/Csv.h"
-#include "rechner/CsvDurchlauf.h"
 
 namespace kalvora {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rechner/Csv.h"
+#include "csvlauf/Csv.h"
 #include "rechner/Rechner.h"
 
 namespace kalvora {

@@ -13,10 +13,10 @@
 
 #include "RechnerLauf.h"
 #include "common/Cp437.h"
+#include "csvlauf/Auftraege.h"
+#include "csvlauf/Csv.h"
+#include "csvlauf/CsvDurchlauf.h"
 #include "masterdata/StammDatei.h"
-#include "rechner/Auftraege.h"
-#include "rechner/Csv.h"
-#include "rechner/CsvDurchlauf.h"
 
 namespace kalvora {
 namespace {

@@ -1,0 +1,76 @@
+#include "csvlauf/Eingabefeld.h"
+
+#include "common/ZahlText.h"
+#include "csvlauf/Zitat.h"
+
+namespace kalvora {
+namespace {
+
+std::string Zahl(double wert) {
+  return ZahlText(wert);
+}
+
+std::string Erlaubt(const FeldArt& art) {
+  switch (art.regel) {
+    case FeldRegel::Ganz:
+      return "erlaubt: " + Zahl(art.von) + " bis " + Zahl(art.bis);
+    case FeldRegel::Halbe:
+      return "erlaubt: 0 bis " + Zahl(art.bis) + " in Schritten von 0.5";
+    case FeldRegel::Hoechstens:
+      return "höchstens " + Zahl(art.bis);
+    case FeldRegel::Zwischen:
+    case FeldRegel::GanzerTeil:
+      return "erlaubt: " + Zahl(art.von) + " bis " + Zahl(art.bis);
+    default:
+      return "";
+  }
+}
+
+bool IstZiffer(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The whole text is one number: an optional minus sign, digits, at most one
+// point or comma, at least one digit.
+bool IstZahl(std::string_view text) {
+  size_t i = 0;
+  size_t ziffern = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
+  for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
+  return ziffern > 0 && i == text.size();
+}
+
+}  // namespace
+
+std::string_view OhneBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
+  text = OhneBlanks(text);
+  // A cell with anything but one number in it is refused: nobody watches a
+  // batch file being read, so "12-3" must not pass as 12.
+  if (!IstZahl(text)) return {0, Zitat(text) + " ist keine Zahl"};
+  const std::string_view zelle = text;
+  char feld[32];  // wider than any field of the forms
+  if (text.size() > static_cast<size_t>(art.breite) || text.size() > sizeof feld)
+    return {0, "zu lang, das Feld hat " + std::to_string(art.breite) + " Stellen"};
+  if (text.find(',') != std::string_view::npos) {  // a comma is typed as the point
+    for (size_t i = 0; i < text.size(); ++i) feld[i] = text[i] == ',' ? '.' : text[i];
+    text = {feld, text.size()};
+  }
+
+  const ZahlFeldWert gelesen = ZahlFeldLesen(text, art.vorkomma);
+  if (gelesen.fehler != ZahlFeldFehler::Keiner) return {0, ZahlFeldMeldung(gelesen.fehler)};
+
+  double wert = gelesen.wert;
+  if (!RegelAnwenden(art, wert))
+    return {0, Zitat(zelle) + " ist nicht erlaubt (" + Erlaubt(art) + ")"};
+  return {wert, {}};
+}
+
+}  // namespace kalvora

@@ -1,0 +1,99 @@
+#include "csvlauf/Kopfzeile.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "csvlauf/Eingabefeld.h"
+#include "csvlauf/Zitat.h"
+
+namespace kalvora {
+namespace {
+
+char Klein(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Edits (a letter inserted, removed or changed, two neighbours swapped)
+// between the two names, case ignored; more than `grenze` counts as
+// grenze + 1.
+size_t Abstand(std::string_view a, std::string_view b, size_t grenze) {
+  if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > grenze) return grenze + 1;
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t anders = Klein(a[i - 1]) == Klein(b[j - 1]) ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + anders});
+      if (i > 1 && j > 1 && Klein(a[i - 1]) == Klein(b[j - 2]) &&
+          Klein(a[i - 2]) == Klein(b[j - 1]))
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return std::min(d[a.size()][b.size()], grenze + 1);
+}
+
+// How far a name may be from an input's to count as a slip: another case,
+// or one edit (two for names of eight letters or more).
+size_t Grenze(std::string_view soll) {
+  return soll.size() >= 8 ? 2 : 1;
+}
+
+// The input name that `name` is only a slip away from, the nearest one;
+// nullptr when there is none.
+const char* Gemeint(std::string_view name, std::span<const EingabeSpalte> eingaben) {
+  const char* gemeint = nullptr;
+  size_t bester = static_cast<size_t>(-1);
+  for (const EingabeSpalte& e : eingaben) {
+    for (const char* soll : {e.name, e.alterName}) {
+      if (soll == nullptr) continue;
+      const size_t abstand = Abstand(name, soll, Grenze(soll));
+      if (abstand <= Grenze(soll) && abstand < bester) {
+        gemeint = soll;
+        bester = abstand;
+      }
+    }
+  }
+  return gemeint;
+}
+
+std::string Bekannt(std::span<const EingabeSpalte> eingaben) {
+  std::string bekannt;
+  for (const EingabeSpalte& e : eingaben)
+    bekannt += std::string(bekannt.empty() ? "" : ",") + e.name;
+  return bekannt;
+}
+
+}  // namespace
+
+std::string SpaltenZuordnen(const CsvSatz& kopf, std::span<const EingabeSpalte> eingaben,
+                            std::vector<size_t>& zuordnung) {
+  zuordnung.clear();
+  std::vector<bool> vergeben(eingaben.size(), false);
+  bool eingabeDa = false;
+  for (size_t i = 0; i < kopf.Anzahl(); ++i) {
+    std::string_view name = OhneBlanks(kopf[i]);
+    if (i == 0 && name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);  // UTF-8 BOM
+    size_t feld = kDurchgereicht;
+    for (size_t k = 0; k < eingaben.size() && feld == kDurchgereicht; ++k) {
+      const EingabeSpalte& e = eingaben[k];
+      if (name == e.name || (e.alterName != nullptr && name == e.alterName)) feld = k;
+    }
+    if (feld == kDurchgereicht) {
+      if (const char* gemeint = Gemeint(name, eingaben))
+        return "Kopfzeile: Spalte " + Zitat(kopf[i]) + " ist wohl ein Tippfehler für " + gemeint +
+               " (nur Spalten, deren Name keiner Eingabe ähnelt, werden durchgereicht)";
+    } else {
+      if (vergeben[feld])
+        return "Kopfzeile: Spalte " + std::string(eingaben[feld].name) + " doppelt";
+      vergeben[feld] = true;
+      eingabeDa = true;
+    }
+    zuordnung.push_back(feld);
+  }
+  if (!eingabeDa)
+    return "Kopfzeile: keine Spalte ist eine Eingabe (bekannt: " + Bekannt(eingaben) + ")";
+  return "";
+}
+
+}  // namespace kalvora

@@ -1,0 +1,28 @@
+// The header of a CSV job: which input of the job each column feeds.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "csvlauf/Csv.h"
+#include "csvlauf/CsvDurchlauf.h"
+
+namespace kalvora {
+
+// A column that is no input of the job: passed through to the output as it is.
+inline constexpr size_t kDurchgereicht = static_cast<size_t>(-1);
+
+// Fills `zuordnung` with the input each column of `kopf` feeds (its index in
+// `eingaben`) or kDurchgereicht. Names are matched after the blanks around
+// them (and a UTF-8 byte order mark) are dropped, by an input's name or its
+// older name. Returns why the header is unusable, empty when it is usable:
+// a column named twice, no input column at all, or a name that is only a
+// slip away from an input's name (another case, a letter missing, added,
+// changed or two letters swapped), which would otherwise pass through
+// while its input silently kept its start value.
+std::string SpaltenZuordnen(const CsvSatz& kopf, std::span<const EingabeSpalte> eingaben,
+                            std::vector<size_t>& zuordnung);
+
+}  // namespace kalvora

@@ -1,0 +1,45 @@
+#include <array>
+#include <string>
+
+#include "csvlauf/Auftraege.h"
+#include "csvlauf/FallAusgaben.h"
+#include "csvlauf/LohnSpalten.h"
+#include "engine/Abrechnung.h"
+
+namespace kalvora {
+namespace {
+
+using N = const NettoErgebnis&;
+const Lohnfall& Fall(N e) {
+  return e.fall;
+}
+constexpr auto kAusgaben = Verketten(
+    std::array<Ausgabe<NettoErgebnis>, 1>{
+        {{"BruttoGefunden", 2, [](N e) { return e.suche.BruttoGefunden; }}}},
+    FallAusgaben<NettoErgebnis, Fall>(),
+    std::array<Ausgabe<NettoErgebnis>, 1>{
+        {{"Versuche", 0, [](N e) { return static_cast<double>(e.suche.Versuche); }}}});
+static_assert(AusgabenStimmig(kAusgaben));
+
+}  // namespace
+
+NettoAuftrag::NettoAuftrag(const Stammdaten& stamm) : SpaltenAuftrag(kAusgaben), stamm_(stamm) {}
+
+std::span<const EingabeSpalte> NettoAuftrag::Eingaben() const {
+  return kNettoSpalten;
+}
+
+bool NettoAuftrag::Berechnen(const double* werte, const bool* gegeben, NettoErgebnis& e,
+                             std::string& fehler) {
+  if (!LohnfallAusZeile(werte, gegeben, e.fall, fehler)) return false;
+  const double zielNetto = gegeben[EingabeBruttolohn] ? werte[EingabeBruttolohn] : 0;
+  e.suche = NettoBruttoSuche(e.fall, zielNetto, stamm_);
+  if (!e.suche.Gefunden) {
+    fehler = "der Nettolohn wurde nach " + std::to_string(e.suche.Versuche) +
+             " Versuchen nicht erreicht";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kalvora

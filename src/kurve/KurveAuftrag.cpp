@@ -1,0 +1,133 @@
+#include "kurve/KurveAuftrag.h"
+
+#include <cmath>
+#include <optional>
+
+#include "csvlauf/Eingabefeld.h"
+#include "csvlauf/LohnSpalten.h"
+
+namespace kalvora {
+namespace {
+
+bool GleichOhneGross(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (klein(a[i]) != klein(b[i])) return false;
+  }
+  return true;
+}
+
+std::optional<size_t> Spalte(std::string_view name) {
+  for (size_t i = 0; i < kLohnSpalten.size(); ++i)
+    if (GleichOhneGross(name, kLohnSpalten[i].name)) return i;
+  return std::nullopt;
+}
+
+// An amount of the range: a wage as the form's wage field takes it, in whole
+// pfennigs.
+std::string BetragLesen(const std::string& option, const std::string& text, std::int64_t& pfennig) {
+  const FeldErgebnis feld = FeldPruefen(text, kLohnSpalten[EingabeBruttolohn].art);
+  if (!feld.fehler.empty()) return option + ": " + feld.fehler;
+  pfennig = std::llround(feld.wert * 100);
+  if (static_cast<double>(pfennig) / 100 != feld.wert)
+    return option + ": höchstens zwei Stellen nach dem Komma (" + text + ")";
+  return "";
+}
+
+std::string Pfennigtext(std::int64_t pfennig) {
+  std::string text = std::to_string(pfennig / 100);
+  const std::int64_t rest = std::llabs(pfennig % 100);
+  if (pfennig < 0 && text[0] != '-') text.insert(0, "-");
+  if (rest != 0) text += (rest < 10 ? ".0" : ".") + std::to_string(rest);
+  return text;
+}
+
+}  // namespace
+
+std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftrag& auftrag) {
+  for (size_t i = 0; i < argumente.size(); ++i) {
+    const std::string& a = argumente[i];
+    if (a == "--csv") {
+      auftrag.csv = true;
+      continue;
+    }
+    if (a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.' || a[1] == ',')
+      return "kurve erwartet keine weiteren Argumente (" + a + ")";
+    // The option's name and its value: "--von 100" or "--von=100".
+    const size_t gleich = a.find('=');
+    const std::string name = a.substr(0, gleich);
+    std::string wert;
+    if (gleich != std::string::npos) {
+      wert = a.substr(gleich + 1);
+    } else if (i + 1 < argumente.size()) {
+      wert = argumente[++i];
+    } else {
+      return name + " braucht einen Wert";
+    }
+
+    std::string fehler;
+    if (name == "-o") {
+      auftrag.bild = wert;
+      const std::string endung = wert.size() >= 4 ? wert.substr(wert.size() - 4) : "";
+      if (!GleichOhneGross(endung, ".svg") && !GleichOhneGross(endung, ".pdf"))
+        return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + wert + "\"";
+    } else if (name == "--von") {
+      fehler = BetragLesen(name, wert, auftrag.von);
+    } else if (name == "--bis") {
+      fehler = BetragLesen(name, wert, auftrag.bis);
+    } else if (name == "--schritt") {
+      fehler = BetragLesen(name, wert, auftrag.schritt);
+    } else if (name == "--klasse") {
+      // Several classes: the option again, or one list "3,5".
+      for (size_t anfang = 0; anfang <= wert.size();) {
+        const size_t ende = std::min(wert.find(',', anfang), wert.size());
+        const std::string klasse = wert.substr(anfang, ende - anfang);
+        const FeldErgebnis feld = FeldPruefen(klasse, kLohnSpalten[EingabeSteuerklasse].art);
+        if (!feld.fehler.empty()) return "--klasse: " + feld.fehler;
+        auftrag.klassen.push_back(feld.wert);
+        anfang = ende + 1;
+      }
+      auftrag.fallAusOptionen = true;
+    } else if (const auto spalte = name.starts_with("--") ? Spalte(name.substr(2)) : std::nullopt) {
+      if (auftrag.gegeben[*spalte])
+        return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";
+      const FeldErgebnis feld = FeldPruefen(wert, kLohnSpalten[*spalte].art);
+      if (!feld.fehler.empty())
+        return std::string("--") + kLohnSpalten[*spalte].name + ": " + feld.fehler;
+      auftrag.werte[*spalte] = feld.wert;
+      auftrag.gegeben[*spalte] = true;
+      auftrag.fallAusOptionen = true;
+    } else {
+      return "unbekannte Option " + name + " für kurve";
+    }
+    if (!fehler.empty()) return fehler;
+  }
+
+  if (auftrag.schritt <= 0)
+    return "--schritt muss größer als 0 sein, nicht " + Pfennigtext(auftrag.schritt);
+  if (auftrag.bis < auftrag.von)
+    return "--bis " + Pfennigtext(auftrag.bis) + " liegt unter --von " + Pfennigtext(auftrag.von);
+  const std::int64_t stufen = auftrag.Stufen() * static_cast<std::int64_t>(auftrag.Kurven());
+  if (stufen > kKurveHoechstStufen)
+    return "zu viele Stufen: " + std::to_string(stufen) + ", höchstens " +
+           std::to_string(kKurveHoechstStufen) +
+           " (alle Klassen zusammen); --schritt größer wählen";
+  return "";
+}
+
+std::string KurvenfallPruefen(const Kurvenauftrag& auftrag) {
+  for (const LohnEingabeNr folgt : {EingabeSteuerpflLohn, EingabeSVpflLohn}) {
+    if (auftrag.gegeben[folgt])
+      return std::string(kLohnSpalten[folgt].name) +
+             " folgt in kurve dem Bruttolohn jeder Stufe und bleibt leer";
+  }
+  return "";
+}
+
+Bildart BildartVon(const std::string& datei) {
+  const std::string endung = datei.size() >= 4 ? datei.substr(datei.size() - 4) : "";
+  return GleichOhneGross(endung, ".pdf") ? Bildart::Pdf : Bildart::Svg;
+}
+
+}  // namespace kalvora

@@ -1,0 +1,18 @@
+# cmake -DSRC=<src> -P NurRechnerSiehtRechner.cmake: fails naming every file
+# outside src/rechner that includes a header of rechner/.
+file(GLOB_RECURSE quellen ${SRC}/*.h ${SRC}/*.hpp ${SRC}/*.cpp ${SRC}/*.cc)
+set(verstoesse "")
+foreach(quelle ${quellen})
+  file(RELATIVE_PATH pfad ${SRC} ${quelle})
+  if(pfad MATCHES "^rechner/")
+    continue()
+  endif()
+  file(STRINGS ${quelle} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]rechner/")
+  if(zeilen)
+    list(APPEND verstoesse "src/${pfad}: ${zeilen}")
+  endif()
+endforeach()
+if(verstoesse)
+  list(JOIN verstoesse "\n" text)
+  message(FATAL_ERROR "only src/rechner includes rechner/:\n${text}")
+endif()
