@@ -12,12 +12,14 @@
 #include <utility>
 
 #include "common/Laufzeitfehler.h"
+#include "common/Zitat.h"
 
 namespace kalvora {
 namespace {
 
 [[noreturn]] void SystemFehler(const std::string& was, const std::string& pfad, int err) {
-  throw Laufzeitfehler(FehlercodeAusErrno(err), pfad + ": " + was + ": " + SystemGrund(err));
+  throw Laufzeitfehler(FehlercodeAusErrno(err),
+                       Lesbar(pfad) + ": " + was + ": " + SystemGrund(err));
 }
 
 // The name of a save's temporary file: the target's name, the marker and
@@ -87,8 +89,8 @@ void RechteUebernehmen(int fd, const std::string& ziel, const struct stat& alt) 
 // would put a file in place of the system's node, and over a folder it fails.
 void NurGewoehnlicheDatei(const std::string& pfad, const struct stat& info, int code) {
   if (S_ISREG(info.st_mode)) return;
-  throw Laufzeitfehler(code, pfad + (S_ISDIR(info.st_mode) ? ": ein Ordner, keine Datei"
-                                                           : ": keine gewöhnliche Datei"));
+  throw Laufzeitfehler(code, Lesbar(pfad) + (S_ISDIR(info.st_mode) ? ": ein Ordner, keine Datei"
+                                                                   : ": keine gewöhnliche Datei"));
 }
 
 int TempOeffnen(const std::string& ziel, const std::string& temp) {
@@ -195,8 +197,8 @@ std::string DateiLesen(const std::string& pfad, std::size_t hoechstens) {
         SystemFehler("lesen", pfad, err);
       }
       if (inhalt.size() + static_cast<size_t>(n) > hoechstens)
-        throw Laufzeitfehler(DateiendeUeberschritten,
-                             pfad + ": länger als " + std::to_string(hoechstens) + " Bytes");
+        throw Laufzeitfehler(DateiendeUeberschritten, Lesbar(pfad) + ": länger als " +
+                                                          std::to_string(hoechstens) + " Bytes");
       inhalt.append(puffer, static_cast<size_t>(n));
     }
   } catch (...) {

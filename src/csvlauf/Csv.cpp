@@ -145,8 +145,9 @@ void CsvLeser::Uebergehen(CsvSatz& satz, bool inAnfuehrung) {
   const std::string grenze = hoechstens_ % (size_t{1} << 20) == 0
                                  ? std::to_string(hoechstens_ >> 20) + " MiB"
                                  : std::to_string(hoechstens_) + " Bytes";
-  satz.fehler_ = inAnfuehrung ? OffenesAnfuehrungszeichen(satz, letztes)
-                              : "Datensatz länger als " + grenze + ", übergangen";
+  satz.zuLang_ = !inAnfuehrung;
+  satz.fehler_ =
+      inAnfuehrung ? OffenesAnfuehrungszeichen(satz, letztes) : "Datensatz länger als " + grenze;
 }
 
 bool CsvLeser::Lesen(CsvSatz& satz) {
@@ -156,6 +157,7 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
   satz.eigeneAnzahl_ = 0;
   satz.zeile_ = zeile_;
   satz.fehler_.clear();
+  satz.zuLang_ = false;
   auto fehler = [&](const std::string& was) {
     if (satz.fehler_.empty()) satz.fehler_ = was;
   };

@@ -101,6 +101,7 @@ void CsvLauf::Zeile() {
   std::fill(gegeben_.get(), gegeben_.get() + eingaben.size(), false);
   if (!satz_.Fehler().empty()) {
     fehler = satz_.Fehler();
+    if (satz_.ZuLang()) fehler += ", übergangen";  // the run goes on with the next row
   } else if (satz_.Anzahl() != spalten_) {
     fehler = Felder(satz_.Anzahl()) + " statt " + std::to_string(spalten_);
   } else {

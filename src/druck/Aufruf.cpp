@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "common/Zitat.h"
+
 namespace kalvora {
 namespace {
 
@@ -65,9 +67,9 @@ std::string AufrufZerlegen(const std::vector<std::string>& argumente, DruckAufru
     } else if (optionen && a == "--") {
       optionen = false;
     } else if (optionen && a.size() > 1 && a[0] == '-') {
-      return "unbekannte Option " + a;
+      return "unbekannte Option " + Lesbar(a);
     } else if (aufruf.eingabe) {
-      return "nur eine Eingabedatei: " + *aufruf.eingabe + " und " + a;
+      return "nur eine Eingabedatei: " + Lesbar(*aufruf.eingabe) + " und " + Lesbar(a);
     } else {
       aufruf.eingabe = a;
     }

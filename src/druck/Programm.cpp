@@ -10,6 +10,7 @@
 #include <new>
 #include <ostream>
 
+#include "common/Zitat.h"
 #include "druck/Abbruch.h"
 #include "druck/Aufruf.h"
 #include "druck/Druckstrom.h"
@@ -26,7 +27,7 @@ constexpr const char* kName = "kalvora-druck: ";
 int EingabeOeffnen(const DruckAufruf& aufruf, std::string& fehler) {
   if (!aufruf.eingabe || *aufruf.eingabe == "-") return STDIN_FILENO;
   const int fd = ::open(aufruf.eingabe->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fehler = *aufruf.eingabe + ": lässt sich nicht lesen" + Grund(errno);
+  if (fd < 0) fehler = Lesbar(*aufruf.eingabe) + ": lässt sich nicht lesen" + Grund(errno);
   return fd;
 }
 
@@ -150,12 +151,13 @@ int DruckProgramm(const std::vector<std::string>& argumente, std::ostream& meldu
   if (fd < 0) return scheitern(fehler);
   const Eingabe eingabe(fd);
   if (aufruf.ausgabe && IstEingabe(fd, *aufruf.ausgabe)) {
-    return scheitern(*aufruf.ausgabe + " ist die Eingabe und bleibt, wie sie ist");
+    return scheitern(Lesbar(*aufruf.ausgabe) + " ist die Eingabe und bleibt, wie sie ist");
   }
   const std::unique_ptr<Ziel> ziel = aufruf.lp        ? LpZiel(aufruf.lpOptionen)
                                      : aufruf.ausgabe ? DateiZiel(*aufruf.ausgabe)
                                                       : StandardausgabeZiel();
-  const std::string eingabeName = fd == STDIN_FILENO ? "die Standardeingabe" : *aufruf.eingabe;
+  const std::string eingabeName =
+      fd == STDIN_FILENO ? "die Standardeingabe" : Lesbar(*aufruf.eingabe);
   try {
     Seitenmass mass;
     if (aufruf.zeilen) mass.zeilen = *aufruf.zeilen;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/LohnSpalten.h"
 
@@ -31,7 +32,7 @@ std::string BetragLesen(const std::string& option, const std::string& text, std:
   if (!feld.fehler.empty()) return option + ": " + feld.fehler;
   pfennig = std::llround(feld.wert * 100);
   if (static_cast<double>(pfennig) / 100 != feld.wert)
-    return option + ": höchstens zwei Stellen nach dem Komma (" + text + ")";
+    return option + ": höchstens zwei Stellen nach dem Komma (" + Lesbar(text) + ")";
   return "";
 }
 
@@ -53,7 +54,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       continue;
     }
     if (a.size() < 2 || a[0] != '-' || (a[1] >= '0' && a[1] <= '9') || a[1] == '.' || a[1] == ',')
-      return "kurve erwartet keine weiteren Argumente (" + a + ")";
+      return "kurve erwartet keine weiteren Argumente (" + Lesbar(a) + ")";
     // The option's name and its value: "--von 100" or "--von=100".
     const size_t gleich = a.find('=');
     const std::string name = a.substr(0, gleich);
@@ -63,7 +64,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
     } else if (i + 1 < argumente.size()) {
       wert = argumente[++i];
     } else {
-      return name + " braucht einen Wert";
+      return Lesbar(name) + " braucht einen Wert";
     }
 
     std::string fehler;
@@ -71,7 +72,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       auftrag.bild = wert;
       const std::string endung = wert.size() >= 4 ? wert.substr(wert.size() - 4) : "";
       if (!GleichOhneGross(endung, ".svg") && !GleichOhneGross(endung, ".pdf"))
-        return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + wert + "\"";
+        return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + Lesbar(wert) + "\"";
     } else if (name == "--von") {
       fehler = BetragLesen(name, wert, auftrag.von);
     } else if (name == "--bis") {
@@ -99,7 +100,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       auftrag.gegeben[*spalte] = true;
       auftrag.fallAusOptionen = true;
     } else {
-      return "unbekannte Option " + name + " für kurve";
+      return "unbekannte Option " + Lesbar(name) + " für kurve";
     }
     if (!fehler.empty()) return fehler;
   }

@@ -9,6 +9,7 @@
 #include "common/DateiErsetzen.h"
 #include "common/Laufzeitfehler.h"
 #include "common/Muster.h"
+#include "common/Zitat.h"
 #include "csvlauf/Csv.h"
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/Kopfzeile.h"
@@ -123,7 +124,8 @@ int KurveAusgeben(Kurvenauftrag auftrag, const Stammdaten& stamm, const KurveUmg
     if (!flaeche) return fehlschlag(fehler);
     BildZeichnen(bild, *flaeche);
     std::string bytes;
-    if (!flaeche->Abschliessen(bytes, fehler)) return fehlschlag(auftrag.bild + ": " + fehler);
+    if (!flaeche->Abschliessen(bytes, fehler))
+      return fehlschlag(Lesbar(auftrag.bild) + ": " + fehler);
     try {
       DateiErsetzen(auftrag.bild, bytes);
     } catch (const Laufzeitfehler& f) {

@@ -2,6 +2,7 @@
 
 #include "common/DateiErsetzen.h"
 #include "common/Laufzeitfehler.h"
+#include "common/Zitat.h"
 #include "masterdata/StammText.h"
 
 namespace kalvora {
@@ -12,7 +13,7 @@ Stammdaten AusDateiText(const std::string& pfad, const std::string& text) {
   try {
     return StammdatenAusText(text);
   } catch (const Laufzeitfehler& f) {
-    throw Laufzeitfehler(f.Code(), pfad + ": " + f.what());  // which file is damaged
+    throw Laufzeitfehler(f.Code(), Lesbar(pfad) + ": " + f.what());  // which file is damaged
   }
 }
 

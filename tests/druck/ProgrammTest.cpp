@@ -88,8 +88,9 @@ class Programm : public ::testing::Test {
 TEST_F(Programm, HelpIsGerman) {
   const Lauf l = Starten("--help");
   EXPECT_EQ(l.status, 0);
-  EXPECT_NE(l.aus.find("Aufruf:\n  kalvora-druck [-o AUSGABE.pdf] [--zeilen N] [--seiten-max N] [DATEI]"),
-            std::string::npos);
+  EXPECT_NE(
+      l.aus.find("Aufruf:\n  kalvora-druck [-o AUSGABE.pdf] [--zeilen N] [--seiten-max N] [DATEI]"),
+      std::string::npos);
   EXPECT_NE(l.aus.find("--lp"), std::string::npos);
   EXPECT_NE(l.aus.find("72 Zeilen je Blatt"), std::string::npos);
   EXPECT_EQ(l.fehler, "");
@@ -110,7 +111,10 @@ TEST_F(Programm, UnusableArgumentsAreNamed) {
         Fall{"--zeilen 7x", "--zeilen braucht eine Zahl von 1 bis 200"},
         Fall{"--seiten-max 0", "--seiten-max braucht eine Zahl von 1 bis 10000000"},
         Fall{"--seiten-max=10000001", "--seiten-max braucht eine Zahl von 1 bis 10000000"},
-        Fall{"--seiten-max", "--seiten-max braucht eine Zahl von 1 bis 10000000"}}) {
+        Fall{"--seiten-max", "--seiten-max braucht eine Zahl von 1 bis 10000000"},
+        // names with control bytes are shown escaped
+        Fall{"'-\x1b[2J'", "unbekannte Option -\\x1B[2J"},
+        Fall{"a 'b\xc2\x9b'", "nur eine Eingabedatei: a und b\\xC2\\x9B"}}) {
     const Lauf l = Starten(f.argumente, "Text\r\n");
     EXPECT_EQ(l.status, DruckUnbrauchbar) << f.argumente;
     EXPECT_EQ(l.fehler, std::string("kalvora-druck: ") + f.meldung +
@@ -178,6 +182,9 @@ TEST_F(Programm, UnwritableOutputIsAGermanMessageAndStatus2) {
   EXPECT_EQ(lesen.status, DruckUnbrauchbar);
   EXPECT_EQ(lesen.fehler,
             "kalvora-druck: fehlt.prn: lässt sich nicht lesen (Datei oder Ordner fehlt)\n");
+  const Lauf steuerzeichen = Starten("-o aus.pdf 'x\x1b[2J'");
+  EXPECT_EQ(steuerzeichen.fehler,
+            "kalvora-druck: x\\x1B[2J: lässt sich nicht lesen (Datei oder Ordner fehlt)\n");
   const Lauf ordnerLesen = Starten("-o aus.pdf .");
   EXPECT_EQ(ordnerLesen.status, DruckUnbrauchbar);
   EXPECT_EQ(ordnerLesen.fehler, "kalvora-druck: .: lässt sich nicht lesen (ist ein Ordner)\n");
