@@ -14,7 +14,7 @@ FUZZDIR := $(BUILD)/fuzz
 DEBDIR  := $(BUILD)/deb
 PREFIX  ?= /usr/local
 
-.PHONY: all deps release run test test-asan bench fuzz dist install deb clean
+.PHONY: all deps release run test check test-asan bench fuzz dist install deb clean
 
 all: release
 
@@ -48,6 +48,15 @@ test:
 	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=ReleaseChecked -DKALVORA_BENCH=ON
 	$(CMAKE) --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+
+# The fast part of the suite: unit and screen tests (ctest label schnell),
+# in the same build tree as make test; the end-to-end, web and package tests
+# are left to make test.
+check:
+	$(DEPS)
+	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=ReleaseChecked -DKALVORA_BENCH=ON
+	$(CMAKE) --build $(TESTDIR) -j $(JOBS)
+	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) -L schnell
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs it too).
 test-asan:

@@ -7,7 +7,6 @@
 Module['onRuntimeInitialized'] = function () {
   var M = Module;
   var $ = function (id) { return document.getElementById(id); };
-  var SPEICHER = 'kalvora.Stamm.dat';
   var BETRAG = '#######.##';
 
   var rechner = new M.Rechner();
@@ -19,65 +18,6 @@ Module['onRuntimeInitialized'] = function () {
   var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
   var feldElemente = [];
   var beruehrt = false;
-
-  // ---- master data ------------------------------------------------------
-  function stammMerken() {
-    try { localStorage.setItem(SPEICHER, binaerText(rechner.stammDatei())); } catch (e) { /* private mode */ }
-  }
-  function stammZeigen() {
-    var f = $('stamm-formular');
-    f.textContent = '';
-    rechner.stamm().forEach(function (item) {
-      var l = document.createElement('label');
-      l.textContent = item.name;
-      l.htmlFor = 'stamm-' + item.name;
-      var i = document.createElement('input');
-      i.id = 'stamm-' + item.name;
-      i.name = item.name;
-      i.value = item.art === 'name' ? item.wert : M.zahlText(item.wert);
-      i.dataset.art = item.art;
-      if (item.art !== 'name') i.inputMode = 'decimal';
-      f.append(l, i);
-    });
-  }
-  function stammMeldung(text, fehler) {
-    var m = $('stamm-meldung');
-    m.textContent = text;
-    m.classList.toggle('fehler', !!fehler);
-  }
-  function stammUebernehmen() {
-    var obj = {};
-    var falsch = '';
-    Array.prototype.forEach.call($('stamm-formular').elements, function (i) {
-      if (i.dataset.art === 'name') {
-        obj[i.name] = i.value;
-      } else {
-        var t = i.value.trim().replace(',', '.');
-        var z = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(t) ? Number(t) : null;
-        if (z === null && !falsch) falsch = i.name + ': ' + JSON.stringify(i.value) + ' ist keine Zahl';
-        obj[i.name] = z === null ? 0 : z;
-      }
-    });
-    var grund = falsch || rechner.stammSetzen(obj);
-    if (grund) {
-      stammMeldung(grund, true);
-      return;
-    }
-    stammMerken();
-    stammZeigen();
-    stammMeldung('Stammdaten übernommen.', false);
-  }
-  function stammLaden(bytes, herkunft) {
-    var grund = rechner.stammLesen(bytes);
-    if (grund) {
-      stammMeldung(grund, true);
-      return false;
-    }
-    stammMerken();
-    stammZeigen();
-    stammMeldung(herkunft, false);
-    return true;
-  }
 
   // ---- the net wage form --------------------------------------------------
   function netzModus() { return modus === 'brutto'; }
@@ -292,16 +232,11 @@ Module['onRuntimeInitialized'] = function () {
       fokus(form.steuertabelle);
     } else if (name === 'est') {
       $('est-einkommen').focus();
-    } else if (name === 'stamm') {
-      stammZeigen();
     }
+    teile.forEach(function (t) { if (t.bereich) t.bereich(name); });
   }
 
   // ---- start ----------------------------------------------------------------
-  var gemerkt = null;
-  try { gemerkt = localStorage.getItem(SPEICHER); } catch (e) { /* private mode */ }
-  // A kept record the program would refuse leaves the shipped one in force.
-  if (gemerkt !== null) rechner.stammLesen(textBytes(gemerkt));
   formularBauen();
   document.querySelectorAll('nav button').forEach(function (b) {
     b.addEventListener('click', function () { bereich(b.dataset.bereich, b.dataset.modus || modus); });
@@ -318,18 +253,6 @@ Module['onRuntimeInitialized'] = function () {
   });
   $('drucken').addEventListener('click', drucken);
   $('naechste').addEventListener('click', function () { fokus(form.bruttolohn); });
-  $('stamm-speichern').addEventListener('click', stammUebernehmen);
-  $('stamm-geliefert').addEventListener('click', function () {
-    stammLaden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
-  });
-  $('stamm-export').addEventListener('click', function () {
-    herunterladen(rechner.stammDatei(), 'Stamm.dat', 'application/octet-stream');
-  });
-  $('stamm-import').addEventListener('change', function (e) {
-    var d = e.target.files[0];
-    if (d) dateiLesen(d, function (bytes) { stammLaden(bytes, d.name + ' geladen.'); });
-    e.target.value = '';
-  });
   // The page's other parts (comparison, print-out, tables) see the form
   // through this and hear of every result.
   var teile = (Module['seitenTeile'] || []).map(function (teil) {
