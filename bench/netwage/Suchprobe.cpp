@@ -43,7 +43,7 @@ int main() {
   Konsole konsole(schrittweise);
   const std::unique_ptr<Drucker> drucker = DruckerFuerZiel("");
   Sitzung s(konsole, *drucker);
-  s.stammdaten = StammdatenLaden();
+  s.stammdaten = StammdatenLesen(kStammDatei);
   Nettolohnzustand z;
   MenueAufbauen(s, Menuetabelle{});
   int code = 0;

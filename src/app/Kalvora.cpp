@@ -21,8 +21,8 @@ int main() {
     NcursesTerminal terminal;
     Konsole konsole(terminal);
     Sitzung sitzung(konsole, *drucker);
-    const Programmende ende =
-        ProgrammStart(sitzung, menue, [](Stammdaten& stamm) { stamm = StammdatenLaden(); });
+    const Programmende ende = ProgrammStart(
+        sitzung, menue, [&zustaende](Stammdaten& stamm) { stamm = zustaende.stammdatei.Laden(); });
     terminal.Beenden(konsole.Inhalt(), ende.nachricht);
     return ende.code;
   } catch (const Fortsetzungsort& ort) {

@@ -16,7 +16,13 @@ Menuetabelle ProgrammMenue(const BetrachterUmgebung& betrachter, Bildschirmzusta
   };
   return {{
       {"Nettolohnberechnung"_cp, netto(Rechenmodus::Netto)},
-      {"Stammdatenerfassung"_cp, [](Sitzung& s) { Stammdatenerfassung(s, StammdatenSpeichern); }},
+      {"Stammdatenerfassung"_cp,
+       [&zustaende](Sitzung& s) {
+         StammDateiStand& datei = zustaende.stammdatei;
+         Stammdatenerfassung(
+             s, [&datei](const Stammdaten& st) { datei.Speichern(st); },
+             [&datei] { return datei.AnderweitigGeaendert(); });
+       }},
       {"Einkommensteuer"_cp,
        [&zustaende](Sitzung& s) { EinkommensteuerAbfrage(s, zustaende.einkommensteuer); }},
       {"Tabellen drucken"_cp,

@@ -3,6 +3,7 @@
 // subsystem.
 #pragma once
 
+#include "masterdata/StammDatei.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Betrachter.h"
 #include "shell/Hauptmenue.h"
@@ -14,6 +15,7 @@ namespace kalvora {
 // What the screens keep between menu visits lives here, owned by the program
 // for the whole run; the menu table refers to it.
 struct Bildschirmzustaende {
+  StammDateiStand stammdatei;
   Nettolohnzustand netto;
   EinkommensteuerZustand einkommensteuer;
   TabellendruckZustand tabellendruck;

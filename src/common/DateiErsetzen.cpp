@@ -9,14 +9,17 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 #include "common/Laufzeitfehler.h"
+#include "common/Zitat.h"
 
 namespace kalvora {
 namespace {
 
 [[noreturn]] void SystemFehler(const std::string& was, const std::string& pfad, int err) {
-  throw Laufzeitfehler(FehlercodeAusErrno(err), pfad + ": " + was + ": " + SystemGrund(err));
+  throw Laufzeitfehler(FehlercodeAusErrno(err),
+                       Lesbar(pfad) + ": " + was + ": " + SystemGrund(err));
 }
 
 // The name of a save's temporary file: the target's name, the marker and
@@ -26,41 +29,6 @@ constexpr std::string_view kTempMarke = ".speichern.";
 std::string TempName(const std::string& ziel, pid_t pid) {
   return ziel + std::string(kTempMarke) + std::to_string(pid);
 }
-
-// Closes the descriptor and removes the temporary file unless it was renamed.
-class TempDatei {
- public:
-  explicit TempDatei(const std::string& ziel) : pfad_(TempName(ziel, ::getpid())) {
-    for (int versuch = 0; versuch < 2; ++versuch) {
-      fd_ = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      // Our own process id: left by an earlier process that had it.
-      if (fd_ >= 0 || errno != EEXIST) break;
-      ::unlink(pfad_.c_str());
-    }
-    if (fd_ < 0) SystemFehler("temporäre Datei anlegen", pfad_, errno);
-  }
-  TempDatei(const TempDatei&) = delete;
-  TempDatei& operator=(const TempDatei&) = delete;
-  ~TempDatei() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!umbenannt_) ::unlink(pfad_.c_str());
-  }
-
-  int fd() const { return fd_; }
-  const std::string& pfad() const { return pfad_; }
-
-  void Schliessen() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) SystemFehler("schliessen", pfad_, errno);
-  }
-  void Umbenannt() { umbenannt_ = true; }
-
- private:
-  std::string pfad_;
-  int fd_ = -1;
-  bool umbenannt_ = false;
-};
 
 std::string Ordner(const std::string& pfad) {
   const size_t schraeg = pfad.rfind('/');
@@ -110,61 +78,94 @@ void VerwaisteTempDateienEntfernen(const std::string& ziel) {
 // far as the system lets this process (the owner only for root; the group
 // when the process belongs to it). The owner before the permissions, since
 // changing it clears the set-id bits.
-void RechteUebernehmen(const TempDatei& temp, const struct stat& alt) {
-  if (::fchown(temp.fd(), alt.st_uid, alt.st_gid) != 0) {
-    [[maybe_unused]] const int n = ::fchown(temp.fd(), static_cast<uid_t>(-1), alt.st_gid);
+void RechteUebernehmen(int fd, const std::string& ziel, const struct stat& alt) {
+  if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+    [[maybe_unused]] const int n = ::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
   }
-  if (::fchmod(temp.fd(), alt.st_mode & 07777) != 0)
-    SystemFehler("Rechte setzen", temp.pfad(), errno);
+  if (::fchmod(fd, alt.st_mode & 07777) != 0) SystemFehler("Rechte setzen", ziel, errno);
+}
+
+// What is no regular file is never replaced: renaming over a device or a FIFO
+// would put a file in place of the system's node, and over a folder it fails.
+void NurGewoehnlicheDatei(const std::string& pfad, const struct stat& info, int code) {
+  if (S_ISREG(info.st_mode)) return;
+  throw Laufzeitfehler(code, Lesbar(pfad) + (S_ISDIR(info.st_mode) ? ": ein Ordner, keine Datei"
+                                                                   : ": keine gewöhnliche Datei"));
+}
+
+int TempOeffnen(const std::string& ziel, const std::string& temp) {
+  int fd = -1;
+  for (int versuch = 0; versuch < 2; ++versuch) {
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Our own process id: left by an earlier process that had it.
+    if (fd >= 0 || errno != EEXIST) break;
+    ::unlink(temp.c_str());
+  }
+  if (fd < 0) SystemFehler("anlegen", ziel, errno);
+  return fd;
 }
 
 }  // namespace
 
-void DateiErsetzen(const std::string& name, std::string_view inhalt,
-                   const Schreibaufruf& schreiben) {
-  // A link stays a link: the file it names is replaced.
-  const std::string pfad = LinkZiel(name);
-  // A file that may not be written stays as it is, as when it is opened for writing.
-  if (::access(pfad.c_str(), W_OK) != 0 && errno != ENOENT) SystemFehler("schreiben", pfad, errno);
-  VerwaisteTempDateienEntfernen(pfad);
-  TempDatei temp(pfad);
+Dateiersetzung::Dateiersetzung(const std::string& pfad, Schreibaufruf schreiben)
+    : ziel_(LinkZiel(pfad)),  // a link stays a link: the file it names is replaced
+      temp_(TempName(ziel_, ::getpid())),
+      schreiben_(std::move(schreiben)) {
   struct stat alt {};
-  if (::stat(pfad.c_str(), &alt) == 0) RechteUebernehmen(temp, alt);
+  const bool vorhanden = ::stat(ziel_.c_str(), &alt) == 0;
+  if (vorhanden) NurGewoehnlicheDatei(ziel_, alt, DateizugriffFehler);
+  // A file that may not be written stays as it is, as when it is opened for writing.
+  if (::access(ziel_.c_str(), W_OK) != 0 && errno != ENOENT)
+    SystemFehler("schreiben", ziel_, errno);
+  VerwaisteTempDateienEntfernen(ziel_);
+  fd_ = TempOeffnen(ziel_, temp_);
+  if (!vorhanden) return;
+  try {
+    RechteUebernehmen(fd_, ziel_, alt);
+  } catch (...) {
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    throw;
+  }
+}
 
+Dateiersetzung::~Dateiersetzung() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!fertig_) ::unlink(temp_.c_str());
+}
+
+void Dateiersetzung::Schreiben(std::string_view inhalt) {
   while (!inhalt.empty()) {
-    const ssize_t n = schreiben ? schreiben(temp.fd(), inhalt.data(), inhalt.size())
-                                : ::write(temp.fd(), inhalt.data(), inhalt.size());
+    const ssize_t n = schreiben_ ? schreiben_(fd_, inhalt.data(), inhalt.size())
+                                 : ::write(fd_, inhalt.data(), inhalt.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      SystemFehler("schreiben", temp.pfad(), errno);
+      SystemFehler("schreiben", ziel_, errno);
     }
     inhalt.remove_prefix(static_cast<size_t>(n));
   }
-  if (::fsync(temp.fd()) != 0) SystemFehler("auf die Platte bringen", temp.pfad(), errno);
-  temp.Schliessen();
-  if (::rename(temp.pfad().c_str(), pfad.c_str()) != 0) SystemFehler("umbenennen", pfad, errno);
-  temp.Umbenannt();
+}
+
+void Dateiersetzung::Abschliessen() {
+  if (::fsync(fd_) != 0) SystemFehler("auf die Platte bringen", ziel_, errno);
+  if (::close(std::exchange(fd_, -1)) != 0) SystemFehler("schreiben", ziel_, errno);
+  if (::rename(temp_.c_str(), ziel_.c_str()) != 0) SystemFehler("umbenennen", ziel_, errno);
+  fertig_ = true;
 
   // Make the rename itself durable; a failure here no longer endangers data.
-  const int ordner = ::open(Ordner(pfad).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int ordner = ::open(Ordner(ziel_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (ordner >= 0) {
     ::fsync(ordner);
     ::close(ordner);
   }
 }
 
-namespace {
-
-// Refuses what is no regular file, from the status of the path (a FIFO or a
-// device is never opened) or of the opened file.
-void NurGewoehnlicheDatei(const std::string& pfad, const struct stat& info) {
-  if (S_ISREG(info.st_mode)) return;
-  throw Laufzeitfehler(
-      DateiendeUeberschritten,
-      pfad + (S_ISDIR(info.st_mode) ? ": ein Ordner, keine Datei" : ": keine gewöhnliche Datei"));
+void DateiErsetzen(const std::string& pfad, std::string_view inhalt,
+                   const Schreibaufruf& schreiben) {
+  Dateiersetzung ersetzung(pfad, schreiben);
+  ersetzung.Schreiben(inhalt);
+  ersetzung.Abschliessen();
 }
-
-}  // namespace
 
 std::string DateiLesen(const std::string& pfad, std::size_t hoechstens) {
   struct stat info {};
@@ -172,7 +173,7 @@ std::string DateiLesen(const std::string& pfad, std::size_t hoechstens) {
     const int err = errno;
     SystemFehler("öffnen", pfad, err);
   }
-  NurGewoehnlicheDatei(pfad, info);
+  NurGewoehnlicheDatei(pfad, info, DateiendeUeberschritten);
   // Not blocking: should the path have become a FIFO since, open must not wait.
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -185,7 +186,7 @@ std::string DateiLesen(const std::string& pfad, std::size_t hoechstens) {
       const int err = errno;
       SystemFehler("lesen", pfad, err);
     }
-    NurGewoehnlicheDatei(pfad, info);
+    NurGewoehnlicheDatei(pfad, info, DateiendeUeberschritten);
     char puffer[4096];
     for (;;) {
       const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -196,8 +197,8 @@ std::string DateiLesen(const std::string& pfad, std::size_t hoechstens) {
         SystemFehler("lesen", pfad, err);
       }
       if (inhalt.size() + static_cast<size_t>(n) > hoechstens)
-        throw Laufzeitfehler(DateiendeUeberschritten,
-                             pfad + ": länger als " + std::to_string(hoechstens) + " Bytes");
+        throw Laufzeitfehler(DateiendeUeberschritten, Lesbar(pfad) + ": länger als " +
+                                                          std::to_string(hoechstens) + " Bytes");
       inhalt.append(puffer, static_cast<size_t>(n));
     }
   } catch (...) {

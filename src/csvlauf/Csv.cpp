@@ -147,8 +147,9 @@ void CsvLeser::Uebergehen(CsvSatz& satz, bool inAnfuehrung) {
   const std::string grenze = hoechstens_ % (size_t{1} << 20) == 0
                                  ? std::to_string(hoechstens_ >> 20) + " MiB"
                                  : std::to_string(hoechstens_) + " Bytes";
-  satz.fehler_ = inAnfuehrung ? OffenesAnfuehrungszeichen(satz, letztes)
-                              : "Datensatz länger als " + grenze + ", übergangen";
+  satz.zuLang_ = !inAnfuehrung;
+  satz.fehler_ =
+      inAnfuehrung ? OffenesAnfuehrungszeichen(satz, letztes) : "Datensatz länger als " + grenze;
 }
 
 CsvLeser::Schritt CsvLeser::AngefuehrtLesen(CsvSatz& satz, std::string& eigen) {
@@ -231,6 +232,7 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
   satz.eigeneAnzahl_ = 0;
   satz.zeile_ = zeile_;
   satz.fehler_.clear();
+  satz.zuLang_ = false;
   size_t rohEnde = 0;
 
   for (Schritt schritt = Schritt::Feldende; schritt == Schritt::Feldende;) {  // one field per round

@@ -43,6 +43,8 @@ class CsvSatz {
   std::string_view Roh() const { return {basis_, rohLaenge_}; }
   long Zeile() const { return zeile_; }                  // line of the input the record starts on
   const std::string& Fehler() const { return fehler_; }  // empty for a well-formed record
+  // The record was longer than the reader keeps and is passed over: no fields.
+  bool ZuLang() const { return zuLang_; }
   // A line with nothing on it but blanks.
   bool Leer() const {
     return fehler_.empty() && Roh().find_first_not_of(' ') == std::string_view::npos;
@@ -63,6 +65,7 @@ class CsvSatz {
   size_t rohLaenge_ = 0;
   long zeile_ = 0;
   std::string fehler_;
+  bool zuLang_ = false;
 };
 
 class CsvLeser {

@@ -65,6 +65,7 @@ void CsvLauf::Zeile() {
   CsvSchreiber& schreiber = *schreiber_;
   std::fill(gegeben_.get(), gegeben_.get() + werte_.size(), false);
   std::string fehler = zeilen_.Pruefen(werte_.data(), gegeben_.get());
+  if (satz.ZuLang()) fehler += ", übergangen";  // the run goes on with the next row
   if (fehler.empty() && auftrag_.Rechnen(werte_.data(), gegeben_.get(), ergebnis_.data(), fehler) &&
       !std::all_of(ergebnis_.begin(), ergebnis_.end(), [](double x) { return std::isfinite(x); }))
     fehler = "das Ergebnis ist keine endliche Zahl (Stammdaten prüfen)";

@@ -1,7 +1,9 @@
 #include "csvlauf/Eingabefeld.h"
 
+#include <cmath>
+
 #include "common/ZahlText.h"
-#include "csvlauf/Zitat.h"
+#include "common/Zitat.h"
 
 namespace kalvora {
 namespace {
@@ -30,12 +32,12 @@ bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The whole text is one number: an optional minus sign, digits, at most one
-// point or comma, at least one digit.
+// The whole text is one number: an optional sign, digits, at most one point
+// or comma, at least one digit.
 bool IstZahl(std::string_view text) {
   size_t i = 0;
   size_t ziffern = 0;
-  if (i < text.size() && text[i] == '-') ++i;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
   for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
@@ -56,7 +58,8 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   // batch file being read, so "12-3" must not pass as 12.
   if (!IstZahl(text)) return {0, Zitat(text) + " ist keine Zahl"};
   const std::string_view zelle = text;
-  char feld[32];  // wider than any field of the forms
+  if (text.front() == '+') text.remove_prefix(1);  // the form has no key for it; it changes nothing
+  char feld[32];                                   // wider than any field of the forms
   if (text.size() > static_cast<size_t>(art.breite) || text.size() > sizeof feld)
     return {0, "zu lang, das Feld hat " + std::to_string(art.breite) + " Stellen"};
   if (text.find(',') != std::string_view::npos) {  // a comma is typed as the point
@@ -68,6 +71,11 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   if (gelesen.fehler != ZahlFeldFehler::Keiner) return {0, ZahlFeldMeldung(gelesen.fehler)};
 
   double wert = gelesen.wert;
+  // The most a field shows: its places before the point, all nines, with two
+  // decimals (9999999.99 for seven); a third decimal beyond it is refused.
+  const double hoechstens = std::pow(10.0, art.vorkomma) - 0.01;
+  if (wert - hoechstens > 1e-6)
+    return {0, Zitat(zelle) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")"};
   if (!RegelAnwenden(art, wert))
     return {0, Zitat(zelle) + " ist nicht erlaubt (" + Erlaubt(art) + ")"};
   return {wert, {}};

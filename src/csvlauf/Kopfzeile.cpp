@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
-#include "csvlauf/Zitat.h"
 
 namespace kalvora {
 namespace {

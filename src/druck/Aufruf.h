@@ -7,11 +7,18 @@
 
 namespace kalvora {
 
+// The most sheets a PDF gets unless --seiten-max says otherwise: far more
+// than any print-out of the program, and a bound on time, disk and memory
+// (the PDF keeps a few bytes for every sheet until it is complete).
+inline constexpr long kSeitenMaxVorgabe = 100000;
+inline constexpr long kSeitenMaxHoechstens = 10000000;
+
 struct DruckAufruf {
   bool hilfe = false;
   std::optional<std::string> eingabe;  // none or "-": standard input
   std::optional<std::string> ausgabe;  // -o; none: standard output
   std::optional<int> zeilen;           // --zeilen N: lines per sheet
+  long seitenMax = kSeitenMaxVorgabe;  // --seiten-max N: the most sheets
   bool lp = false;
   std::vector<std::string> lpOptionen;  // every argument after --lp
 };

@@ -10,6 +10,8 @@
 #include <new>
 #include <ostream>
 
+#include "common/Zitat.h"
+#include "druck/Abbruch.h"
 #include "druck/Aufruf.h"
 #include "druck/Druckstrom.h"
 #include "druck/PdfSchreiber.h"
@@ -25,7 +27,7 @@ constexpr const char* kName = "kalvora-druck: ";
 int EingabeOeffnen(const DruckAufruf& aufruf, std::string& fehler) {
   if (!aufruf.eingabe || *aufruf.eingabe == "-") return STDIN_FILENO;
   const int fd = ::open(aufruf.eingabe->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fehler = *aufruf.eingabe + ": lässt sich nicht lesen" + Grund(errno);
+  if (fd < 0) fehler = Lesbar(*aufruf.eingabe) + ": lässt sich nicht lesen" + Grund(errno);
   return fd;
 }
 
@@ -51,18 +53,41 @@ class Eingabe {
   int fd_;
 };
 
+// Hands pages on up to the limit; the page after it, or a signal to end,
+// stops the run before anything more is drawn.
+class Seitengrenze final : public Seitenabnehmer {
+ public:
+  Seitengrenze(Seitenabnehmer& weiter, long hoechstens)
+      : weiter_(weiter), hoechstens_(hoechstens) {}
+  void Seite(const Druckseite& seite) override {
+    if (AbbruchSignal() != 0) throw PdfFehler("abgebrochen");
+    if (++seiten_ > hoechstens_) {
+      throw PdfFehler("mehr als " + std::to_string(hoechstens_) +
+                      " Blätter, kein PDF geschrieben (--seiten-max N erlaubt mehr)");
+    }
+    weiter_.Seite(seite);
+  }
+
+ private:
+  Seitenabnehmer& weiter_;
+  long hoechstens_;
+  long seiten_ = 0;
+};
+
 // Reads the stream from `fd` and writes the PDF to `ziel`; returns the
 // exit status.
-int Umwandeln(int fd, const std::string& eingabeName, const Seitenmass& mass, Ziel& ziel,
-              std::ostream& meldungen) {
+int Umwandeln(int fd, const std::string& eingabeName, const Seitenmass& mass, long seitenMax,
+              Ziel& ziel, std::ostream& meldungen) {
   const Schrift schrift;  // throws SchriftFehlt
   PdfSchreiber pdf(
       schrift, [&](std::string_view bytes) { return ziel.Schreiben(bytes); }, mass);
-  Druckstrom strom(mass.ZeilenProSeite(), pdf);
+  Seitengrenze grenze(pdf, seitenMax);
+  Druckstrom strom(mass.ZeilenProSeite(), grenze);
   std::string fehler;
   try {
     std::array<char, 1 << 16> puffer;
     while (fehler.empty()) {
+      if (AbbruchSignal() != 0) throw PdfFehler("abgebrochen");
       const ssize_t n = ::read(fd, puffer.data(), puffer.size());
       if (n == 0) break;
       if (n > 0) {
@@ -91,6 +116,7 @@ int Umwandeln(int fd, const std::string& eingabeName, const Seitenmass& mass, Zi
   if (fehler.empty() && strom.Seiten() > 0 && !ziel.Abschliessen()) fehler = ziel.Fehler();
   if (!fehler.empty()) {
     ziel.Verwerfen();
+    if (AbbruchSignal() != 0) MitAbbruchSignalEnden();  // quietly, as any program on Ctrl-C
     meldungen << kName << fehler << '\n';
     return DruckUnbrauchbar;
   }
@@ -125,16 +151,17 @@ int DruckProgramm(const std::vector<std::string>& argumente, std::ostream& meldu
   if (fd < 0) return scheitern(fehler);
   const Eingabe eingabe(fd);
   if (aufruf.ausgabe && IstEingabe(fd, *aufruf.ausgabe)) {
-    return scheitern(*aufruf.ausgabe + " ist die Eingabe und bleibt, wie sie ist");
+    return scheitern(Lesbar(*aufruf.ausgabe) + " ist die Eingabe und bleibt, wie sie ist");
   }
   const std::unique_ptr<Ziel> ziel = aufruf.lp        ? LpZiel(aufruf.lpOptionen)
                                      : aufruf.ausgabe ? DateiZiel(*aufruf.ausgabe)
                                                       : StandardausgabeZiel();
-  const std::string eingabeName = fd == STDIN_FILENO ? "die Standardeingabe" : *aufruf.eingabe;
+  const std::string eingabeName =
+      fd == STDIN_FILENO ? "die Standardeingabe" : Lesbar(*aufruf.eingabe);
   try {
     Seitenmass mass;
     if (aufruf.zeilen) mass.zeilen = *aufruf.zeilen;
-    return Umwandeln(fd, eingabeName, mass, *ziel, meldungen);
+    return Umwandeln(fd, eingabeName, mass, aufruf.seitenMax, *ziel, meldungen);
   } catch (const SchriftFehlt& f) {
     return scheitern(f.what());
   }

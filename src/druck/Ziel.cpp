@@ -1,16 +1,20 @@
 #include "druck/Ziel.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "common/DateiErsetzen.h"
+#include "common/Laufzeitfehler.h"
 #include "common/Prozess.h"
+#include "druck/Abbruch.h"
 
 namespace kalvora {
 namespace {
@@ -28,44 +32,40 @@ int AllesSchreiben(int fd, std::string_view bytes) noexcept {
   return 0;
 }
 
+// The file is replaced only once the PDF is complete: until then, and after
+// a failure or a signal, the old file stays as it was.
 class Datei final : public Ziel {
  public:
   explicit Datei(std::string pfad) : pfad_(std::move(pfad)) {}
-  ~Datei() override { Verwerfen(); }
 
   bool Schreiben(std::string_view bytes) override {
-    if (fd_ < 0) {
-      fd_ = ::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      if (fd_ < 0) return Fehlschlag(pfad_ + ": lässt sich nicht schreiben" + Grund(errno));
+    try {
+      if (!ersetzung_) ersetzung_ = std::make_unique<Dateiersetzung>(pfad_);
+      ersetzung_->Schreiben(bytes);
+      return true;
+    } catch (const Laufzeitfehler& f) {
+      ersetzung_.reset();
+      return Fehlschlag(f.what());
     }
-    if (const int err = AllesSchreiben(fd_, bytes)) {
-      return Fehlschlag(pfad_ + ": Schreiben gescheitert" + Grund(err));
-    }
-    return true;
   }
 
   bool Abschliessen() override {
-    if (fd_ < 0) return true;
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) {
-      const int err = errno;
-      ::unlink(pfad_.c_str());
-      return Fehlschlag(pfad_ + ": Schreiben gescheitert" + Grund(err));
+    if (!ersetzung_) return true;
+    try {
+      ersetzung_->Abschliessen();
+      ersetzung_.reset();
+      return true;
+    } catch (const Laufzeitfehler& f) {
+      ersetzung_.reset();
+      return Fehlschlag(f.what());
     }
-    return true;
   }
 
-  void Verwerfen() noexcept override {
-    if (fd_ < 0) return;
-    struct stat st {};
-    const bool datei = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(std::exchange(fd_, -1));
-    if (datei) ::unlink(pfad_.c_str());
-  }
+  void Verwerfen() noexcept override { ersetzung_.reset(); }
 
  private:
   std::string pfad_;
-  int fd_ = -1;
+  std::unique_ptr<Dateiersetzung> ersetzung_;
 };
 
 class Standardausgabe final : public Ziel {
@@ -82,16 +82,31 @@ class Standardausgabe final : public Ziel {
 
 class Lp final : public Ziel {
  public:
-  explicit Lp(std::vector<std::string> optionen) {
+  Lp(std::vector<std::string> optionen, std::chrono::milliseconds wartezeit)
+      : wartezeit_(wartezeit) {
     argv_.emplace_back("lp");
     for (std::string& o : optionen) argv_.push_back(std::move(o));
   }
   ~Lp() override { Verwerfen(); }
 
+  // Waits while lp takes nothing, at most the waiting time at a stretch.
   bool Schreiben(std::string_view bytes) override {
     if (pid_ < 0 && !Starten()) return false;
-    if (const int err = AllesSchreiben(fd_, bytes)) {
-      return Fehlschlag("lp nimmt das PDF nicht an" + Grund(err));
+    auto seit = Uhr::now();
+    while (!bytes.empty()) {
+      if (AbbruchSignal() != 0) return Fehlschlag("abgebrochen");
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        seit = Uhr::now();
+        continue;
+      }
+      if (n < 0 && errno != EAGAIN && errno != EINTR) {
+        return Fehlschlag("lp nimmt das PDF nicht an" + Grund(errno));
+      }
+      if (Uhr::now() - seit >= wartezeit_) return Fehlschlag(Haengt("nimmt nichts mehr an"));
+      pollfd bereit{fd_, POLLOUT, 0};
+      ::poll(&bereit, 1, kTakt);
     }
     return true;
   }
@@ -99,7 +114,20 @@ class Lp final : public Ziel {
   bool Abschliessen() override {
     if (pid_ < 0) return true;
     ::close(std::exchange(fd_, -1));
-    const int status = Warten();
+    const auto ende = Uhr::now() + wartezeit_;
+    int status = 0;
+    for (;;) {
+      const pid_t fertig = ::waitpid(pid_, &status, WNOHANG);
+      if (fertig == pid_) break;
+      if (fertig < 0 && errno != EINTR) {
+        pid_ = -1;
+        return Fehlschlag("lp lässt sich nicht abwarten" + Grund(errno));
+      }
+      if (AbbruchSignal() != 0) return Fehlschlag("abgebrochen");
+      if (Uhr::now() >= ende) return Fehlschlag(Haengt("endet nicht"));
+      ::poll(nullptr, 0, kTakt);
+    }
+    pid_ = -1;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     if (WIFEXITED(status)) {
       return Fehlschlag("lp endete mit Status " + std::to_string(WEXITSTATUS(status)));
@@ -107,14 +135,26 @@ class Lp final : public Ziel {
     return Fehlschlag("lp wurde abgebrochen");
   }
 
+  // Stops lp before its input ends, so that no half document is printed;
+  // one that ignores SIGTERM gets SIGKILL a second later.
   void Verwerfen() noexcept override {
     if (pid_ < 0) return;
-    ::kill(pid_, SIGTERM);  // before its input ends: no half document is printed
-    ::close(std::exchange(fd_, -1));
-    Warten();
+    ::kill(pid_, SIGTERM);
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    ProgrammAbwarten(std::exchange(pid_, -1), std::chrono::seconds(1));
   }
 
  private:
+  using Uhr = std::chrono::steady_clock;
+  static constexpr int kTakt = 10;  // ms between two looks at lp and the signals
+
+  std::string Haengt(const char* was) const {
+    const auto sekunden = std::chrono::duration<double>(wartezeit_).count();
+    char zahl[32];
+    std::snprintf(zahl, sizeof zahl, "%g", sekunden);
+    return std::string("lp ") + was + " (" + zahl + " Sekunden gewartet) und wird beendet";
+  }
+
   bool Starten() {
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC) != 0) {
@@ -135,14 +175,14 @@ class Lp final : public Ziel {
       ::close(rohr[1]);
       return Fehlschlag("lp lässt sich nicht starten" + Grund(err));
     }
+    ::fcntl(rohr[1], F_SETFL, O_NONBLOCK);  // the waits above watch the time
     pid_ = pid;
     fd_ = rohr[1];
     return true;
   }
 
-  int Warten() noexcept { return ProgrammStatus(std::exchange(pid_, -1)); }
-
   std::vector<std::string> argv_;
+  std::chrono::milliseconds wartezeit_;
   pid_t pid_ = -1;
   int fd_ = -1;
 };
@@ -194,8 +234,9 @@ std::unique_ptr<Ziel> StandardausgabeZiel() {
   return std::make_unique<Standardausgabe>();
 }
 
-std::unique_ptr<Ziel> LpZiel(std::vector<std::string> optionen) {
-  return std::make_unique<Lp>(std::move(optionen));
+std::unique_ptr<Ziel> LpZiel(std::vector<std::string> optionen,
+                             std::chrono::milliseconds wartezeit) {
+  return std::make_unique<Lp>(std::move(optionen), wartezeit);
 }
 
 }  // namespace kalvora

@@ -1,8 +1,10 @@
 // Where kalvora-druck puts the PDF: a file, standard output, or the standard
 // input of the print command lp. Each is opened (or started) with the first
-// bytes, so that an input with nothing to print leaves it untouched.
+// bytes, so that an input with nothing to print leaves it untouched. A file
+// is replaced as a whole once the PDF is complete (never left half written).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@ class Ziel {
   // Completes the output: closes the file, or ends lp's input and waits for
   // it. False on failure.
   virtual bool Abschliessen() = 0;
-  // Gives up after a failure: a partly written file is removed, lp is stopped
+  // Gives up after a failure: the old file stays as it was, lp is stopped
   // before it prints half a document.
   virtual void Verwerfen() noexcept = 0;
 
@@ -41,7 +43,13 @@ std::string Grund(int err);
 
 std::unique_ptr<Ziel> DateiZiel(std::string pfad);
 std::unique_ptr<Ziel> StandardausgabeZiel();
-// Starts "lp" with the options, found through PATH and without a shell.
-std::unique_ptr<Ziel> LpZiel(std::vector<std::string> optionen);
+// How long lp may take no byte, or take to end once it has the whole PDF,
+// before it counts as hung: as long as the program waits for its printer.
+inline constexpr std::chrono::milliseconds kLpWartezeit{30000};
+
+// Starts "lp" with the options, found through PATH and without a shell. A lp
+// that hangs longer than `wartezeit` is a failure, and is stopped.
+std::unique_ptr<Ziel> LpZiel(std::vector<std::string> optionen,
+                             std::chrono::milliseconds wartezeit = kLpWartezeit);
 
 }  // namespace kalvora

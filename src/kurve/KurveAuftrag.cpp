@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/Befehlszeile.h"
+#include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
@@ -33,7 +34,7 @@ std::string BetragLesen(const std::string& option, const std::string& text, std:
   if (!feld.fehler.empty()) return option + ": " + feld.fehler;
   pfennig = std::llround(feld.wert * 100);
   if (static_cast<double>(pfennig) / 100 != feld.wert)
-    return option + ": höchstens zwei Stellen nach dem Komma (" + text + ")";
+    return option + ": höchstens zwei Stellen nach dem Komma (" + Lesbar(text) + ")";
   return "";
 }
 
@@ -55,10 +56,11 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       auftrag.csv = true;
       continue;
     }
-    if (!Befehlszeile::IstOption(a)) return "kurve erwartet keine weiteren Argumente (" + a + ")";
+    if (!Befehlszeile::IstOption(a))
+      return "kurve erwartet keine weiteren Argumente (" + Lesbar(a) + ")";
     const std::string name(Befehlszeile::Name(a));
     const std::optional<std::string> option = zeile.Wert(a);
-    if (!option) return name + " braucht einen Wert";
+    if (!option) return Lesbar(name) + " braucht einen Wert";
     const std::string& wert = *option;
 
     std::string fehler;
@@ -66,7 +68,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       auftrag.bild = wert;
       const std::string endung = wert.size() >= 4 ? wert.substr(wert.size() - 4) : "";
       if (!GleichOhneGross(endung, ".svg") && !GleichOhneGross(endung, ".pdf"))
-        return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + wert + "\"";
+        return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + Lesbar(wert) + "\"";
     } else if (name == "--von") {
       fehler = BetragLesen(name, wert, auftrag.von);
     } else if (name == "--bis") {
@@ -96,7 +98,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       auftrag.gegeben[*spalte] = true;
       auftrag.fallAusOptionen = true;
     } else {
-      return "unbekannte Option " + name + " für kurve";
+      return "unbekannte Option " + Lesbar(name) + " für kurve";
     }
     if (!fehler.empty()) return fehler;
   }

@@ -8,6 +8,7 @@
 
 #include "common/DateiErsetzen.h"
 #include "common/Laufzeitfehler.h"
+#include "common/Zitat.h"
 #include "csvlauf/Csv.h"
 #include "csvlauf/LohnSpalten.h"
 #include "csvlauf/Zeilenleser.h"
@@ -93,7 +94,8 @@ int KurveAusgeben(Kurvenauftrag auftrag, const Stammdaten& stamm, const KurveUmg
     if (!flaeche) return fehlschlag(fehler);
     BildZeichnen(bild, *flaeche);
     std::string bytes;
-    if (!flaeche->Abschliessen(bytes, fehler)) return fehlschlag(auftrag.bild + ": " + fehler);
+    if (!flaeche->Abschliessen(bytes, fehler))
+      return fehlschlag(Lesbar(auftrag.bild) + ": " + fehler);
     try {
       DateiErsetzen(auftrag.bild, bytes);
     } catch (const Laufzeitfehler& f) {

@@ -1,7 +1,9 @@
 // Loading and saving the master data file Stamm.dat.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "masterdata/Stammdaten.h"
 
@@ -21,9 +23,25 @@ Stammdaten StammdatenLesen(const std::string& pfad);
 // double quote) is refused with Laufzeitfehler 5 before anything is touched.
 void StammdatenSchreiben(const std::string& pfad, const Stammdaten& stamm);
 
-// The program's load at start-up and its save from the master data screens,
-// both on Stamm.dat in the current folder.
-Stammdaten StammdatenLaden();
-void StammdatenSpeichern(const Stammdaten& stamm);
+// The program's Stamm.dat (in the current folder) as this program last read
+// or wrote it: the load at start-up, the save from the master data screens,
+// and whether another program saved the file in between, whose changes a
+// save would drop.
+class StammDateiStand {
+ public:
+  explicit StammDateiStand(std::string pfad = kStammDatei) : pfad_(std::move(pfad)) {}
+
+  // StammdatenLesen, keeping the bytes read.
+  Stammdaten Laden();
+  // StammdatenSchreiben, keeping the bytes written.
+  void Speichern(const Stammdaten& stamm);
+  // Whether the file now holds other bytes than this program last read or
+  // wrote, or can no longer be read; false before the first load or save.
+  bool AnderweitigGeaendert() const;
+
+ private:
+  std::string pfad_;
+  std::optional<std::string> bekannt_;
+};
 
 }  // namespace kalvora

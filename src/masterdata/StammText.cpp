@@ -13,6 +13,11 @@
 namespace kalvora {
 namespace {
 
+// Why a name is refused that is longer than its field.
+std::string NameZuLang() {
+  return "ist länger als " + std::to_string(kKassenNameLaenge) + " Zeichen";
+}
+
 bool IstZeilenende(char c) {
   return c == '\r' || c == '\n';
 }
@@ -92,6 +97,7 @@ class StammLeser {
       wert = text_.substr(anfang, pos_ - anfang);
     }
     if (NameMitSteuerzeichen(wert)) Beschaedigt(feld, "enthält ein Steuerzeichen");
+    if (wert.size() > kKassenNameLaenge) Beschaedigt(feld, NameZuLang().c_str());
     TrennerUeberspringen();
     return wert;
   }
@@ -173,6 +179,8 @@ std::string StammdatenText(const Stammdaten& stamm) {
         throw Laufzeitfehler(UngueltigesArgument, std::string(feld.name) +
                                                       ": ein Name mit Steuerzeichen kann "
                                                       "nicht gespeichert werden");
+      if (name.size() > kKassenNameLaenge)
+        throw Laufzeitfehler(UngueltigesArgument, std::string(feld.name) + " " + NameZuLang());
       text += '"' + name + '"';
     } else {
       const double wert = feld.Wert(stamm);

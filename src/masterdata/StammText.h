@@ -19,15 +19,16 @@ bool NameMitSteuerzeichen(std::string_view name);
 // A number too small for a double reads as zero. Throws Laufzeitfehler 62,
 // naming the item, when the text ends before the 18th item, a numeric item is
 // not a number or too large for a double, a rate lies outside 0 to 100, an
-// amount is negative or a name holds a control byte.
+// amount is negative, a name holds a control byte or is longer than
+// kKassenNameLaenge.
 Stammdaten StammdatenAusText(std::string_view text);
 
 // The exact file text: names in double quotes with their bytes unchanged,
 // numbers as ZahlText writes them, 11 items on line 1 and 7 on line 2, each
 // line ended by CR LF. Throws Laufzeitfehler 5 for a record that could not
-// be read back (a name holding a double quote or a control byte, a number
-// that is not finite,
-// a rate outside 0 to 100, a negative amount).
+// be read back (a name holding a double quote or a control byte or longer
+// than kKassenNameLaenge, a number that is not finite, a rate outside 0 to
+// 100, a negative amount).
 std::string StammdatenText(const Stammdaten& stamm);
 
 }  // namespace kalvora

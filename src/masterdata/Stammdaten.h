@@ -21,6 +21,11 @@ struct Kasse {
 
 inline constexpr std::size_t kKassenZahl = 5;
 
+// The most characters (code page 437 bytes) a fund's name holds, on every
+// face: the width of its field on the master data screen; the file, the
+// batch tool and the page take no longer name.
+inline constexpr std::size_t kKassenNameLaenge = 9;
+
 struct Stammdaten {
   std::array<Kasse, kKassenZahl> Kassen;  // fund n of the form is Kassen[n - 1]
   double PVSatz = 0;

@@ -24,6 +24,9 @@ namespace {
 constexpr std::size_t kFelder = kStammFelder.size();
 // The column where the cursor waits at the screens' prompts.
 constexpr int kPromptSpalte = 70;
+// The question before another program's save is overwritten ends at column
+// 73; the cursor waits one blank behind it.
+constexpr int kUeberschreibenSpalte = 75;
 
 // Where each item of the record is edited, in the order of kStammFelder,
 // which is also the order of the fields on the screens.
@@ -41,7 +44,7 @@ constexpr int KassenZeile(std::size_t kasse) {
   return 11 + static_cast<int>(kasse);
 }
 constexpr Lage Name(std::size_t kasse) {
-  return {KassenZeile(kasse), 35, 9, 0, 35, ""};
+  return {KassenZeile(kasse), 35, static_cast<int>(kKassenNameLaenge), 0, 35, ""};
 }
 constexpr Lage Kassensatz(std::size_t kasse) {
   return {KassenZeile(kasse), 56, 6, 2, 56, "###.##"};
@@ -106,7 +109,8 @@ constexpr std::array<Schirmteil, 3> kSchirme{
 
 class Erfassung {
  public:
-  Erfassung(Sitzung& s, const StammSpeichern& speichern) : s_(s), speichern_(speichern) {
+  Erfassung(Sitzung& s, const StammSpeichern& speichern, const StammAnderweitigGeaendert& geaendert)
+      : s_(s), speichern_(speichern), geaendert_(geaendert) {
     for (std::size_t i = 0; i < kFelder; ++i) felder_[i] = Feldbeschreibung(i);
   }
   Erfassung(const Erfassung&) = delete;  // the fields refer to it
@@ -281,20 +285,33 @@ class Erfassung {
     for (std::size_t i = 0; i < kBox.size(); ++i) {
       Schreiben(s_, Farbe::Hinweis, 13 + static_cast<int>(i), 22, kBox[i]);
     }
-    if (Rueckfrage(s_, kPromptSpalte, "JN") == 'J') {
+    if (Rueckfrage(s_, kPromptSpalte, "JN") == 'J' && UeberschreibenErlaubt()) {
       Geschuetzt(s_, ort::StammdatenSpeichern, [this] { speichern_(s_.stammdaten); });
     }
   }
 
+  // Another program (a second session in the same folder) saved Stamm.dat
+  // since this one read it: its changes go only when the user says so.
+  bool UeberschreibenErlaubt() {
+    if (!geaendert_ || !geaendert_()) return true;
+    std::string frage =
+        " Stamm.dat wurde inzwischen anderswo geändert !   Überschreiben (j/n) ?"_cp;
+    frage.resize(77, ' ');
+    Hinweis(s_, frage);
+    return Rueckfrage(s_, kUeberschreibenSpalte, "JN") == 'J';
+  }
+
   Sitzung& s_;
   const StammSpeichern& speichern_;
+  const StammAnderweitigGeaendert& geaendert_;
   std::array<Formularfeld, kFelder> felder_;
 };
 
 }  // namespace
 
-void Stammdatenerfassung(Sitzung& s, const StammSpeichern& speichern) {
-  Erfassung(s, speichern).Ausfuehren();
+void Stammdatenerfassung(Sitzung& s, const StammSpeichern& speichern,
+                         const StammAnderweitigGeaendert& geaendert) {
+  Erfassung(s, speichern, geaendert).Ausfuehren();
 }
 
 }  // namespace kalvora

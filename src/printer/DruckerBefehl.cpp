@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <new>
+#include <string>
 #include <utility>
 
 #include "common/Laufzeitfehler.h"
@@ -61,6 +64,45 @@ void BefehlsDrucker::Starten() {
   fd_ = rohr[1];
   pid_ = pid;
   angefangen_ = 0;
+  gesendet_.clear();
+  const int groesse = ::fcntl(fd_, F_GETPIPE_SZ);
+  rohrGroesse_ = groesse > 0 ? static_cast<std::size_t>(groesse) : 65536;
+}
+
+void BefehlsDrucker::Merken(std::string_view geschrieben) {
+  gesendet_ += geschrieben;
+  // One byte more than the input holds tells whether its first unread byte starts a line.
+  if (gesendet_.size() > 2 * (rohrGroesse_ + 1)) {
+    gesendet_.erase(0, gesendet_.size() - (rohrGroesse_ + 1));
+  }
+}
+
+bool BefehlsDrucker::Zuruecknehmen(std::string& ungelesen) noexcept {
+  // The command's input opened once more, for reading: it must be the very
+  // pipe this program writes to (the command may have put another file there).
+  const std::string eingabe = "/proc/" + std::to_string(pid_) + "/fd/0";
+  const int fd = ::open(eingabe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat rohr {};
+  struct stat geoeffnet {};
+  if (::fstat(fd_, &rohr) != 0 || ::fstat(fd, &geoeffnet) != 0 || rohr.st_ino != geoeffnet.st_ino ||
+      rohr.st_dev != geoeffnet.st_dev) {
+    ::close(fd);
+    return false;
+  }
+  char puffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n > 0) {
+      ungelesen.append(puffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  ::close(fd);
+  return !ungelesen.empty();
 }
 
 void BefehlsDrucker::Loslassen() noexcept {
@@ -130,6 +172,11 @@ void BefehlsDrucker::Senden(std::string_view bytes) {
     throw;
   }
   Vermerken(angefangen_, alles.substr(0, alles.size() - rest.size()));
+  try {
+    Merken(alles.substr(0, alles.size() - rest.size()));
+  } catch (const std::bad_alloc&) {
+    gesendet_.clear();  // without it an abandoned print-out ends as before
+  }
   if (err == 0 || (err == ETIMEDOUT && fallengelassen_)) return;
   if (err == ETIMEDOUT) Melden(GeraetZeitueberschreitung, befehl_, std::strerror(err));
   Loslassen();
@@ -164,7 +211,24 @@ void BefehlsDrucker::Verwerfen() noexcept {
 }
 
 void BefehlsDrucker::Fallenlassen() noexcept {
-  if (pid_ >= 0) fallengelassen_ = true;
+  if (pid_ < 0) return;
+  fallengelassen_ = true;
+  std::string ungelesen;
+  try {
+    if (!Zuruecknehmen(ungelesen)) return;
+    // Where the command stands: at the start of a line every unread line
+    // goes; else the rest of its line is sent again to complete it.
+    const std::size_t vorher = gesendet_.size() - std::min(gesendet_.size(), ungelesen.size());
+    const bool zeilenanfang = vorher == 0 || gesendet_[vorher - 1] == '\n';
+    gesendet_.resize(vorher);
+    angefangen_ = 0;
+    if (zeilenanfang) return;
+    const std::size_t ende = ungelesen.find('\n');
+    Senden(std::string_view(ungelesen).substr(0, ende == std::string::npos ? ende : ende + 1));
+  } catch (...) {
+    // Taken back but not completed: the end string starts a line of its own.
+    angefangen_ = 1;
+  }
 }
 
 void BefehlsDrucker::Stoppen() noexcept {

@@ -21,8 +21,10 @@ class BefehlsDrucker final : public Drucker {
   // Commands still finishing an abandoned print-out are left to do so.
   ~BefehlsDrucker() override;
 
-  // From now on until the print-out ends, what the command cannot take at
-  // once is dropped (the page end of an abandoned print-out).
+  // Drops the lines the command has not read yet (it finishes the line it
+  // has begun); from now on until the print-out ends, what the command
+  // cannot take at once is dropped. So the page end of an abandoned print-out
+  // reaches even a slow printer.
   void Fallenlassen() noexcept override;
   void Stoppen() noexcept override;
 
@@ -48,6 +50,11 @@ class BefehlsDrucker final : public Drucker {
   // Closes the command's input and leaves it running; it is reaped later.
   void Loslassen() noexcept;
   void NachzueglerAbholen() noexcept;
+  // Takes back what waits unread in the command's input; false when there
+  // is none or it cannot be reached.
+  bool Zuruecknehmen(std::string& ungelesen) noexcept;
+  // Keeps the bytes the command got, as far back as its input can hold.
+  void Merken(std::string_view geschrieben);
 
   std::string befehl_;
   std::chrono::milliseconds wartezeit_;
@@ -56,6 +63,8 @@ class BefehlsDrucker final : public Drucker {
   std::size_t angefangen_ = 0;      // bytes of a cut line the command got
   bool fallengelassen_ = false;     // the print-out is abandoned
   std::vector<pid_t> nachzuegler_;  // commands finishing an abandoned print-out
+  std::string gesendet_;            // the last bytes written to the command
+  std::size_t rohrGroesse_ = 0;     // how much the command's input holds
 };
 
 }  // namespace kalvora

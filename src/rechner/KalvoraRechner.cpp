@@ -1,7 +1,9 @@
 // Entry point of kalvora-rechner.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -39,6 +41,10 @@ int Rechnen(int argc, char** argv) {
       if (std::signal(signal, FortschrittLoeschen) == SIG_IGN) std::signal(signal, SIG_IGN);
     }
   }
+  umgebung.eingabeGeschlossen = ::fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF;
+  // The next file opened (Stamm.dat) would become the input otherwise.
+  if (umgebung.eingabeGeschlossen) [[maybe_unused]]
+    const int leer = ::open("/dev/null", O_RDONLY);
   struct stat eingabe {};
   if (::fstat(STDIN_FILENO, &eingabe) == 0 && S_ISREG(eingabe.st_mode)) {
     const off_t stelle = ::lseek(STDIN_FILENO, 0, SEEK_CUR);

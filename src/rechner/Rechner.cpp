@@ -6,6 +6,7 @@
 
 #include "common/Befehlszeile.h"
 #include "common/Laufzeitfehler.h"
+#include "common/Zitat.h"
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/TabellenBefehl.h"
 #include "kurve/KurveAuftrag.h"
@@ -51,7 +52,8 @@ std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) 
       const auto wert = zeile.Wert(a);
       if (!wert) return "--trennzeichen braucht , ; oder tab";
       aufruf.trenner = TrennerAusText(*wert);
-      if (!aufruf.trenner) return "--trennzeichen kennt nur , ; und tab, nicht \"" + *wert + "\"";
+      if (!aufruf.trenner)
+        return "--trennzeichen kennt nur , ; und tab, nicht \"" + Lesbar(*wert) + "\"";
     } else if (a == "--cp437") {
       aufruf.cp437 = true;
     } else if (a == "--ohne-kopf") {
@@ -81,10 +83,17 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
   };
   if (!fehler.empty()) return aufrufFalsch(fehler);
   if (aufruf.befehl.empty() || aufruf.befehl[0] == aufruf.unbekannt) {
-    if (!aufruf.unbekannt.empty()) return aufrufFalsch("unbekannte Option " + aufruf.unbekannt);
+    if (!aufruf.unbekannt.empty())
+      return aufrufFalsch("unbekannte Option " + Lesbar(aufruf.unbekannt));
     return aufrufFalsch("es fehlt der Befehl (lohn, netto, est, tabelle, kurve)");
   }
   const std::string& befehl = aufruf.befehl[0];
+  // Reading a closed input finds nothing, which is not an empty input.
+  auto ohneEingabe = [&] {
+    meldungen << "kalvora-rechner: die Standardeingabe ist geschlossen; " << befehl
+              << " liest die Fälle als CSV von ihr (etwa < faelle.csv)\n";
+    return static_cast<int>(Unbrauchbar);
+  };
   auto stammLesen = [&](Stammdaten& stamm) {
     try {
       stamm = StammdatenLesen(aufruf.stamm);
@@ -99,12 +108,14 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     Kurvenauftrag auftrag;
     if (const std::string falsch = KurveAufrufLesen(argumente, auftrag); !falsch.empty())
       return aufrufFalsch(falsch);
+    if (!auftrag.fallAusOptionen && umgebung.eingabeGeschlossen) return ohneEingabe();
     Stammdaten stamm;
     if (!stammLesen(stamm)) return Unbrauchbar;
     return KurveAusgeben(auftrag, stamm, {aufruf.stamm, aufruf.trenner, !aufruf.ohneKopf}, ein, aus,
                          meldungen);
   }
-  if (!aufruf.unbekannt.empty()) return aufrufFalsch("unbekannte Option " + aufruf.unbekannt);
+  if (!aufruf.unbekannt.empty())
+    return aufrufFalsch("unbekannte Option " + Lesbar(aufruf.unbekannt));
 
   Fortschritt fortschritt(meldungen, umgebung.meldungenAmTerminal, umgebung.uhr);
   CsvOptionen optionen{aufruf.trenner, &fortschritt, umgebung.eingabeGroesse, !aufruf.ohneKopf};
@@ -112,6 +123,7 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     if (befehl != b.name) continue;
     if (aufruf.befehl.size() > 1)
       return aufrufFalsch(befehl + " erwartet keine weiteren Argumente");
+    if (umgebung.eingabeGeschlossen) return ohneEingabe();
     Stammdaten stamm;
     if (b.stammdaten && !stammLesen(stamm)) return Unbrauchbar;
     const std::unique_ptr<CsvAuftrag> auftrag = b.auftrag(stamm);
@@ -122,7 +134,7 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     const std::vector<std::string> operanden(aufruf.befehl.begin() + 1, aufruf.befehl.end());
     return TabelleAusgeben(operanden, aufruf.cp437, aus, meldungen, &fortschritt);
   }
-  return aufrufFalsch("unbekannter Befehl " + befehl);
+  return aufrufFalsch("unbekannter Befehl " + Lesbar(befehl));
 }
 
 }  // namespace kalvora

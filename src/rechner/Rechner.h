@@ -16,6 +16,7 @@ struct RechnerUmgebung {
   bool meldungenAmTerminal = false;              // standard error is a terminal
   std::optional<std::uintmax_t> eingabeGroesse;  // bytes left in an input that is a file
   Uhr uhr = std::chrono::steady_clock::now;
+  bool eingabeGeschlossen = false;  // the program was started without a standard input
 };
 
 // Runs one command line (without the program name) on the given streams and

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -152,6 +154,59 @@ TEST_F(DateiErsetzenTest, ALinkStaysAndTheFileItNamesIsReplaced) {
   DateiErsetzen(ordner_ / "Stamm.dat", "erst\r\n");
   EXPECT_TRUE(fs::is_symlink(ordner_ / "Stamm.dat"));
   EXPECT_EQ(DateiLesen(ordner_ / "geteilt" / "spaeter.dat"), "erst\r\n");
+}
+
+// What is no regular file is never replaced, named directly or at the end of
+// a link: a device node (here one for the null device, as root may make one;
+// a save over a link to /dev/null would otherwise replace the system's
+// node), a FIFO and a folder. Each save fails with code 75 naming the node,
+// the node keeps its kind, and no temporary file is left.
+TEST_F(DateiErsetzenTest, AFolderADeviceOrAFifoIsNeverReplaced) {
+  struct Fall {
+    const char* name;
+    mode_t art;
+  };
+  const Fall faelle[] = {{"geraet", S_IFCHR}, {"rohr", S_IFIFO}, {"ordner", S_IFDIR}};
+  std::string ohneGeraet;  // why no device node could be made
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string knoten = ordner_ / fall.name;
+    if (fall.art == S_IFCHR) {
+      if (::mknod(knoten.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        ohneGeraet = std::string("mknod: ") + std::strerror(errno) +
+                     " (a device node needs CAP_MKNOD in the first user namespace)";
+        continue;
+      }
+    } else if (fall.art == S_IFIFO) {
+      ASSERT_EQ(::mkfifo(knoten.c_str(), 0666), 0);
+    } else {
+      fs::create_directory(knoten);
+    }
+    const std::string verweis = knoten + ".pdf";
+    fs::create_symlink(fall.name, verweis);
+    for (const std::string& ziel : {knoten, verweis}) {
+      try {
+        DateiErsetzen(ziel, "neu\r\n");
+        ADD_FAILURE() << ziel << " was replaced";
+      } catch (const Laufzeitfehler& f) {
+        EXPECT_EQ(f.Code(), DateizugriffFehler);
+        EXPECT_EQ(std::string(f.what()),
+                  knoten + (fall.art == S_IFDIR ? ": ein Ordner, keine Datei"
+                                                : ": keine gewöhnliche Datei"));
+      }
+      struct stat info {};
+      ASSERT_EQ(::lstat(knoten.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & S_IFMT, fall.art);
+    }
+    EXPECT_TRUE(fs::is_symlink(verweis));
+  }
+  std::vector<std::string> da = Dateien();
+  std::sort(da.begin(), da.end());
+  std::vector<std::string> erwartet = {"ordner", "ordner.pdf", "rohr", "rohr.pdf"};
+  if (ohneGeraet.empty()) erwartet.insert(erwartet.begin(), {"geraet", "geraet.pdf"});
+  EXPECT_EQ(da, erwartet);
+  if (!ohneGeraet.empty())
+    GTEST_SKIP() << "FIFO and folder checked; no device node: " << ohneGeraet;
 }
 
 // A file of another user and group (0664), saved by root, stays theirs.

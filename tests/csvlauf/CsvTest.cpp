@@ -123,9 +123,9 @@ TEST(CsvLeser, UeberlangerSatzWirdUebergangen) {
     const auto saetze = AlleSaetze(text, puffer, ',', 64);
     ASSERT_EQ(saetze.size(), 4u) << puffer;
     EXPECT_EQ(saetze[1].felder, std::vector<std::string>{});
-    EXPECT_EQ(saetze[1].fehler, "Datensatz länger als 64 Bytes, übergangen");
+    EXPECT_EQ(saetze[1].fehler, "Datensatz länger als 64 Bytes");
     EXPECT_EQ(saetze[1].zeile, 2);
-    EXPECT_EQ(saetze[2].fehler, "Datensatz länger als 64 Bytes, übergangen");
+    EXPECT_EQ(saetze[2].fehler, "Datensatz länger als 64 Bytes");
     EXPECT_EQ(saetze[2].zeile, 3);
     EXPECT_EQ(saetze[3], (Gelesen{{"3", "4"}, 6, "", "3,4"})) << puffer;
   }

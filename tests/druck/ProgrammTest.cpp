@@ -88,8 +88,9 @@ class Programm : public ::testing::Test {
 TEST_F(Programm, HelpIsGerman) {
   const Lauf l = Starten("--help");
   EXPECT_EQ(l.status, 0);
-  EXPECT_NE(l.aus.find("Aufruf:\n  kalvora-druck [-o AUSGABE.pdf] [--zeilen N] [DATEI]"),
-            std::string::npos);
+  EXPECT_NE(
+      l.aus.find("Aufruf:\n  kalvora-druck [-o AUSGABE.pdf] [--zeilen N] [--seiten-max N] [DATEI]"),
+      std::string::npos);
   EXPECT_NE(l.aus.find("--lp"), std::string::npos);
   EXPECT_NE(l.aus.find("72 Zeilen je Blatt"), std::string::npos);
   EXPECT_EQ(l.fehler, "");
@@ -107,7 +108,13 @@ TEST_F(Programm, UnusableArgumentsAreNamed) {
         Fall{"--zeilen", "--zeilen braucht eine Zahl von 1 bis 200"},
         Fall{"--zeilen 0", "--zeilen braucht eine Zahl von 1 bis 200"},
         Fall{"--zeilen=201", "--zeilen braucht eine Zahl von 1 bis 200"},
-        Fall{"--zeilen 7x", "--zeilen braucht eine Zahl von 1 bis 200"}}) {
+        Fall{"--zeilen 7x", "--zeilen braucht eine Zahl von 1 bis 200"},
+        Fall{"--seiten-max 0", "--seiten-max braucht eine Zahl von 1 bis 10000000"},
+        Fall{"--seiten-max=10000001", "--seiten-max braucht eine Zahl von 1 bis 10000000"},
+        Fall{"--seiten-max", "--seiten-max braucht eine Zahl von 1 bis 10000000"},
+        // names with control bytes are shown escaped
+        Fall{"'-\x1b[2J'", "unbekannte Option -\\x1B[2J"},
+        Fall{"a 'b\xc2\x9b'", "nur eine Eingabedatei: a und b\\xC2\\x9B"}}) {
     const Lauf l = Starten(f.argumente, "Text\r\n");
     EXPECT_EQ(l.status, DruckUnbrauchbar) << f.argumente;
     EXPECT_EQ(l.fehler, std::string("kalvora-druck: ") + f.meldung +
@@ -148,12 +155,18 @@ TEST_F(Programm, UnwritableOutputIsAGermanMessageAndStatus2) {
   Schreiben("LPT1.PRN", ausdruck);
   const Lauf fehlt = Starten("-o fehlt/aus.pdf LPT1.PRN");
   EXPECT_EQ(fehlt.status, DruckUnbrauchbar);
-  EXPECT_EQ(fehlt.fehler,
-            "kalvora-druck: fehlt/aus.pdf: lässt sich nicht schreiben (Datei oder Ordner fehlt)\n");
+  EXPECT_EQ(fehlt.fehler, "kalvora-druck: fehlt/aus.pdf: anlegen: Datei nicht gefunden\n");
 
+  // What is no regular file is never replaced: a folder, a FIFO behind a link.
   const Lauf ordner = Starten("-o . LPT1.PRN");
   EXPECT_EQ(ordner.status, DruckUnbrauchbar);
-  EXPECT_EQ(ordner.fehler, "kalvora-druck: .: lässt sich nicht schreiben (ist ein Ordner)\n");
+  EXPECT_EQ(ordner.fehler, "kalvora-druck: .: ein Ordner, keine Datei\n");
+  ASSERT_EQ(::mkfifo(Pfad("rohr").c_str(), 0666), 0);
+  fs::create_symlink("rohr", ordner_ / "k2.pdf");
+  const Lauf fifo = Starten("-o k2.pdf LPT1.PRN");
+  EXPECT_EQ(fifo.status, DruckUnbrauchbar);
+  EXPECT_EQ(fifo.fehler, "kalvora-druck: rohr: keine gewöhnliche Datei\n");
+  EXPECT_EQ(fs::status(ordner_ / "rohr").type(), fs::file_type::fifo);
 
   // The input itself as output: it would be gone before it was read.
   const Lauf selbst = Starten("-o LPT1.PRN LPT1.PRN");
@@ -169,6 +182,9 @@ TEST_F(Programm, UnwritableOutputIsAGermanMessageAndStatus2) {
   EXPECT_EQ(lesen.status, DruckUnbrauchbar);
   EXPECT_EQ(lesen.fehler,
             "kalvora-druck: fehlt.prn: lässt sich nicht lesen (Datei oder Ordner fehlt)\n");
+  const Lauf steuerzeichen = Starten("-o aus.pdf 'x\x1b[2J'");
+  EXPECT_EQ(steuerzeichen.fehler,
+            "kalvora-druck: x\\x1B[2J: lässt sich nicht lesen (Datei oder Ordner fehlt)\n");
   const Lauf ordnerLesen = Starten("-o aus.pdf .");
   EXPECT_EQ(ordnerLesen.status, DruckUnbrauchbar);
   EXPECT_EQ(ordnerLesen.fehler, "kalvora-druck: .: lässt sich nicht lesen (ist ein Ordner)\n");

@@ -91,6 +91,58 @@ TEST(LohnsteuerZeitraum, TableKindsAllowancesAndPeriods) {
   }
 }
 
+// The pension allowance and the old-age relief take the annual wage exactly
+// to a step end; one pfennig more wage, or an allowance one pfennig smaller
+// (without its 0.9 pfennig, say), puts it into the next step. Monthly, class
+// I, general table, worked by hand:
+//
+// Pension 100.01 in 2294.66: JL = 12 x 2294.67 = 27536.04, JV = 1200.12,
+//   VFB = floor(100 x (480.048 + 0.009)) / 100 = 480.05,
+//   JL - VFB = 27055.99 = 55.99 + 54 x 500, a step end: it stays.
+//   VP: V = 6000 - 4328.9584 = 1671.0416, P = 4870.0782, R = 3199.0366,
+//   A = 1671.0416, B = 2610, H = floor(589.0366 / 2 + 0.991) = 295,
+//   sum 4576.0416, stepped 54 x 84 = 4536.
+//   ZvE = 27055.99 - 2000 - 108 - 4536 = 20411.99; S = 54 x 377 = 20358,
+//   y = 1.2258, p = 186.248, T = floor(1.2258 x 2086.248 + 472) = 3029;
+//   3029 / 12 = 252.41.
+// With 2294.67: JL - VFB = 27056.11, step end 27109.99; V = 1662.4016,
+//   P = 4879.7982, R = 3217.3966, H = 304, VP = 4536; ZvE = 20465.99,
+//   S = 20412, y = 1.2312, p = 187.068, T = floor(2569.598 + 472) = 3041;
+//   3041 / 12 = 253.41.
+// Pension 2400.03 in 2406.08, over 64: JL = 28873.08, JV = 28800.36,
+//   VFB = 11520.15, capped 6000; B = 72.72,
+//   AEB = floor(100 x (29.088 + 0.009)) / 100 = 29.09,
+//   JL - VFB - AEB = 22843.99 = 55.99 + 54 x 422, a step end.
+//   VP: V = 2344.9616, P = 4111.9182, R = 1766.9566, A = 2344.9616,
+//   B = 1766.9566, H = 0, sum 4111.9182, stepped 54 x 76 = 4104.
+//   ZvE = 16631.99; S = 16578, y = 0.8478, p = 128.814,
+//   T = floor(0.8478 x 2028.814 + 472) = floor(2192.03) = 2192; no relief
+//   (above 1564); 2192 / 12 = 182.66.
+// With 2406.09: B = 72.84, AEB = 29.14, 22844.06, step end 22897.99;
+//   VP = 4104 (76 steps of 4121.6382), ZvE = 16685.99, S = 16632,
+//   y = 0.8532, p = 129.635, T = floor(1731.685 + 472) = 2203;
+//   2203 / 12 = 183.58.
+TEST(LohnsteuerZeitraum, AllowancesThatEndExactlyAtAStepEnd) {
+  struct Fall {
+    double lohn;
+    double versorgung;
+    double altersentlastung;
+    double steuer;
+  };
+  const Fall faelle[] = {
+      {2294.66, 100.01, 0, 252.41},
+      {2294.67, 100.01, 0, 253.41},
+      {2406.08, 2400.03, 1, 182.66},
+      {2406.09, 2400.03, 1, 183.58},
+  };
+  for (const Fall& f : faelle) {
+    Lohnfall fall = MonatsFall(f.lohn, 1);
+    fall.Versorgungsbezuege = f.versorgung;
+    fall.Altersentlastung = f.altersentlastung;
+    EXPECT_EQ(LohnsteuerZeitraum(fall), f.steuer) << f.lohn << " pension " << f.versorgung;
+  }
+}
+
 TEST(JahresLohnsteuer, ClassesFiveAndSixMinimumAndDifference) {
   struct Fall {
     double x;

@@ -206,11 +206,32 @@ TEST_F(StammDatei, SchreibgeschuetzteDateiBleibtStehen) {
 TEST_F(StammDatei, LadenUndSpeichernArbeitenImAktuellenOrdner) {
   const fs::path vorher = fs::current_path();
   fs::current_path(ordner_);
-  StammdatenSpeichern(Satz("BEK"));
-  const Stammdaten geladen = StammdatenLaden();
+  StammDateiStand stand;
+  stand.Speichern(Satz("BEK"));
+  const Stammdaten geladen = stand.Laden();
   fs::current_path(vorher);
   EXPECT_EQ(geladen, Satz("BEK"));
   EXPECT_TRUE(fs::exists(datei_));
+}
+
+// Whether another program saved the file since this one read or wrote it:
+// step by step, what the file holds then and what the program says.
+TEST_F(StammDatei, EinAndererSpeicherstandWirdBemerkt) {
+  StammDateiStand stand(datei_);
+  EXPECT_FALSE(stand.AnderweitigGeaendert()) << "nothing read yet";
+  StammdatenSchreiben(datei_, Satz("AOK"));
+  stand.Laden();
+  EXPECT_FALSE(stand.AnderweitigGeaendert());
+  StammdatenSchreiben(datei_, Satz("AOK"));  // the same bytes again
+  EXPECT_FALSE(stand.AnderweitigGeaendert());
+  StammdatenSchreiben(datei_, Satz("BEK"));  // another program's save
+  EXPECT_TRUE(stand.AnderweitigGeaendert());
+  stand.Speichern(Satz("DAK"));
+  EXPECT_FALSE(stand.AnderweitigGeaendert());
+  fs::remove(datei_);
+  EXPECT_TRUE(stand.AnderweitigGeaendert());
+  fs::create_directory(datei_);
+  EXPECT_TRUE(stand.AnderweitigGeaendert());
 }
 
 // The shipped file is exactly what the writer makes of it.

@@ -175,5 +175,48 @@ TEST(StammText, NameMitAnfuehrungszeichenOderSteuerzeichenWirdAbgelehnt) {
   }
 }
 
+// A fund's name holds nine characters on every face, as its field on the
+// screen: a longer one from a hand-edited file is refused with the field's
+// message, as any other bad value, and none is written. Nine (quoted or not,
+// FFh counting as one) are read.
+TEST(StammText, EinNameHoechstensNeunZeichen) {
+  struct Fall {
+    const char* feld;
+    const char* item;
+    const char* name;  // nullptr: refused
+    std::size_t kasse;
+  };
+  const Fall faelle[] = {
+      {"KassenName1", "\"Ersatzkas\"", "Ersatzkas", 0},
+      {"KassenName3", "BKK\xFFNord1", "BKK\xFFNord1", 2},
+      {"KassenName2", "\"Ersatzkas1\"", nullptr, 1},
+      {"KassenName5", "Innungskasse", nullptr, 4},
+  };
+  for (const Fall& f : faelle) {
+    const std::string text = MitItem(f.feld, f.item);
+    SCOPED_TRACE(text);
+    if (f.name != nullptr) {
+      EXPECT_EQ(StammdatenAusText(text).Kassen[f.kasse].Name, f.name);
+      continue;
+    }
+    try {
+      StammdatenAusText(text);
+      ADD_FAILURE() << "gelesen";
+    } catch (const Laufzeitfehler& fehler) {
+      EXPECT_EQ(fehler.Code(), DateiendeUeberschritten);
+      EXPECT_EQ(std::string(fehler.what()), std::string(f.feld) + " ist länger als 9 Zeichen");
+    }
+    Stammdaten s = Beispiel();
+    s.Kassen[f.kasse].Name = std::string(f.item).substr(f.item[0] == '"' ? 1 : 0, 10);
+    try {
+      StammdatenText(s);
+      ADD_FAILURE() << "geschrieben";
+    } catch (const Laufzeitfehler& fehler) {
+      EXPECT_EQ(fehler.Code(), UngueltigesArgument);
+      EXPECT_EQ(std::string(fehler.what()), std::string(f.feld) + " ist länger als 9 Zeichen");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalvora

@@ -12,16 +12,25 @@
 #include "Stammlauf.h"
 #include "common/Laufzeitfehler.h"
 #include "masterdata/StammDatei.h"
+#include "masterdata/StammText.h"
 #include "shell/Ablauf.h"
 #include "shell/Schirm.h"
 #include "support/Prueflauf.h"
 #include "support/Schirmvergleich.h"
+#include "support/TempOrdner.h"
 
 namespace kalvora {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace stammtest;
+
+std::string Inhalt(const std::string& pfad) {
+  std::ifstream in(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << in.rdbuf();
+  return inhalt.str();
+}
 
 TEST(Stammdatenschirme, TheThreeScreensAsDrawn) {
   Stammlauf eins;
@@ -183,6 +192,55 @@ TEST(Stammdatenschirme, SavingWritesStammDatByteForByte) {
             "9,7,.15,560,8.55,1,2\r\n");
   EXPECT_EQ(l.Bei(9, 11, 35, 8), "AOK\u00a0Nord") << "FFh shows as a blank";
   fs::remove_all(muster);
+}
+
+// Two programs in one folder: both read Stamm.dat, the first saves, then the
+// second answers "j". It asks on the help line before it drops the first
+// one's changes: "n" keeps them (other keys are ignored), "j" overwrites.
+// Its own save asks nothing the next time.
+TEST(Stammdatenschirme, TwoProgramsInOneFolderAskBeforeOverwriting) {
+  TempOrdner ordner;
+  const std::string datei = (ordner.pfad() / "Stamm.dat").string();
+  StammdatenSchreiben(datei, Beispiel());
+  StammDateiStand erstes(datei);
+  StammDateiStand zweites(datei);
+  erstes.Laden();
+  zweites.Laden();
+  Stammdaten geaendert = Beispiel();
+  geaendert.KiStSatz = 8;
+  erstes.Speichern(geaendert);
+  const std::string vomErsten = Inhalt(datei);
+
+  const std::string frage =
+      " Stamm.dat wurde inzwischen anderswo geändert !   Überschreiben (j/n) ?      ";
+  struct Fall {
+    char antwort;
+    bool fragt;
+    const std::string* danach;  // the file after the run; nullptr: the second's save
+  };
+  for (const Fall fall :
+       {Fall{'n', true, &vomErsten}, Fall{'j', true, nullptr}, Fall{'j', false, nullptr}}) {
+    SCOPED_TRACE(std::string(1, fall.antwort) + (fall.fragt ? " asked" : " not asked"));
+    Stammlauf l;
+    l.speichern = [&zweites](const Stammdaten& st) { zweites.Speichern(st); };
+    l.geaendert = [&zweites] { return zweites.AnderweitigGeaendert(); };
+    std::vector<Taste> t = BisSchirm3();
+    Enter(t, 2);
+    t.insert(t.end(), {Z('W'), Z('J')});
+    if (fall.fragt) t.insert(t.end(), {Z('x'), Esc(), Z(fall.antwort)});
+    EXPECT_EQ(l.Laufen(t), Ende::Fertig);
+    EXPECT_EQ(l.terminal.Uebrig(), 0u);
+    if (fall.fragt) {
+      const std::size_t n = l.bilder.size();
+      ASSERT_GE(n, 3u);
+      for (std::size_t i = n - 3; i < n; ++i) {  // x, ESC and the answer wait at the question
+        EXPECT_EQ(l.Bei(i, 21, 3, 77), frage);
+        EXPECT_TRUE(Stammlauf::WartetIn(l.bilder[i], 21, 75));
+        EXPECT_EQ(l.bilder[i].At(21, 3).attribut, kHinweis);
+      }
+    }
+    EXPECT_EQ(Inhalt(datei), fall.danach != nullptr ? *fall.danach : StammdatenText(Beispiel()));
+  }
 }
 
 TEST(Stammdatenschirme, TheSaveQuestionBoxInTheMessageColours) {

@@ -51,8 +51,9 @@ inline std::vector<Taste> BisSchirm3() {
 
 struct Stammlauf : Prueflauf {
   std::vector<Stammdaten> gespeichert;
-  int fehlschlaege = 0;      // saves that fail with "drive not ready" first
-  std::vector<Bild> bilder;  // the page at every wait for a key, before the key
+  int fehlschlaege = 0;                 // saves that fail with "drive not ready" first
+  std::vector<Bild> bilder;             // the page at every wait for a key, before the key
+  StammAnderweitigGeaendert geaendert;  // none: no other program saves
   StammSpeichern speichern = [this](const Stammdaten& st) {
     if (fehlschlaege > 0) {
       --fehlschlaege;
@@ -70,7 +71,7 @@ struct Stammlauf : Prueflauf {
   Ende Laufen(const std::vector<Taste>& tasten) {
     for (Taste t : tasten) terminal.Dazu(t);
     try {
-      Stammdatenerfassung(s, speichern);
+      Stammdatenerfassung(s, speichern, geaendert);
       return Ende::Fertig;
     } catch (const WeiterImHauptmenue&) {
       return Ende::Hauptmenue;

@@ -9,11 +9,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "common/Laufzeitfehler.h"
 #include "printer/DruckerBefehl.h"
@@ -359,6 +361,62 @@ TEST_F(DruckerZiel, WatchIsAskedWhileTheCommandTakesNothingAndMayGiveUp) {
   ASSERT_LT(inhalt.size(), gross.size());
   EXPECT_EQ(inhalt.find_first_not_of('x'), inhalt.size() - 8);
   EXPECT_EQ(inhalt.substr(inhalt.size() - 8), "\r\nende\r\n");
+}
+
+// A print-out abandoned while a slow printer (a command that reads nothing
+// for two seconds) has its input full, as when A is answered at the table
+// printing: at once, the lines it has not read are dropped and the end string
+// (the laser printer's form feed) still reaches it, on a line of its own.
+// Before, the command has read nothing, or ten bytes: then the rest of that
+// line is completed first.
+TEST_F(DruckerZiel, AbandonedPrintOutDropsTheUnreadLinesAndKeepsItsEnd) {
+  struct Fall {
+    const char* liest;   // what the command reads before it sleeps
+    std::size_t vorher;  // bytes in the output before the abandon
+    std::string bytes;   // the output in the end
+  };
+  const Fall faelle[] = {
+      {"", 0, "\x0c\r\n"},
+      {"dd bs=1 count=10 of=\"$1\" 2>/dev/null\n", 10, "Zeile 0001\r\n\x0c\r\n"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.liest);
+    const fs::path skript = ordner_ / "langsam";
+    const fs::path ausgabe = ordner_ / "ausgabe";
+    fs::remove(ausgabe);
+    std::ofstream(skript) << "#!/bin/sh\n" << fall.liest << "sleep 2\nexec cat >> \"$1\"\n";
+    fs::permissions(skript, fs::perms::owner_all);
+    BefehlsDrucker d(skript.string() + " " + ausgabe.string(), 30s);
+    Aufgeben abbruch;  // the user's A while the printer waits
+    d.Aufsicht(&abbruch);
+    char zeile[] = "Zeile 0000";
+    int i = 1;
+    try {
+      for (; i <= 9999; ++i) {  // 12 bytes each: the pipe is full long before the last
+        std::snprintf(zeile, sizeof zeile, "Zeile %04d", i);
+        d.Zeile(zeile);
+        if (i == 1) {
+          for (int n = 0;
+               n < 200 && (fs::exists(ausgabe) ? fs::file_size(ausgabe) : 0) < fall.vorher; ++n)
+            std::this_thread::sleep_for(10ms);
+        }
+      }
+    } catch (const std::runtime_error&) {
+    }
+    d.Aufsicht(nullptr);
+    ASSERT_LT(i, 9999) << "the printer never waited";
+    const auto start = std::chrono::steady_clock::now();
+    d.Fallenlassen();
+    d.Zeile("\x0c");
+    d.Beenden(Abwarten::Nein);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    for (int n = 0; n < 500 && Inhalt(ausgabe).size() < fall.bytes.size(); ++n)
+      std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(100ms);  // nothing more comes
+    const std::string inhalt = Inhalt(ausgabe);
+    EXPECT_EQ(inhalt.size(), fall.bytes.size());
+    EXPECT_EQ(inhalt.substr(0, 40), fall.bytes);
+  }
 }
 
 }  // namespace

@@ -212,21 +212,21 @@ class Seite(Browser):
         # in quotes in code page 437, numbers in their shortest form).
         name = b.find_element(By.ID, "stamm-KassenName1")
         name.clear()
-        name.send_keys("Kasse Müller")
+        name.send_keys("Müller BK")
         satz = b.find_element(By.ID, "stamm-KassenSatz1")
         satz.clear()
         satz.send_keys("14,25")
         b.find_element(By.ID, "stamm-speichern").click()
         self.assertEqual(b.find_element(By.ID, "stamm-meldung").text, "Stammdaten übernommen.")
         b.find_element(By.ID, "stamm-export").click()
-        erwartet = (b'"Kasse M\x81ller",14.25,"BEK",13.4,"DAK",13.6,"TK",12.8,"IKK",13.2,0\r\n'
+        erwartet = (b'"M\x81ller BK",14.25,"BEK",13.4,"DAK",13.6,"TK",12.8,"IKK",13.2,0\r\n'
                     b'9,7,.15,560,8.55,1,2\r\n')
         self.assertEqual(self.download("Stamm.dat"), erwartet)
         # Kept in the browser: after a reload the page computes with them.
         b.refresh()
         WebDriverWait(b, 30).until(lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
         self.bereich("nav-stamm")
-        self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Kasse Müller")
+        self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Müller BK")
         # A damaged file is refused with the program's message; the data stay.
         with tempfile.NamedTemporaryFile("wb", suffix=".dat", delete=False) as d:
             d.write(b'"AOK",13.9,"BEK",x,"DAK"\r\n')
@@ -236,7 +236,7 @@ class Seite(Browser):
         meldung = b.find_element(By.ID, "stamm-meldung").text
         self.assertTrue(meldung.startswith("Die Dateien sind nicht in Ordnung"), meldung)
         self.assertIn("KassenSatz2", meldung)
-        self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Kasse Müller")
+        self.assertEqual(b.find_element(By.ID, "stamm-KassenName1").get_attribute("value"), "Müller BK")
         # A good file is taken.
         b.find_element(By.ID, "stamm-import").send_keys(STAMM)
         WebDriverWait(b, 10).until(lambda b: "geladen" in b.find_element(By.ID, "stamm-meldung").text)

@@ -1,4 +1,4 @@
-#include "csvlauf/Zitat.h"
+#include "common/Zitat.h"
 
 #include <gtest/gtest.h>
 

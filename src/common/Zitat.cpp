@@ -1,4 +1,4 @@
-#include "csvlauf/Zitat.h"
+#include "common/Zitat.h"
 
 namespace kalvora {
 namespace {
@@ -66,6 +66,40 @@ std::size_t Utf8Laenge(std::string_view s) {
 
 }  // namespace
 
+std::string Lesbar(std::string_view text) {
+  std::string lesbar;
+  lesbar.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      Anhaengen(lesbar, b);
+      ++i;
+      continue;
+    }
+    const std::size_t laenge = Utf8Laenge(text.substr(i));
+    // U+0080 to U+009F are C2 80 to C2 9F.
+    const bool c1 = laenge == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+    if (laenge == 0) {
+      // A byte outside UTF-8 (a Latin-1 or code page letter) stays, unless
+      // a terminal would take it as a C1 control.
+      if (b <= 0x9F) {
+        Escape(lesbar, b);
+      } else {
+        lesbar += static_cast<char>(b);
+      }
+      ++i;
+    } else if (c1) {
+      Escape(lesbar, b);
+      Escape(lesbar, static_cast<unsigned char>(text[i + 1]));
+      i += 2;
+    } else {
+      lesbar.append(text.substr(i, laenge));
+      i += laenge;
+    }
+  }
+  return lesbar;
+}
+
 std::string Zitat(std::string_view text) {
   std::string_view teil = text;
   if (teil.size() > kZitatHoechstens) {
@@ -73,35 +107,7 @@ std::string Zitat(std::string_view text) {
     while (ende > 0 && IstFolgebyte(static_cast<unsigned char>(text[ende]))) --ende;
     teil = text.substr(0, ende);
   }
-  std::string zitat = "\"";
-  for (std::size_t i = 0; i < teil.size();) {
-    const auto b = static_cast<unsigned char>(teil[i]);
-    if (b < 0x80) {
-      Anhaengen(zitat, b);
-      ++i;
-      continue;
-    }
-    const std::size_t laenge = Utf8Laenge(teil.substr(i));
-    // U+0080 to U+009F are C2 80 to C2 9F.
-    const bool c1 = laenge == 2 && b == 0xC2 && static_cast<unsigned char>(teil[i + 1]) <= 0x9F;
-    if (laenge == 0) {
-      // A byte outside UTF-8 (a Latin-1 or code page letter) stays, unless
-      // a terminal would take it as a C1 control.
-      if (b <= 0x9F) {
-        Escape(zitat, b);
-      } else {
-        zitat += static_cast<char>(b);
-      }
-      ++i;
-    } else if (c1) {
-      Escape(zitat, b);
-      Escape(zitat, static_cast<unsigned char>(teil[i + 1]));
-      i += 2;
-    } else {
-      zitat.append(teil.substr(i, laenge));
-      i += laenge;
-    }
-  }
+  const std::string zitat = "\"" + Lesbar(teil);
   if (teil.size() == text.size()) return zitat + '"';
   return zitat + "…\" (" + std::to_string(text.size()) + " Bytes)";
 }
