@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Muster.h"
+#include "csvlauf/Formel.h"
 #include "csvlauf/Kopfzeile.h"
 
 namespace kalvora {
@@ -46,6 +47,14 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
       gegeben_(new bool[auftrag.Eingaben().size()]()),
       ergebnis_(auftrag.Ausgaben().size()) {}
 
+void CsvLauf::EingabeFeld(std::string_view text) {
+  if (optionen_.formelnEntschaerfen && IstFormelzelle(text)) {
+    schreiber_->Feld(FormelEntschaerft(text));
+  } else {
+    schreiber_->Feld(text);
+  }
+}
+
 void CsvLauf::Melden(const std::string& text) {
   meldungen_("kalvora-rechner: " + text + "\n");
 }
@@ -76,7 +85,7 @@ bool CsvLauf::Anfangen() {
   schreiber_.emplace(std::move(aus_), trenner);
   spalten_ = satz_.Anzahl();
   if (optionen_.kopfzeile) {
-    for (size_t i = 0; i < spalten_; ++i) schreiber_->Feld(satz_[i]);
+    for (size_t i = 0; i < spalten_; ++i) EingabeFeld(satz_[i]);
     for (const AusgabeSpalte& a : ausgaben) schreiber_->Feld(a.name);
     schreiber_->Feld("Fehler");
     schreiber_->ZeileEnde();
@@ -124,14 +133,15 @@ void CsvLauf::Zeile() {
   }
 
   // The input columns as given; field by field, quoted as needed, where the
-  // record is damaged or holds a lone CR or a NUL byte.
+  // record is damaged or holds a lone CR or a NUL byte, or where formula
+  // cells are neutralised.
   const std::string_view roh = satz_.Roh();
-  if (satz_.Fehler().empty() && satz_.Anzahl() == spalten_ &&
+  if (satz_.Fehler().empty() && satz_.Anzahl() == spalten_ && !optionen_.formelnEntschaerfen &&
       std::memchr(roh.data(), '\r', roh.size()) == nullptr &&
       std::memchr(roh.data(), '\0', roh.size()) == nullptr) {
     schreiber.RohFeld() += roh;
   } else {
-    for (size_t i = 0; i < spalten_; ++i) schreiber.Feld(i < satz_.Anzahl() ? satz_[i] : "");
+    for (size_t i = 0; i < spalten_; ++i) EingabeFeld(i < satz_.Anzahl() ? satz_[i] : "");
   }
   if (fehler.empty()) {
     for (size_t k = 0; k < ausgaben.size(); ++k) {

@@ -120,5 +120,31 @@ TEST(RechnerMeldungen, DurchgereichtesFeldMitCrUndNul) {
   EXPECT_EQ(zeilen[2], "NO,1,4000" + rest);
 }
 
+// --formeln-entschaerfen: formula cells among the input cells, the header's
+// names among them, come back with a ' in front; a number with a sign stays.
+// Without the option the bytes come back as they came.
+TEST(RechnerMeldungen, FormelnEntschaerfen) {
+  const std::string eingabe = "=Kopf,Notiz,Steuerklasse,Bruttolohn\n=1+2,-12.50,1,4000\n";
+  const Lauf ohne = RechnerLauf({"--stamm", kDistStamm, "lohn"}, eingabe);
+  const Lauf mit = RechnerLauf({"--stamm", kDistStamm, "--formeln-entschaerfen", "lohn"}, eingabe);
+  ASSERT_EQ(ohne.status, 0) << ohne.meldungen;
+  ASSERT_EQ(mit.status, 0) << mit.meldungen;
+  const std::string kopf = ohne.aus.substr(0, ohne.aus.find('\n'));
+  ASSERT_EQ(kopf.rfind("=Kopf,Notiz,Steuerklasse,Bruttolohn,Lohnsteuer,", 0), 0u);
+  const std::string zeile = ohne.aus.substr(kopf.size() + 1);
+  ASSERT_EQ(zeile.rfind("=1+2,-12.50,1,4000,", 0), 0u);
+  EXPECT_EQ(mit.aus, "'" + kopf + "\n'" + zeile);
+
+  for (const char* befehl : {"kurve", "tabelle"}) {
+    const Lauf l = RechnerLauf({"--formeln-entschaerfen", befehl, "1", "0", "100"});
+    EXPECT_EQ(l.status, 2) << befehl;
+    EXPECT_EQ(l.meldungen.rfind("kalvora-rechner: --formeln-entschaerfen gilt nur für lohn, netto "
+                                "und est",
+                                0),
+              0u)
+        << l.meldungen;
+  }
+}
+
 }  // namespace
 }  // namespace kalvora
