@@ -2,6 +2,7 @@
 // odd: names with control bytes, amounts at the edge of their field, a
 // header too long to read, a closed input, pass-through bytes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -144,6 +145,21 @@ TEST(RechnerMeldungen, FormelnEntschaerfen) {
               0u)
         << l.meldungen;
   }
+}
+
+// kurve -o saves through the one routine: a link to a FIFO is refused with
+// a message naming it, and the FIFO stays.
+TEST(RechnerMeldungen, KurveErsetztKeinenFifo) {
+  TempOrdner ordner;
+  const std::filesystem::path rohr = ordner.pfad() / "p";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0666), 0);
+  std::filesystem::create_symlink("p", ordner.pfad() / "k2.pdf");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "kurve", "--Steuerklasse", "1", "-o",
+                                 (ordner.pfad() / "k2.pdf").string()});
+  EXPECT_EQ(lauf.status, 2);
+  EXPECT_EQ(lauf.meldungen, "kalvora-rechner: kurve: das Bild ist nicht geschrieben: " +
+                                rohr.string() + ": keine gewöhnliche Datei\n");
+  EXPECT_EQ(std::filesystem::status(rohr).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace
