@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "csvlauf/Formel.h"
+
 namespace kalvora {
 
 CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auftrag,
@@ -22,6 +24,14 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
       werte_(auftrag.Eingaben().size()),
       gegeben_(new bool[auftrag.Eingaben().size()]()),
       ergebnis_(auftrag.Ausgaben().size()) {}
+
+void CsvLauf::EingabeFeld(std::string_view text) {
+  if (optionen_.formelnEntschaerfen && IstFormelzelle(text)) {
+    schreiber_->Feld(FormelEntschaerft(text));
+  } else {
+    schreiber_->Feld(text);
+  }
+}
 
 void CsvLauf::Melden(const std::string& text) {
   meldungen_("kalvora-rechner: " + text + "\n");
@@ -42,7 +52,7 @@ bool CsvLauf::Anfangen() {
   schreiber_.emplace(std::move(aus_), zeilen_.Trenner());
   if (optionen_.kopfzeile) {
     const CsvSatz& kopf = zeilen_.Satz();
-    for (size_t i = 0; i < kopf.Anzahl(); ++i) schreiber_->Feld(kopf[i]);
+    for (size_t i = 0; i < kopf.Anzahl(); ++i) EingabeFeld(kopf[i]);
     for (const AusgabeSpalte& a : ausgaben) schreiber_->Feld(a.name);
     schreiber_->Feld("Fehler");
     schreiber_->ZeileEnde();
@@ -71,14 +81,15 @@ void CsvLauf::Zeile() {
     fehler = "das Ergebnis ist keine endliche Zahl (Stammdaten prüfen)";
 
   // The input columns as given; field by field, quoted as needed, where the
-  // record is damaged or holds a lone CR or a NUL byte.
+  // record is damaged or holds a lone CR or a NUL byte, or where formula
+  // cells are neutralised.
   const std::string_view roh = satz.Roh();
-  if (satz.Fehler().empty() && satz.Anzahl() == spalten &&
+  if (satz.Fehler().empty() && satz.Anzahl() == spalten && !optionen_.formelnEntschaerfen &&
       std::memchr(roh.data(), '\r', roh.size()) == nullptr &&
       std::memchr(roh.data(), '\0', roh.size()) == nullptr) {
     schreiber.RohFeld() += roh;
   } else {
-    for (size_t i = 0; i < spalten; ++i) schreiber.Feld(i < satz.Anzahl() ? satz[i] : "");
+    for (size_t i = 0; i < spalten; ++i) EingabeFeld(i < satz.Anzahl() ? satz[i] : "");
   }
   if (fehler.empty()) {
     for (size_t k = 0; k < ausgaben.size(); ++k)

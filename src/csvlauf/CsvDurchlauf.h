@@ -131,6 +131,9 @@ struct CsvOptionen {
   // Whether the output starts with its header line. Without it the results
   // of the parts of one file can be joined behind a single header.
   bool kopfzeile = true;
+  // Input cells a spreadsheet would take as a formula get a ' in front
+  // (FormelEntschaerft); otherwise they come back byte for byte.
+  bool formelnEntschaerfen = false;
 };
 
 // Reads CSV from `ein` and writes CSV to `aus` with the same separator (and
@@ -164,6 +167,8 @@ class CsvLauf {
  private:
   void Zeile();
   void Melden(const std::string& text);
+  // An input cell for the output, neutralised when the options say so.
+  void EingabeFeld(std::string_view text);
 
   CsvZiel meldungen_;
   CsvAuftrag& auftrag_;

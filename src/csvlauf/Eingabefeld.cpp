@@ -32,8 +32,14 @@ bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The whole text is one number: an optional sign, digits, at most one point
-// or comma, at least one digit.
+}  // namespace
+
+std::string_view OhneBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 bool IstZahl(std::string_view text) {
   size_t i = 0;
   size_t ziffern = 0;
@@ -42,14 +48,6 @@ bool IstZahl(std::string_view text) {
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
   for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
   return ziffern > 0 && i == text.size();
-}
-
-}  // namespace
-
-std::string_view OhneBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {

@@ -14,6 +14,10 @@ namespace kalvora {
 // The text without the blanks around it: they stand in untouched cells.
 std::string_view OhneBlanks(std::string_view text);
 
+// Whether the whole text is one number: an optional sign, digits, at most one
+// point or comma, at least one digit.
+bool IstZahl(std::string_view text);
+
 // Checks the text of one field and gives its value, or the message saying
 // why the form would not take it.
 struct FeldErgebnis {

@@ -3,9 +3,11 @@
 namespace kalvora {
 
 const char* const kRechnerHilfe = R"(Aufruf:
-  kalvora-rechner [--stamm DATEI] [--trennzeichen T] lohn  < faelle.csv
-  kalvora-rechner [--stamm DATEI] [--trennzeichen T] netto < faelle.csv
-  kalvora-rechner [--trennzeichen T] est < einkommen.csv
+  kalvora-rechner [--stamm DATEI] [--trennzeichen T] [--formeln-entschaerfen]
+                  lohn  < faelle.csv
+  kalvora-rechner [--stamm DATEI] [--trennzeichen T] [--formeln-entschaerfen]
+                  netto < faelle.csv
+  kalvora-rechner [--trennzeichen T] [--formeln-entschaerfen] est < einkommen.csv
   kalvora-rechner [--cp437] tabelle NR VON BIS
   kalvora-rechner [--stamm DATEI] kurve [--von B] [--bis B] [--schritt B]
                   [--klasse K,...] [--csv] [-o DATEI.svg|DATEI.pdf]
@@ -117,6 +119,14 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
                      kalvora-rechner --ohne-kopf lohn < faelle.csv
                  } > ergebnis.csv
                Die Zeilennummern in Meldungen zählen dann im Teil.
+
+--formeln-entschaerfen
+               lohn, netto und est setzen vor eine Eingabezelle (auch einen
+               Spaltennamen), die mit =, +, -, @, Tabulator oder CR beginnt
+               und keine Zahl ist, ein ' (etwa '=HYPERLINK(...) oder '@SUMME),
+               damit eine Tabellenkalkulation sie als Text zeigt und nicht
+               als Formel ausführt. Zahlen wie -12,50 bleiben. Ohne die
+               Option kommt jede Eingabezelle Byte für Byte zurück.
 
 Fehlerhafte Zeilen behalten ihren Platz: Ergebnisse leer, Spalte Fehler
 nennt Zeile und Spalte; dieselbe Meldung geht auf die Fehlerausgabe. Eine

@@ -23,6 +23,7 @@ struct Aufruf {
   std::optional<char> trenner;
   bool cp437 = false;
   bool ohneKopf = false;
+  bool formelnEntschaerfen = false;
   bool hilfe = false;
   std::vector<std::string> befehl;  // the command and its operands and options
   std::string unbekannt;            // the first option that is none of the above
@@ -58,6 +59,8 @@ std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) 
       aufruf.cp437 = true;
     } else if (a == "--ohne-kopf") {
       aufruf.ohneKopf = true;
+    } else if (a == "--formeln-entschaerfen") {
+      aufruf.formelnEntschaerfen = true;
     } else {
       if (Befehlszeile::IstOption(a) && aufruf.unbekannt.empty()) aufruf.unbekannt = a;
       aufruf.befehl.push_back(a);
@@ -103,6 +106,10 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
       return false;
     }
   };
+  if (aufruf.formelnEntschaerfen && (befehl == "kurve" || befehl == "tabelle"))
+    return aufrufFalsch(
+        "--formeln-entschaerfen gilt nur für lohn, netto und est, deren "
+        "Eingabespalten zurückkommen");
   if (befehl == "kurve") {
     const std::vector<std::string> argumente(aufruf.befehl.begin() + 1, aufruf.befehl.end());
     Kurvenauftrag auftrag;
@@ -118,7 +125,8 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     return aufrufFalsch("unbekannte Option " + Lesbar(aufruf.unbekannt));
 
   Fortschritt fortschritt(meldungen, umgebung.meldungenAmTerminal, umgebung.uhr);
-  CsvOptionen optionen{aufruf.trenner, &fortschritt, umgebung.eingabeGroesse, !aufruf.ohneKopf};
+  CsvOptionen optionen{aufruf.trenner, &fortschritt, umgebung.eingabeGroesse, !aufruf.ohneKopf,
+                       aufruf.formelnEntschaerfen};
   for (const CsvBefehl& b : CsvBefehle()) {
     if (befehl != b.name) continue;
     if (aufruf.befehl.size() > 1)

@@ -9,6 +9,7 @@
 #include "common/DateiErsetzen.h"
 #include "netwage/DirektDatei.h"
 #include "netwage/Nettolauf.h"
+#include "shell/Ablauf.h"
 
 namespace kalvora {
 namespace {
@@ -279,6 +280,22 @@ TEST(Direktversicherung, ReadOnlyFolderIsReportedAndTheOldFileStays) {
   EXPECT_EQ(Nettolauf::Text(l.Nach(meldung), 21, 3, 30), " Diskette ist schreibgeschützt");
   EXPECT_EQ(l.Datei(), "alt\r\n");
   EXPECT_EQ(l.Dateien(), std::vector<std::string>{"Direkt.dat"});
+}
+
+// Direkt.dat as a link to a FIFO (or to /dev/null): the save refuses what is
+// no regular file, so the node stays what it is; the error is not one of the
+// handler's list, and its general report ends the program, as for a folder.
+TEST(Direktversicherung, ALinkToAFifoIsNotReplaced) {
+  Vergleichslauf l;
+  const fs::path rohr = l.ordner / "rohr";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0666), 0);
+  fs::create_symlink("rohr", l.z.direktDatei);
+  l.Felder({"250", "0"});
+  l.terminal.Tippen("ES");
+  EXPECT_THROW(l.Laufen(), Programmende);
+  EXPECT_EQ(Nettolauf::Text(l.konsole.Inhalt(), 21, 3, 22), "FEHLER NR 75 in 16300 ");
+  EXPECT_EQ(fs::status(rohr).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_symlink(l.z.direktDatei));
 }
 
 // An amount too wide for the pattern is written in full, without the

@@ -2,6 +2,7 @@
 // odd: names with control bytes, amounts at the edge of their field, a
 // header too long to read, a closed input, pass-through bytes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -118,6 +119,47 @@ TEST(RechnerMeldungen, DurchgereichtesFeldMitCrUndNul) {
   const std::string rest = zeilen[3].substr(std::string("N,1,4000").size());
   EXPECT_EQ(zeilen[1], "\"N\rO\",1,4000" + rest);
   EXPECT_EQ(zeilen[2], "NO,1,4000" + rest);
+}
+
+// --formeln-entschaerfen: formula cells among the input cells, the header's
+// names among them, come back with a ' in front; a number with a sign stays.
+// Without the option the bytes come back as they came.
+TEST(RechnerMeldungen, FormelnEntschaerfen) {
+  const std::string eingabe = "=Kopf,Notiz,Steuerklasse,Bruttolohn\n=1+2,-12.50,1,4000\n";
+  const Lauf ohne = RechnerLauf({"--stamm", kDistStamm, "lohn"}, eingabe);
+  const Lauf mit = RechnerLauf({"--stamm", kDistStamm, "--formeln-entschaerfen", "lohn"}, eingabe);
+  ASSERT_EQ(ohne.status, 0) << ohne.meldungen;
+  ASSERT_EQ(mit.status, 0) << mit.meldungen;
+  const std::string kopf = ohne.aus.substr(0, ohne.aus.find('\n'));
+  ASSERT_EQ(kopf.rfind("=Kopf,Notiz,Steuerklasse,Bruttolohn,Lohnsteuer,", 0), 0u);
+  const std::string zeile = ohne.aus.substr(kopf.size() + 1);
+  ASSERT_EQ(zeile.rfind("=1+2,-12.50,1,4000,", 0), 0u);
+  EXPECT_EQ(mit.aus, "'" + kopf + "\n'" + zeile);
+
+  for (const char* befehl : {"kurve", "tabelle"}) {
+    const Lauf l = RechnerLauf({"--formeln-entschaerfen", befehl, "1", "0", "100"});
+    EXPECT_EQ(l.status, 2) << befehl;
+    EXPECT_EQ(l.meldungen.rfind("kalvora-rechner: --formeln-entschaerfen gilt nur für lohn, netto "
+                                "und est",
+                                0),
+              0u)
+        << l.meldungen;
+  }
+}
+
+// kurve -o saves through the one routine: a link to a FIFO is refused with
+// a message naming it, and the FIFO stays.
+TEST(RechnerMeldungen, KurveErsetztKeinenFifo) {
+  TempOrdner ordner;
+  const std::filesystem::path rohr = ordner.pfad() / "p";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0666), 0);
+  std::filesystem::create_symlink("p", ordner.pfad() / "k2.pdf");
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "kurve", "--Steuerklasse", "1", "-o",
+                                 (ordner.pfad() / "k2.pdf").string()});
+  EXPECT_EQ(lauf.status, 2);
+  EXPECT_EQ(lauf.meldungen, "kalvora-rechner: kurve: das Bild ist nicht geschrieben: " +
+                                rohr.string() + ": keine gewöhnliche Datei\n");
+  EXPECT_EQ(std::filesystem::status(rohr).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace
