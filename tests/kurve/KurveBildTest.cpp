@@ -83,22 +83,13 @@ void PunkteAufDenWerten(const std::vector<Punkt>& punkte, const std::vector<doub
   }
 }
 
-// What cairo and fontconfig keep for the process is freed after the last
-// test, as the program does at its end.
-class ZeichenflaechenAufraeumen : public ::testing::Environment {
- public:
-  void TearDown() override { ZeichenflaechenFreigeben(); }
-};
-const ::testing::Environment* const kAufraeumen =
-    ::testing::AddGlobalTestEnvironment(new ZeichenflaechenAufraeumen);
-
 class KurveBild : public ::testing::Test {
  protected:
   std::string Datei(const std::string& name) const { return (ordner_.pfad() / name).string(); }
   TempOrdner ordner_;
 };
 
-TEST_F(KurveBild, SvgIstXmlUndSeineLinienSindDieZeilen) {
+TEST_F(KurveBild, SvgIsXmlAndItsLinesAreTheRows) {
   const std::string svg = Datei("kurve.svg");
   const KurveLauf lauf =
       Kurve({"--klasse", "1", "--bis", "10000", "--schritt", "250", "--csv", "-o", svg});
@@ -154,7 +145,7 @@ TEST_F(KurveBild, SvgIstXmlUndSeineLinienSindDieZeilen) {
 
 // The gross wage axis names the pay period of the case; a count of days or
 // weeks other than one is part of it, 0 counts as 1, a month has no count.
-TEST_F(KurveBild, SvgNenntDenZeitraum) {
+TEST_F(KurveBild, SvgNamesThePeriod) {
   const struct {
     const char* tabelle;
     const char* anzahl;
@@ -179,7 +170,7 @@ TEST_F(KurveBild, SvgNenntDenZeitraum) {
 }
 
 // Several classes: one net wage line each, on one scale.
-TEST_F(KurveBild, SvgVergleichtSteuerklassen) {
+TEST_F(KurveBild, SvgComparesTaxClasses) {
   const std::string svg = Datei("vergleich.svg");
   const KurveLauf lauf = Kurve({"--klasse", "3,5", "--bis", "8000", "--schritt", "400",
                                 "--Kinderfreibetraege", "1", "--csv", "-o", svg});
@@ -203,7 +194,7 @@ TEST_F(KurveBild, SvgVergleichtSteuerklassen) {
   EXPECT_NE(text.find("Kinderfreibetraege 1"), std::string::npos);
 }
 
-TEST_F(KurveBild, PdfZeigtAchsenUndLegende) {
+TEST_F(KurveBild, PdfShowsAxesAndLegend) {
   std::string ohneCairo;
   if (!PdfFlaeche(100, 100, "", ohneCairo)) {
     const KurveLauf lauf = Kurve({"--klasse", "1", "-o", Datei("k.pdf")});
@@ -240,7 +231,7 @@ TEST_F(KurveBild, PdfZeigtAchsenUndLegende) {
   }
 }
 
-TEST_F(KurveBild, NichtGeschriebenIstStatus2) {
+TEST_F(KurveBild, NotWrittenIsStatus2) {
   const KurveLauf lauf = Kurve({"--klasse", "1", "--csv", "-o", Datei("fehlt/kurve.svg")});
   EXPECT_EQ(lauf.status, 2);
   EXPECT_EQ(lauf.aus, "");
