@@ -152,7 +152,7 @@ class Erfassung {
     }
     if (item.IstName()) {
       std::string* name = &item.Name(s_.stammdaten);
-      f.art = Feldart::Text;
+      f.art = Feldinhalt::Text;
       f.text = name;
       // The file cannot hold a double quote in a name: the editor refuses the
       // key, and a name read with one (an unquoted item of a hand-edited

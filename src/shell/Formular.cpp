@@ -30,7 +30,8 @@ Feldergebnis FeldBearbeiten(Sitzung& s, const Formularfeld& f) {
     if (f.hilfe && hilfeSchreiben) Hinweis(s, f.hilfe());
     if (f.vorher) f.vorher();
     const double vorEdit = f.wert != nullptr ? *f.wert : 0;
-    const Feldergebnis e = f.art == Feldart::Zahl ? ZahlEingabe(s, f.feld) : TextEingabe(s, f.feld);
+    const Feldergebnis e =
+        f.art == Feldinhalt::Zahl ? ZahlEingabe(s, f.feld) : TextEingabe(s, f.feld);
     if (e.FeldAusgang == FeldAusgang::Zurueck) return e;
     if (e.WertGenommen()) {
       if (f.wert != nullptr) *f.wert = e.FeldWert;

@@ -17,7 +17,7 @@ namespace kalvora {
 
 struct Sitzung;
 
-enum class Feldart { Zahl, Text };
+enum class Feldinhalt { Zahl, Text };
 
 // Targets of a field's `hoch` and `weiter` besides the index of a field.
 inline constexpr int kFormularFertig = -1;   // the form is done (after its last field)
@@ -25,7 +25,7 @@ inline constexpr int kFormularZurueck = -2;  // the form is left backwards (Up o
 
 struct Formularfeld {
   Feld feld;  // row, editor column, width, characters before the point
-  Feldart art = Feldart::Zahl;
+  Feldinhalt art = Feldinhalt::Zahl;
   int anzeigeSpalte = 0;        // where the value is shown after the edit
   std::string_view muster;      // the display pattern of a number, e.g. kBetragsmuster
   double* wert = nullptr;       // where a number lives
