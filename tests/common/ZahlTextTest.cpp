@@ -35,7 +35,7 @@ TEST(ZahlText, SchreibtKuerzesteFormOhneNullVorDemPunkt) {
   for (const auto& f : faelle) EXPECT_EQ(ZahlText(f.wert), f.text) << f.wert;
 }
 
-TEST(ZahlText, LiestSichAlsDerselbeWertZurueck) {
+TEST(ZahlText, ReadsBackAsTheSameValue) {
   std::mt19937_64 zufall(1994);
   std::uniform_int_distribution<int> exponent(-320, 308);
   std::uniform_real_distribution<double> mantisse(-10, 10);
@@ -49,7 +49,7 @@ TEST(ZahlText, LiestSichAlsDerselbeWertZurueck) {
             std::numeric_limits<double>::denorm_min());
 }
 
-TEST(ZahlFrei, BlankOderMinusDavorUndEinBlankDahinter) {
+TEST(ZahlFrei, BlankOrMinusBeforeAndOneBlankAfter) {
   EXPECT_EQ(ZahlFrei(3), " 3 ");
   EXPECT_EQ(ZahlFrei(1.5), " 1.5 ");
   EXPECT_EQ(ZahlFrei(0.5), " .5 ");
@@ -58,7 +58,7 @@ TEST(ZahlFrei, BlankOderMinusDavorUndEinBlankDahinter) {
 }
 
 // Field texts read to the same double as the decimal text itself.
-TEST(ZahlFeldLesen, WertGenauWieDerDezimaltext) {
+TEST(ZahlFeldLesen, ValueExactlyAsTheDecimalText) {
   std::mt19937_64 zufall(4711);
   for (int i = 0; i < 100000; ++i) {
     std::string text = std::to_string(zufall() % 100000000000ULL);
@@ -101,7 +101,7 @@ ZahlFeldWert NachDenRegeln(const std::string& text, int vorkomma) {
   return {ZahlFeldFehler::Keiner, wert == 0 ? 0.0 : wert};
 }
 
-TEST(ZahlFeldLesen, FolgtDenRegelnAufZufallstexten) {
+TEST(ZahlFeldLesen, FollowsTheRulesOnRandomTexts) {
   std::mt19937 zufall(1994);
   const char zeichen[] = "0123456789.-.-\x7F";
   for (int i = 0; i < 200000; ++i) {
@@ -115,7 +115,7 @@ TEST(ZahlFeldLesen, FolgtDenRegelnAufZufallstexten) {
   }
 }
 
-TEST(ZahlFeldLesen, PrueftWieDasZahlenfeld) {
+TEST(ZahlFeldLesen, ChecksLikeTheNumberField) {
   using F = ZahlFeldFehler;
   const struct {
     const char* text;

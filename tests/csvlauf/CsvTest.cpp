@@ -31,7 +31,7 @@ std::vector<Gelesen> AlleSaetze(const std::string& text, size_t puffer = 1 << 16
   return saetze;
 }
 
-TEST(CsvLeser, LiestSaetzeNachRfc4180) {
+TEST(CsvLeser, ReadsRecordsAsRfc4180) {
   using S = std::vector<Gelesen>;
   const struct {
     std::string text;
@@ -51,7 +51,7 @@ TEST(CsvLeser, LiestSaetzeNachRfc4180) {
       EXPECT_EQ(AlleSaetze(f.text, puffer), f.erwartet) << f.text << " " << puffer;
 }
 
-TEST(CsvLeser, FehlerhafteSaetzeBleibenSaetze) {
+TEST(CsvLeser, FaultyRecordsStayRecords) {
   const auto saetze = AlleSaetze("a\"b,c\n\"x\"y,z\n1\n\"offen,2\n3\n");
   ASSERT_EQ(saetze.size(), 4u);
   EXPECT_EQ(saetze[0].felder, (std::vector<std::string>{"a\"b", "c"}));
@@ -64,7 +64,7 @@ TEST(CsvLeser, FehlerhafteSaetzeBleibenSaetze) {
   EXPECT_NE(saetze[3].fehler, "");
 }
 
-TEST(CsvLeser, FelderUeberDiePuffergrenzeHinweg) {
+TEST(CsvLeser, FieldsAcrossTheBufferBoundary) {
   const std::string lang(200000, 'x');
   const auto saetze = AlleSaetze("1," + lang + "\r\n\"" + lang + "\"\r\n2");
   ASSERT_EQ(saetze.size(), 3u);
@@ -73,7 +73,7 @@ TEST(CsvLeser, FelderUeberDiePuffergrenzeHinweg) {
   EXPECT_EQ(saetze[2].felder[0], "2");
 }
 
-TEST(CsvLeser, TrennerAusDerKopfzeile) {
+TEST(CsvLeser, SeparatorFromTheHeader) {
   const struct {
     std::string text;
     char trenner;
@@ -102,7 +102,7 @@ TEST(CsvLeser, TrennerAusDerKopfzeile) {
             (std::vector<std::string>{"1", "3000,50", "a;b"}));
 }
 
-TEST(CsvLeser, LeereZeilen) {
+TEST(CsvLeser, EmptyLines) {
   const auto saetze = AlleSaetze("a,b\n\n   \n,\r\n\"\"\n");
   ASSERT_EQ(saetze.size(), 5u);
   std::istringstream ein("a,b\n\n   \n,\r\n\"\"\n");
@@ -116,7 +116,7 @@ TEST(CsvLeser, LeereZeilen) {
 
 // A record longer than the bound is passed over without being kept, and the
 // reader goes on with the next one, line numbers intact.
-TEST(CsvLeser, UeberlangerSatzWirdUebergangen) {
+TEST(CsvLeser, AnOverlongRecordIsPassedOver) {
   const std::string lang(100, 'x');
   const std::string text = "a,b\n1," + lang + "\n\"" + lang + "\nmit\n\"\"Zeilen\",2\n3,4\n";
   for (size_t puffer : {1, 7, 1 << 16}) {
@@ -137,7 +137,7 @@ TEST(CsvLeser, UeberlangerSatzWirdUebergangen) {
             "Ende der Eingabe");
 }
 
-TEST(CsvLeser, OffenesAnfuehrungszeichenZaehltDieVerschlucktenZeilen) {
+TEST(CsvLeser, AnOpenQuoteCountsTheSwallowedLines) {
   const struct {
     std::string text;
     std::string fehler;
@@ -200,7 +200,7 @@ TEST(CsvSchreiber, NumbersWithADecimalCommaUnderTheSemicolon) {
 
 // Whatever an echoed field holds, the output stays CSV: the separator, a
 // quote, CR and LF are quoted, NUL bytes are left out.
-TEST(CsvSchreiber, HaeltDieAusgabeCsvMitJedemTrenner) {
+TEST(CsvSchreiber, KeepsTheOutputCsvWithEverySeparator) {
   for (char trenner : {',', ';', '\t'}) {
     std::ostringstream aus;
     {

@@ -5,7 +5,7 @@
 namespace kalvora {
 namespace {
 
-TEST(FeldPruefen, PrueftWieDasFormular) {
+TEST(FeldPruefen, ChecksLikeTheForm) {
   const FeldArt code{2, 1, FeldRegel::Ganz, 0, 6};
   const FeldArt kinder{5, 2, FeldRegel::Halbe, 0, 12};
   const FeldArt betrag{11, 7};

@@ -9,7 +9,7 @@ namespace {
 
 // A cell that begins with =, +, -, @, tab or CR and is no number gets a '
 // in front; numbers with a sign and every other text stay as they are.
-TEST(Formel, FormelzellenBekommenEinHochkomma) {
+TEST(Formel, FormulaCellsGetAnApostrophe) {
   const struct {
     std::string zelle;
     std::string geschrieben;

@@ -42,7 +42,7 @@ size_t PruefenUndZaehlen(const std::vector<Punkt>& linie, double abstand) {
   return kurz.size();
 }
 
-TEST(KurveAusduennen, LaesstNurWegWasAufDerLinieLiegt) {
+TEST(KurveAusduennen, DropsOnlyWhatLiesOnTheLine) {
   std::vector<Punkt> gerade, zickzack, welle, haarnadel;
   for (int i = 0; i < 1000; ++i) {
     const double x = 86 + i * 0.52;

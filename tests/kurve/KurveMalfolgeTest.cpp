@@ -40,7 +40,7 @@ std::vector<Flaeche> Flaechen(const std::string& svg) {
 // axis up, the net wage and the deductions in the order of lohn's columns;
 // painted the other way round, the area up to the gross wage would cover
 // every other.
-TEST(KurveMalfolge, DieFlaechenVonObenNachUnten) {
+TEST(KurveMalfolge, TheAreasArePaintedFromTheTopDown) {
   TempOrdner ordner;
   const std::string svg = (ordner.pfad() / "kurve.svg").string();
   const KurveLauf lauf = Kurve({"--Steuerklasse", "1", "--Kinderfreibetraege", "1", "--von", "1000",

@@ -13,7 +13,7 @@ namespace {
 // Every row of kurve is the row lohn gives for the same case and gross
 // wage, in the same columns and texts; Bruttolohn runs from --von by
 // --schritt up to --bis.
-TEST(Kurve, ZeilenGleichLohn) {
+TEST(Kurve, RowsEqualLohn) {
   const struct {
     std::vector<std::string> argumente;
     std::string eingabe;   // the case on standard input, if so
@@ -127,7 +127,7 @@ TEST(Kurve, GrenzbelastungAnDenBeitragsbemessungsgrenzen) {
 
 // A range or a case that cannot be computed: a German message saying why,
 // nothing on standard output, exit status 2.
-TEST(Kurve, FalscheAufrufeEndenMitStatus2) {
+TEST(Kurve, WrongCallsEndWithStatus2) {
   const struct {
     std::vector<std::string> argumente;
     std::string eingabe;
@@ -172,7 +172,7 @@ TEST(Kurve, FalscheAufrufeEndenMitStatus2) {
 
 // The limit itself is a range that may be computed: 1 000 000 wages, or
 // 500 000 for each of two classes.
-TEST(Kurve, HoechstensEineMillionStufen) {
+TEST(Kurve, AtMostAMillionSteps) {
   Kurvenauftrag eine;
   EXPECT_EQ(
       KurveAufrufLesen(std::vector<std::string>{"--bis", "9999.99", "--schritt", "0.01"}, eine),
@@ -186,7 +186,7 @@ TEST(Kurve, HoechstensEineMillionStufen) {
   EXPECT_EQ(zwei.klassen, (std::vector<double>{1, 3}));
 }
 
-TEST(Kurve, KopfzeileUndTrennzeichen) {
+TEST(Kurve, HeaderAndSeparator) {
   const KurveLauf mit = Kurve({"--klasse", "1", "--bis", "20"});
   const KurveLauf ohne = Kurve({"--klasse", "1", "--bis", "20", "--ohne-kopf"});
   const KurveLauf tab = Kurve({"--klasse", "1", "--bis", "20", "--trennzeichen", "tab"});

@@ -59,7 +59,7 @@ Stammdaten Satz(const char* name1) {
   return s;
 }
 
-TEST_F(StammDatei, SchreibenUndLesenGibtDenselbenSatz) {
+TEST_F(StammDatei, WriteAndReadGiveTheSameRecord) {
   StammdatenSchreiben(datei_, Satz("AOK"));
   EXPECT_EQ(StammdatenLesen(datei_), Satz("AOK"));
   EXPECT_EQ(Inhalt(datei_), StammdatenText(Satz("AOK")));
@@ -68,7 +68,7 @@ TEST_F(StammDatei, SchreibenUndLesenGibtDenselbenSatz) {
   EXPECT_EQ(Dateien(), std::vector<std::string>{"Stamm.dat"});
 }
 
-TEST_F(StammDatei, FehlendeDateiGibtFehler53) {
+TEST_F(StammDatei, AMissingFileGivesError53) {
   try {
     StammdatenLesen(datei_);
     FAIL();
@@ -135,7 +135,7 @@ TEST_F(StammDatei, EndloseOderUngewoehnlicheDateiIstBeschaedigt) {
   }
 }
 
-TEST_F(StammDatei, UnlesbareDateiGibtFehler70) {
+TEST_F(StammDatei, AnUnreadableFileGivesError70) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
   StammdatenSchreiben(datei_, Satz("AOK"));
   fs::permissions(datei_, fs::perms::owner_write);
@@ -147,7 +147,7 @@ TEST_F(StammDatei, UnlesbareDateiGibtFehler70) {
   }
 }
 
-TEST_F(StammDatei, AbgelehnterSatzLaesstDieAlteDateiStehen) {
+TEST_F(StammDatei, ARefusedRecordLeavesTheOldFile) {
   StammdatenSchreiben(datei_, Satz("AOK"));
   const std::string alt = Inhalt(datei_);
   EXPECT_THROW(StammdatenSchreiben(datei_, Satz("A\"OK")), Laufzeitfehler);
@@ -157,7 +157,7 @@ TEST_F(StammDatei, AbgelehnterSatzLaesstDieAlteDateiStehen) {
 
 // The disk fills up in the middle of the save (a file size limit makes the
 // write fail): the old file must stay complete and no temporary file remain.
-TEST_F(StammDatei, MisslungenesSpeichernLaesstDieAlteDateiStehen) {
+TEST_F(StammDatei, AFailedSaveLeavesTheOldFile) {
   StammdatenSchreiben(datei_, Satz("AOK"));
   const std::string alt = Inhalt(datei_);
   const pid_t kind = ::fork();
@@ -189,7 +189,7 @@ TEST_F(StammDatei, NeueDateiBehaeltDieRechteDerAlten) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(StammDatei, SchreibgeschuetzteDateiBleibtStehen) {
+TEST_F(StammDatei, AWriteProtectedFileStays) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   StammdatenSchreiben(datei_, Satz("AOK"));
   const std::string alt = Inhalt(datei_);
@@ -203,7 +203,7 @@ TEST_F(StammDatei, SchreibgeschuetzteDateiBleibtStehen) {
   EXPECT_EQ(Inhalt(datei_), alt);
 }
 
-TEST_F(StammDatei, LadenUndSpeichernArbeitenImAktuellenOrdner) {
+TEST_F(StammDatei, LoadAndSaveWorkInTheCurrentFolder) {
   const fs::path vorher = fs::current_path();
   fs::current_path(ordner_);
   StammDateiStand stand;
@@ -216,7 +216,7 @@ TEST_F(StammDatei, LadenUndSpeichernArbeitenImAktuellenOrdner) {
 
 // Whether another program saved the file since this one read or wrote it:
 // step by step, what the file holds then and what the program says.
-TEST_F(StammDatei, EinAndererSpeicherstandWirdBemerkt) {
+TEST_F(StammDatei, AnotherSavedStateIsNoticed) {
   StammDateiStand stand(datei_);
   EXPECT_FALSE(stand.AnderweitigGeaendert()) << "nothing read yet";
   StammdatenSchreiben(datei_, Satz("AOK"));

@@ -36,7 +36,7 @@ TEST(StammText, SchreibtZweiZeilenByteGenau) {
   EXPECT_EQ(StammdatenText(Beispiel()), kBeispielText);
 }
 
-TEST(StammText, GelesenGibtDenselbenSatz) {
+TEST(StammText, ReadBackGivesTheSameRecord) {
   EXPECT_EQ(StammdatenAusText(kBeispielText), Beispiel());
   Stammdaten krumm = Beispiel();
   krumm.Kassen[0].Satz = 0.1 + 0.2;
@@ -63,7 +63,7 @@ TEST(StammText, LiestVonHandBearbeiteteDateien) {
   for (const char* text : faelle) EXPECT_EQ(StammdatenAusText(text), Beispiel()) << text;
 }
 
-TEST(StammText, UngewohnteTypenBleibenUnveraendert) {
+TEST(StammText, UnusualTypesStayUnchanged) {
   const Stammdaten s =
       StammdatenAusText("\"\",0,\"\",0,\"\",0,\"\",0,\"\",0,0\r\n0,0,0,0,0,9,7\r\n");
   EXPECT_EQ(s.Druckertyp, 9);
@@ -161,7 +161,7 @@ TEST(StammText, SatzAusserhalbVon0Bis100UndNegativerBetragSindBeschaedigt) {
   }
 }
 
-TEST(StammText, NameMitAnfuehrungszeichenOderSteuerzeichenWirdAbgelehnt) {
+TEST(StammText, ANameWithQuotesOrControlBytesIsRefused) {
   for (const char* name : {"T\"K", "T\x1BK", "T\x01", "\x7F"}) {
     Stammdaten s = Beispiel();
     s.Kassen[3].Name = name;
@@ -179,7 +179,7 @@ TEST(StammText, NameMitAnfuehrungszeichenOderSteuerzeichenWirdAbgelehnt) {
 // screen: a longer one from a hand-edited file is refused with the field's
 // message, as any other bad value, and none is written. Nine (quoted or not,
 // FFh counting as one) are read.
-TEST(StammText, EinNameHoechstensNeunZeichen) {
+TEST(StammText, ANameHoldsAtMostNineCharacters) {
   struct Fall {
     const char* feld;
     const char* item;

@@ -44,7 +44,7 @@ bool Nennt(std::string_view text, std::string_view wort) {
   return false;
 }
 
-TEST(RechnerAusgaben, JedeSpalteStehtInHilfeUndHandbuch) {
+TEST(RechnerAusgaben, EveryColumnIsInHelpAndManual) {
   std::ifstream datei(std::string(KALVORA_MAN) + "/kalvora-rechner.1");
   ASSERT_TRUE(datei) << "manual page not found";
   const std::string handbuch{std::istreambuf_iterator<char>(datei), {}};

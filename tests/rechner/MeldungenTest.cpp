@@ -23,7 +23,7 @@ const std::string kHilfe = "\n(kalvora-rechner --help zeigt den Aufruf)\n";
 // Every name a message shows goes through the escaping of cell values: a
 // file name, an option, a command, a separator, an output file. Nothing
 // reaches the terminal as a control.
-TEST(RechnerMeldungen, NamenMitSteuerzeichenErscheinenMaskiert) {
+TEST(RechnerMeldungen, NamesWithControlBytesAreShownEscaped) {
   const struct {
     std::vector<std::string> argumente;
     std::string meldungen;
@@ -53,7 +53,7 @@ TEST(RechnerMeldungen, NamenMitSteuerzeichenErscheinenMaskiert) {
 
 // A wage field holds 7 places before the point: 9999999.99 at most, as the
 // help says; a third decimal beyond it is refused. A sign may be "+".
-TEST(RechnerMeldungen, BetraegeBisZumRandDesFeldes) {
+TEST(RechnerMeldungen, AmountsUpToTheEdgeOfTheField) {
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                 "Steuerklasse,Bruttolohn\n"
                                 "1,9999999.999\n"
@@ -73,7 +73,7 @@ TEST(RechnerMeldungen, BetraegeBisZumRandDesFeldes) {
 
 // A header over 1 MiB cannot be read, so nothing can be computed: status 2,
 // and the message does not claim it was passed over.
-TEST(RechnerMeldungen, UeberlangeKopfzeile) {
+TEST(RechnerMeldungen, AnOverlongHeader) {
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                 "Bruttolohn," + std::string(2 << 20, '9') + "\n1\n");
   EXPECT_EQ(lauf.status, 2);
@@ -83,7 +83,7 @@ TEST(RechnerMeldungen, UeberlangeKopfzeile) {
 
 // Started with its standard input closed, the program says so instead of
 // calling the input empty; a job that needs no input runs.
-TEST(RechnerMeldungen, GeschlosseneStandardeingabe) {
+TEST(RechnerMeldungen, AClosedStandardInput) {
   TempOrdner ordner;
   const auto lauf = [&](const std::string& argumente) {
     const std::string befehl = "'" + std::string(KALVORA_RECHNER_PROGRAMM) + "' " + argumente +
@@ -107,7 +107,7 @@ TEST(RechnerMeldungen, GeschlosseneStandardeingabe) {
 // Pass-through columns come back byte for byte, but for what the help names:
 // a field holding CR is quoted (an unquoted lone CR is data, not a line end),
 // a NUL byte is left out. The computed columns are those of the plain row.
-TEST(RechnerMeldungen, DurchgereichtesFeldMitCrUndNul) {
+TEST(RechnerMeldungen, APassedThroughFieldWithCrAndNul) {
   const std::string eingabe("Name,Steuerklasse,Bruttolohn\nN\rO,1,4000\nN\0O,1,4000\nN,1,4000\n",
                             60);
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"}, eingabe);
@@ -149,7 +149,7 @@ TEST(RechnerMeldungen, FormelnEntschaerfen) {
 
 // kurve -o saves through the one routine: a link to a FIFO is refused with
 // a message naming it, and the FIFO stays.
-TEST(RechnerMeldungen, KurveErsetztKeinenFifo) {
+TEST(RechnerMeldungen, TheChartReplacesNoFifo) {
   TempOrdner ordner;
   const std::filesystem::path rohr = ordner.pfad() / "p";
   ASSERT_EQ(::mkfifo(rohr.c_str(), 0666), 0);

@@ -20,7 +20,7 @@ namespace kalvora {
 namespace {
 
 // A job whose result is not a finite number gets a row error, not "inf".
-TEST(RechnerLohn, UnendlichesErgebnisIstEinZeilenfehler) {
+TEST(RechnerLohn, AnInfiniteResultIsARowError) {
   struct Unendlich : CsvAuftrag {
     std::span<const EingabeSpalte> Eingaben() const override { return spalten; }
     std::span<const AusgabeSpalte> Ausgaben() const override { return ausgaben; }
@@ -41,7 +41,7 @@ TEST(RechnerLohn, UnendlichesErgebnisIstEinZeilenfehler) {
 
 // On a terminal a job that runs longer than a second shows how far it is,
 // and clears the line at the end; elsewhere nothing is written.
-TEST(RechnerFortschritt, NurAmTerminalUndErstNachEinerSekunde) {
+TEST(RechnerFortschritt, OnlyOnATerminalAndOnlyAfterOneSecond) {
   std::string faelle = "Steuerklasse,Bruttolohn\n";
   for (int i = 0; i < 3000; ++i) faelle += "1," + std::to_string(1000 + i) + "\n";
   auto uhr = [] {
@@ -74,7 +74,7 @@ TEST(RechnerFortschritt, NurAmTerminalUndErstNachEinerSekunde) {
 // --ohne-kopf, and the header alone without it: joined in order, the same
 // bytes as the whole file in one run. (A failing row stands in the first
 // part here: its message counts the lines of its part.)
-TEST(RechnerOhneKopf, TeileHintereinanderGebenDieGanzeAusgabe) {
+TEST(RechnerOhneKopf, PartsOneAfterAnotherGiveTheWholeOutput) {
   const struct {
     std::string befehl, kopf, teil1, teil2;
   } faelle[] = {
@@ -136,7 +136,7 @@ TEST(RechnerInSchritten, GibtDieBytesDesProgramms) {
   }
 }
 
-TEST(RechnerLohn, UnbrauchbareAufrufeGebenStatus2) {
+TEST(RechnerLohn, UnusableCallsGiveStatus2) {
   const struct {
     std::vector<std::string> argumente;
     std::string eingabe;

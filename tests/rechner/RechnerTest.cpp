@@ -39,7 +39,7 @@ const char* const kAlleSpalten =
     "KiStPflicht,Altersentlastung,Steuerklasse,Kinderfreibetraege,Freibetrag,"
     "Versorgungsbezuege,Bruttolohn,SteuerpflLohn,SVpflLohn,AbzugZuzahlung";
 
-TEST(RechnerLohn, FehlendeSpaltenNehmenDieStartwerteDesFormulars) {
+TEST(RechnerLohn, MissingColumnsTakeTheFormsStartValues) {
   const auto kurz = LohnErgebnis("Steuerklasse,Bruttolohn", "1,4000");
   EXPECT_EQ(kurz, LohnErgebnis(kAlleSpalten, "1,0,1,1,1,1,1,1,0,1,0,0,0,4000,4000,4000,0"));
   EXPECT_EQ(kurz, LohnErgebnis("Steuerklasse,Bruttolohn,SteuerpflLohn,SVpflLohn", "1,4000,,"));
@@ -48,7 +48,7 @@ TEST(RechnerLohn, FehlendeSpaltenNehmenDieStartwerteDesFormulars) {
   EXPECT_NE(kurz[0], "0.00");  // some wage tax is due
 }
 
-TEST(RechnerLohn, UebernahmeWieEnterImFormular) {
+TEST(RechnerLohn, TakingOverLikeEnterInTheForm) {
   // SVpflLohn follows the taxable wage, not the gross wage.
   EXPECT_EQ(LohnErgebnis("Steuerklasse,Bruttolohn,SteuerpflLohn", "1,4000,3000"),
             LohnErgebnis("Steuerklasse,Bruttolohn,SteuerpflLohn,SVpflLohn", "1,4000,3000,3000"));
@@ -91,7 +91,7 @@ TEST(RechnerLohn, FehlerhafteZeilenBehaltenIhrenPlatz) {
   }
 }
 
-TEST(RechnerLohn, EingabespaltenUnveraendertZurueck) {
+TEST(RechnerLohn, InputColumnsComeBackUnchanged) {
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                 "\xEF\xBB\xBF"
                                 "Bruttolohn,Steuerklasse\r\n\"4000,50\",\" 1\"\r\n");
@@ -106,7 +106,7 @@ TEST(RechnerLohn, EingabespaltenUnveraendertZurueck) {
 
 // A file saved by a spreadsheet in a German setting: semicolons, decimal
 // commas, Windows-1252. It comes back in the same form.
-TEST(RechnerLohn, DeutscheTabellenkalkulation) {
+TEST(RechnerLohn, AGermanSpreadsheetComesBackInItsForm) {
   const Lauf komma = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                  "Name,Steuerklasse,Bruttolohn\nM\xFCller,1,3000.50\n");
   const Lauf semikolon = RechnerLauf({"--stamm", kDistStamm, "lohn"},
@@ -172,7 +172,7 @@ TEST(RechnerLohn, AndereSpaltenWerdenDurchgereicht) {
   EXPECT_NE(keine.meldungen.find("keine Spalte ist eine Eingabe"), std::string::npos);
 }
 
-TEST(RechnerLohn, LeerzeilenWerdenUebersprungen) {
+TEST(RechnerLohn, EmptyLinesAreSkipped) {
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                 "\nSteuerklasse,Bruttolohn\n1,3000\n\n  \r\n1,4000\n7\n\n");
   EXPECT_EQ(lauf.status, 1);
@@ -185,7 +185,7 @@ TEST(RechnerLohn, LeerzeilenWerdenUebersprungen) {
             "Zeile 2: 3 Felder statt 2");
 }
 
-TEST(RechnerNetto, SpalteNettolohnOderAlsAelterenNamenBruttolohn) {
+TEST(RechnerNetto, ColumnNettolohnOrBruttolohnAsItsOlderName) {
   const Lauf neu =
       RechnerLauf({"--stamm", kDistStamm, "netto"}, "Steuerklasse,Nettolohn\n1,2000\n");
   const Lauf alt =
@@ -198,7 +198,7 @@ TEST(RechnerNetto, SpalteNettolohnOderAlsAelterenNamenBruttolohn) {
 
 // Messages about the master data name the file as given and say in German
 // what is wrong; the hint at --help is for calls that cannot be understood.
-TEST(RechnerStamm, MeldungenNennenDieDateiUndDenGrund) {
+TEST(RechnerStamm, MessagesNameTheFileAndTheReason) {
   const fs::path ordner = fs::temp_directory_path() / "kalvora-rechner-stamm";
   fs::create_directories(ordner / "sd");
   const std::string beschaedigt = (ordner / "sd" / "meine.dat").string();
@@ -227,7 +227,7 @@ TEST(RechnerStamm, MeldungenNennenDieDateiUndDenGrund) {
 
 // Whatever the input holds, an error quotes at most about 60 characters of
 // it, a record over 1 MiB is passed over, and the output stays CSV.
-TEST(RechnerLohn, FeindseligeEingabe) {
+TEST(RechnerLohn, HostileInput) {
   const std::string riesig(2 << 20, '9');
   const Lauf kopf = RechnerLauf({"--stamm", kDistStamm, "lohn"}, "Bruttolohn," + riesig + "\n1\n");
   EXPECT_EQ(kopf.status, 2);
@@ -259,7 +259,7 @@ TEST(RechnerLohn, FeindseligeEingabe) {
   EXPECT_EQ(zeilen[5].back(), "");
 }
 
-TEST(RechnerLohn, ZeilenendenNurCrUndOffeneAnfuehrungszeichen) {
+TEST(RechnerLohn, LineEndsOnlyCrAndOpenQuotes) {
   const Lauf cr =
       RechnerLauf({"--stamm", kDistStamm, "lohn"}, "Steuerklasse,Bruttolohn\r1,3000\r1,4000\r");
   EXPECT_EQ(cr.status, 2);
@@ -275,7 +275,7 @@ TEST(RechnerLohn, ZeilenendenNurCrUndOffeneAnfuehrungszeichen) {
       << offen.meldungen;
 }
 
-TEST(RechnerLohn, NegativeTageOderWochenSindEinFehler) {
+TEST(RechnerLohn, NegativeDaysOrWeeksAreAnError) {
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                 "Steuertabelle,TageWochen,Steuerklasse,Bruttolohn\n"
                                 "2,-9,1,1500\n3,-1,1,1500\n1,-9,1,1500\n2,9,1,1500\n");
@@ -311,7 +311,7 @@ TEST(RechnerHilfe, ErklaertMitBeispiel) {
   EXPECT_NE(bedienung.find("9999999,99"), std::string::npos);
 }
 
-TEST(RechnerEst, GrundUndSplittingtabelle) {
+TEST(RechnerEst, GeneralAndSplittingTable) {
   const Lauf lauf = RechnerLauf({"est"}, "ZvE,Tabelle\n50000,1\n100000,2\n0,1\n5000\n,3\n");
   EXPECT_EQ(lauf.status, 1);
   const auto zeilen = CsvZeilen(lauf.aus);
@@ -328,7 +328,7 @@ TEST(RechnerEst, GrundUndSplittingtabelle) {
   EXPECT_NE(zeilen[5].back(), "");  // table 3
 }
 
-TEST(RechnerNetto, GefundenerBruttolohnGibtDenNettolohn) {
+TEST(RechnerNetto, TheFoundGrossWageGivesTheNetWage) {
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "netto"},
                                 "Steuerklasse,Kinderfreibetraege,Bruttolohn,AbzugZuzahlung\n"
                                 "1,0,3000,-100\n5,0,2000,0\n3,2,0,0\n1,0,-100,0\n");
@@ -352,7 +352,7 @@ TEST(RechnerNetto, GefundenerBruttolohnGibtDenNettolohn) {
   }
 }
 
-TEST(RechnerTabelle, Utf8UndCp437GebenDieselbenZeilen) {
+TEST(RechnerTabelle, Utf8AndCp437GiveTheSameLines) {
   const Lauf utf8 = RechnerLauf({"tabelle", "1.", "0", "100"}, "");
   const Lauf roh = RechnerLauf({"tabelle", "1", "0", "100", "--cp437"}, "");
   ASSERT_EQ(utf8.status, 0) << utf8.meldungen;
@@ -368,7 +368,7 @@ TEST(RechnerTabelle, Utf8UndCp437GebenDieselbenZeilen) {
   EXPECT_EQ(umgesetzt, utf8.aus);
 }
 
-TEST(RechnerTabelle, PrueftWieDieTabellenmaske) {
+TEST(RechnerTabelle, ChecksLikeTheTableForm) {
   for (const char* von : {"9000000", "-.5", "-,5", "-1"}) {
     const Lauf lauf = RechnerLauf({"tabelle", "10", von, von}, "");
     EXPECT_EQ(lauf.status, 0) << von << ": " << lauf.meldungen;

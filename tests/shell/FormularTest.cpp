@@ -47,7 +47,7 @@ struct Formularlauf : Prueflauf {
     felder.push_back(feld(2, &c));
     felder.back().hoch = [] { return 0; };
     Formularfeld t = feld(3, nullptr);
-    t.art = Feldart::Text;
+    t.art = Feldinhalt::Text;
     t.text = &name;
     t.feld.FeldVerboten = "\"";
     felder.push_back(t);
