@@ -1,6 +1,5 @@
 #include "csvlauf/Eingabefeld.h"
 
-#include <cmath>
 
 #include "common/ZahlText.h"
 #include "common/Zitat.h"
@@ -71,7 +70,9 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   double wert = gelesen.wert;
   // The most a field shows: its places before the point, all nines, with two
   // decimals (9999999.99 for seven); a third decimal beyond it is refused.
-  const double hoechstens = std::pow(10.0, art.vorkomma) - 0.01;
+  double zehnHoch = 1;  // exact: every power of ten up to 1e22 is a double
+  for (int i = 0; i < art.vorkomma; ++i) zehnHoch *= 10;
+  const double hoechstens = zehnHoch - 0.01;
   if (wert - hoechstens > 1e-6)
     return {0, Zitat(zelle) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")"};
   if (!RegelAnwenden(art, wert))
