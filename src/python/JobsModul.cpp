@@ -54,9 +54,10 @@ Texte TexteAus(const py::handle& spalte, const std::string& name, std::size_t ze
 // Runs job `befehl` over the columns `namen` (`spalten` like them: float64
 // arrays or sequences of texts, numbers and None). Returns the names of the
 // output columns, their values (one row per column), the rows with a fault
-// and the faults.
+// and the faults. Computes on up to `faeden` threads.
 py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& namen,
-                  const py::list& spalten, std::size_t zeilen, const PyStamm& stamm) {
+                  const py::list& spalten, std::size_t zeilen, const PyStamm& stamm,
+                  unsigned faeden) {
   const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, stamm.stamm);
   std::string fehler;
   const std::vector<std::size_t> zuordnung = SpaltenZuordnung(namen, *auftrag, fehler);
@@ -88,7 +89,7 @@ py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& nam
   auto e = std::make_unique<Spaltenergebnis>();
   {
     py::gil_scoped_release ohneGil;
-    *e = SpaltenRechnen(*auftrag, daten, zeilen);
+    *e = SpaltenRechnen([&] { return Auftrag(befehl, stamm.stamm); }, daten, zeilen, faeden);
   }
   py::list ausgaben;
   for (const AusgabeSpalte& a : auftrag->Ausgaben()) ausgaben.append(a.name);
@@ -161,7 +162,7 @@ std::vector<long> Zuordnen(const std::string& befehl, const std::vector<std::str
 void JobsBinden(py::module_& m) {
   m.def("zuordnen", &Zuordnen, py::arg("befehl"), py::arg("namen"));
   m.def("rechnen", &Rechnen, py::arg("befehl"), py::arg("namen"), py::arg("spalten"),
-        py::arg("zeilen"), py::arg("stamm"));
+        py::arg("zeilen"), py::arg("stamm"), py::arg("faeden"));
   m.def("eingaben", &Eingaben, py::arg("befehl"));
   m.def("ausgaben", &Ausgaben, py::arg("befehl"));
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,9 +43,13 @@ std::vector<std::size_t> SpaltenZuordnung(std::span<const std::string> namen,
 // reads back as the same value, which the field checks then take as typed.
 std::string Zellentext(double wert);
 
-// Computes `zeilen` rows. Every cell is checked as a CSV cell of the same
-// text; a number as Zellentext writes it.
-Spaltenergebnis SpaltenRechnen(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten,
-                               std::size_t zeilen);
+// Makes the job anew: each thread computes with its own.
+using Auftragsquelle = std::function<std::unique_ptr<CsvAuftrag>()>;
+
+// Computes `zeilen` rows, on up to `faeden` threads (parts of the rows one
+// after the other). Every cell is checked as a CSV cell of the same text; a
+// number as Zellentext writes it.
+Spaltenergebnis SpaltenRechnen(const Auftragsquelle& auftrag, std::span<const Spaltendaten> spalten,
+                               std::size_t zeilen, unsigned faeden);
 
 }  // namespace kalvora

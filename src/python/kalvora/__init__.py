@@ -143,7 +143,15 @@ def _zellen(serie, name):
     raise TypeError(f"Spalte {name}: der Datentyp {typ} wird nicht genommen (Zahlen oder Texte)")
 
 
-def _rechnen(befehl, daten, stamm):
+def _faeden(faeden):
+    if faeden is None:
+        return len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    if isinstance(faeden, bool) or not isinstance(faeden, int) or faeden < 1:
+        raise ValueError("faeden: eine ganze Zahl ab 1")
+    return faeden
+
+
+def _rechnen(befehl, daten, stamm, faeden=None):
     rahmen = _rahmen(daten)
     namen = [str(n) for n in rahmen.columns]
     zuordnung = _k.zuordnen(befehl, namen)
@@ -151,7 +159,7 @@ def _rechnen(befehl, daten, stamm):
         None if z < 0 else _zellen(rahmen.iloc[:, i], namen[i]) for i, z in enumerate(zuordnung)
     ]
     ausgaben, werte, fehlerzeilen, fehler = _k.rechnen(
-        befehl, namen, spalten, len(rahmen), _stamm(stamm)
+        befehl, namen, spalten, len(rahmen), _stamm(stamm), _faeden(faeden)
     )
     spalte = np.full(len(rahmen), "", dtype=object)
     spalte[fehlerzeilen] = fehler
@@ -160,12 +168,12 @@ def _rechnen(befehl, daten, stamm):
     return pd.concat([rahmen, ergebnis], axis=1)
 
 
-def lohn(daten, stamm=None):
-    return _rechnen("lohn", daten, stamm)
+def lohn(daten, stamm=None, *, faeden=None):
+    return _rechnen("lohn", daten, stamm, faeden)
 
 
-def netto(daten, stamm=None):
-    return _rechnen("netto", daten, stamm)
+def netto(daten, stamm=None, *, faeden=None):
+    return _rechnen("netto", daten, stamm, faeden)
 
 
 def est(zve, tabelle):
@@ -227,6 +235,8 @@ def _ausgabezeilen(befehl):
 
 _DATEN = """daten: ein pandas.DataFrame oder ein dict von Spaltennamen und Arrays.
     stamm: Stammdaten, der Pfad einer Stamm.dat oder None (die mitgelieferten).
+    faeden: wie viele Threads rechnen (None: so viele Kerne, wie der Prozess
+    nutzen darf).
 
     Eingabespalten (beliebige Auswahl und Reihenfolge; eine fehlende Spalte,
     NaN oder None nimmt den Startwert des Formulars):
