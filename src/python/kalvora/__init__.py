@@ -102,8 +102,18 @@ class Stammdaten:
     def __eq__(self, anderer):
         return isinstance(anderer, Stammdaten) and self._s == anderer._s
 
+    def __reduce__(self):
+        # To another process (a Dask worker) as the bytes of its file.
+        return (_aus_bytes, (self.bytes(),))
+
     def __repr__(self):
         return "Stammdaten(" + ", ".join(f"{n}={w!r}" for n, w in self.als_dict().items()) + ")"
+
+
+def _aus_bytes(text):
+    s = Stammdaten.__new__(Stammdaten)
+    object.__setattr__(s, "_s", _k.Stamm.aus_text(text))
+    return s
 
 
 def _stamm(stamm):
