@@ -173,9 +173,10 @@ def _rechnen(befehl, daten, stamm, faeden=None):
     )
     spalte = np.full(len(rahmen), "", dtype=object)
     spalte[fehlerzeilen] = fehler
-    ergebnis = pd.DataFrame(dict(zip(ausgaben, werte)), index=rahmen.index)
-    ergebnis["Fehler"] = spalte
-    return pd.concat([rahmen, ergebnis], axis=1)
+    # The values as they came, one block of columns, and Fehler beside them.
+    ergebnis = pd.DataFrame(werte.T, columns=ausgaben, index=rahmen.index, copy=False)
+    fehlerspalte = pd.DataFrame({"Fehler": spalte}, index=rahmen.index, copy=False)
+    return pd.concat([rahmen, ergebnis, fehlerspalte], axis=1, copy=False)
 
 
 def lohn(daten, stamm=None, *, faeden=None):
