@@ -69,3 +69,37 @@ def rechner_csv_text(aus):
 
     kopf = aus[: aus.index(b"\n")].decode().split(",")
     return kopf, pd.read_csv(io.BytesIO(aus), dtype=str, keep_default_na=False)
+
+
+def test_rechnet_ohne_gil():
+    # While the C++ loop runs, another Python thread keeps counting at a good
+    # share of the pace it counts at alone. With the GIL held it could count
+    # only in the one switch interval (5 ms) before the call, 2 % of it.
+    import threading
+    import time
+
+    from kalvora import _kalvora
+
+    rahmen = faelle(1_000_000, seed=9)
+    spalten = [np.ascontiguousarray(rahmen[n].to_numpy(dtype=float)) for n in rahmen.columns]
+    stand = {"zaehler": 0, "weiter": True}
+
+    def zaehlen():
+        while stand["weiter"]:
+            stand["zaehler"] += 1
+
+    faden = threading.Thread(target=zaehlen)
+    faden.start()
+    try:
+        anfang, t = stand["zaehler"], time.perf_counter()
+        time.sleep(0.1)
+        allein = (stand["zaehler"] - anfang) / (time.perf_counter() - t)
+        anfang, t = stand["zaehler"], time.perf_counter()
+        _kalvora.rechnen("lohn", list(rahmen.columns), spalten, len(rahmen),
+                         kalvora.Stammdaten()._s, 1)
+        dauer = time.perf_counter() - t
+        waehrenddessen = (stand["zaehler"] - anfang) / dauer
+    finally:
+        stand["weiter"] = False
+        faden.join()
+    assert dauer > 0.1 and waehrenddessen > 0.1 * allein, (dauer, waehrenddessen, allein)
