@@ -64,6 +64,13 @@ def test_kurve_wie_rechner():
                                   erwartet.replace("", "nan").to_numpy(dtype=float))
 
 
+def test_kurve_eines_falls_aus_einer_zeile():
+    zeile = pd.DataFrame({"Name": ["Meier"], "Steuerklasse": [3], "Kinderfreibeträge": [1.0],
+                          "Freibetrag": [np.nan]}).iloc[0]
+    pd.testing.assert_frame_equal(kalvora.kurve(zeile, bis=2000),
+                                  kalvora.kurve(Steuerklasse=3, Kinderfreibetraege=1, bis=2000))
+
+
 def rechner_csv_text(aus):
     import io
 

@@ -216,10 +216,15 @@ def kurve(fall=None, *, von=None, bis=None, schritt=None, klasse=None, stamm=Non
         argumente += ["--klasse", ",".join(_text(k, "klasse") for k in klassen)]
     werte = dict(fall.items()) if fall is not None else {}
     werte.update(spalten)
-    for name, wert in werte.items():
-        if wert is None or (isinstance(wert, float) and wert != wert):
-            continue
-        argumente += ["--" + str(name), _text(wert, str(name))]
+    if werte:
+        # The columns of lohn by their names, as a row under a CSV header:
+        # other columns are left aside, a mistyped name is refused.
+        namen = [str(n) for n in werte]
+        eingaben = [e[0] for e in _k.eingaben("lohn")]
+        for name, z, wert in zip(namen, _k.zuordnen("lohn", namen), werte.values()):
+            if z < 0 or wert is None or (isinstance(wert, float) and wert != wert):
+                continue
+            argumente += ["--" + eingaben[z], _text(wert, name)]
     namen, werte = _k.kurve(argumente, _stamm(stamm))
     return pd.DataFrame(dict(zip(namen, werte)))
 
@@ -342,7 +347,8 @@ kurve.__doc__ = (
     """Ein Fall über einen Bereich von Bruttolöhnen wie kalvora-rechner kurve --csv.
 
     fall: der Fall als dict oder Series (etwa eine Zeile eines DataFrame),
-    mit den Spalten von lohn; einzelne Spalten auch als Schlüsselwörter
+    mit den Spalten von lohn (andere Spalten bleiben beiseite, NaN nimmt
+    den Startwert); einzelne Spalten auch als Schlüsselwörter
     (kurve(Steuerklasse=3, Kinderfreibetraege=2)). SteuerpflLohn und
     SVpflLohn folgen dem Bruttolohn jeder Stufe und sind nicht anzugeben.
     von, bis, schritt: der Bereich in DM (Start 0 bis 10000 in Schritten von
