@@ -122,12 +122,6 @@ double ZahlGerundetWert(double wert, int nachkommastellen) {
   StellenPruefen(nachkommastellen);
   const double betrag = std::fabs(wert);
   if (!std::isfinite(wert) || betrag >= kGanzAb) return wert;
-  // A value that is already the double of a decimal with these places (an
-  // amount to the pfennig) is its own rounding: below 10^11 it lies closer to
-  // that decimal than half of the last place.
-  const auto teiler = static_cast<double>(kZehnerpotenz[nachkommastellen]);
-  if (betrag < 1e11 && std::nearbyint(betrag * teiler) / teiler == betrag)
-    return wert == 0 ? 0.0 : wert;
   const std::uint64_t ganz = GerundetGanz(betrag, nachkommastellen);
   double gerundet = 0;
   if (ganz < (std::uint64_t{1} << 53)) {

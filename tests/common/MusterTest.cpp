@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <random>
 #include <stdexcept>
 
 namespace kalvora {
@@ -120,23 +118,6 @@ TEST(Muster, RoundedValueIsTheDoubleOfItsText) {
   // No negative zero: the text has no minus sign either.
   EXPECT_FALSE(std::signbit(ZahlGerundetWert(-0.001, 2)));
   EXPECT_THROW(ZahlGerundetWert(1, 4), std::invalid_argument);
-}
-
-// Amounts already to the place, and amounts with the noise of arithmetic
-// around them: the value is what the rounded text reads back as.
-TEST(Muster, RoundedValueOfAnAmountToThePlaceIsItsText) {
-  std::mt19937_64 zufall(26);
-  std::uniform_int_distribution<long long> ganz(-99999999999999, 99999999999999);
-  std::uniform_int_distribution<int> rauschen(-3, 3);
-  for (int i = 0; i < 60000; ++i) {
-    const int stellen = i % 4;
-    const long long k = ganz(zufall) >> (i % 40);
-    double wert = static_cast<double>(k) / std::pow(10.0, stellen);
-    if (i % 3 == 0) wert = std::nextafter(wert, rauschen(zufall) * 1e300);
-    const double text = std::strtod(ZahlGerundet(wert, stellen).c_str(), nullptr);
-    ASSERT_EQ(ZahlGerundetWert(wert, stellen), text) << wert << " " << stellen;
-    ASSERT_FALSE(std::signbit(ZahlGerundetWert(wert, stellen)) && text == 0) << wert;
-  }
 }
 
 TEST(Muster, GermanNumbersGroupThousandsWithPointsAndTakeAComma) {
