@@ -9,7 +9,6 @@ import subprocess
 
 import numpy as np
 import pandas as pd
-import pytest
 
 BIN = os.environ.get("KALVORA_BIN", "")
 QUELLE = os.environ.get("KALVORA_SOURCE", os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -18,7 +17,7 @@ RECHNER = os.path.join(BIN, "kalvora-rechner")
 
 
 def rechner(argumente, eingabe=b"", stamm=STAMM):
-    """kalvora-rechner with `argumente`; its output and exit status."""
+    """The output of kalvora-rechner with `argumente` (status 0, or 1 for a failed row)."""
     vorn = ["--stamm", stamm] if stamm else []
     lauf = subprocess.run([RECHNER, *vorn, *argumente], input=eingabe, capture_output=True,
                           timeout=600)
@@ -26,12 +25,16 @@ def rechner(argumente, eingabe=b"", stamm=STAMM):
     return lauf.stdout
 
 
-def rechner_csv(befehl, rahmen, stamm=STAMM):
-    """The tool's result for the rows of `rahmen` (written by pandas as a user
-    writes them): its header and its fields as texts."""
-    aus = rechner([befehl], rahmen.to_csv(index=False).encode(), stamm)
+def als_tabelle(aus):
+    """The tool's CSV output: its header and its fields as texts."""
     kopf = aus[: aus.index(b"\n")].decode().split(",")
     return kopf, pd.read_csv(io.BytesIO(aus), dtype=str, keep_default_na=False)
+
+
+def rechner_csv(befehl, rahmen, stamm=STAMM):
+    """The tool's result for the rows of `rahmen`, written by pandas as a user
+    writes them."""
+    return als_tabelle(rechner([befehl], rahmen.to_csv(index=False).encode(), stamm))
 
 
 _ZEILE = re.compile(r"^Zeile \d+(, |: )")
@@ -87,8 +90,3 @@ def faelle(n, seed=1994, fehlerhaft=0.001):
     rahmen.loc[drittel[1], ["Steuertabelle", "TageWochen"]] = [2, -1]
     rahmen.loc[drittel[2], "Bruttolohn"] = 12_345_678.5
     return rahmen
-
-
-@pytest.fixture(scope="session")
-def stamm_pfad():
-    return STAMM

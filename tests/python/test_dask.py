@@ -11,7 +11,7 @@ import time
 import pandas as pd
 import pytest
 
-from conftest import RECHNER, STAMM, faelle, gleich_rechner
+from conftest import RECHNER, STAMM, als_tabelle, faelle, gleich_rechner
 
 distributed = pytest.importorskip("distributed")
 import kalvora  # noqa: E402
@@ -59,10 +59,7 @@ def werkzeug(eingabe):
     with open(eingabe, "rb") as ein:
         aus = subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=ein, capture_output=True,
                              timeout=300).stdout
-    import io
-
-    kopf = aus[: aus.index(b"\n")].decode().split(",")
-    return kopf, pd.read_csv(io.BytesIO(aus), dtype=str, keep_default_na=False)
+    return als_tabelle(aus)
 
 
 def test_eine_million_zeilen_auf_zwei_workern(cluster, tmp_path):

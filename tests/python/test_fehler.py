@@ -115,3 +115,12 @@ def test_tabelle_und_kurve_weisen_ab(aufruf, meldung):
 def test_tabelle_nimmt_keine_listen():
     with pytest.raises(TypeError, match="nr"):
         kalvora.tabelle([1], 0, 100)
+
+
+def test_spalten_mit_fehlenden_werten_von_pandas():
+    # pandas' own missing values are empty cells: the form's start value.
+    e = kalvora.lohn({"Steuerklasse": pd.Series([1, pd.NA], dtype="Int64"),
+                      "Bruttolohn": pd.Series(["3000", pd.NA], dtype="string")})
+    assert e["Fehler"].tolist() == ["", ""]
+    assert e["Lohnsteuer"].tolist() == [441.50, 0.0]
+    assert e["Nettolohn"][1] == 0.0

@@ -5,7 +5,7 @@ import numpy as np
 import pandas as pd
 
 import kalvora
-from conftest import faelle, gleich_rechner, rechner, rechner_csv
+from conftest import als_tabelle, faelle, gleich_rechner, rechner, rechner_csv
 
 LOHN = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "PVBeitrag",
         "AKBeitrag", "Nettolohn", "Auszahlung"]
@@ -56,7 +56,7 @@ def test_tabelle_wie_rechner():
 def test_kurve_wie_rechner():
     argumente = ["kurve", "--csv", "--von", "0", "--bis", "8000", "--schritt", "250",
                  "--klasse", "1,3", "--Kinderfreibetraege", "1.5", "--KiStPflicht", "0"]
-    kopf, erwartet = rechner_csv_text(rechner(argumente))
+    kopf, erwartet = als_tabelle(rechner(argumente))
     ergebnis = kalvora.kurve(von=0, bis=8000, schritt=250, klasse=[1, 3],
                              Kinderfreibetraege=1.5, KiStPflicht=0)
     assert list(ergebnis.columns) == kopf
@@ -69,13 +69,6 @@ def test_kurve_eines_falls_aus_einer_zeile():
                           "Freibetrag": [np.nan]}).iloc[0]
     pd.testing.assert_frame_equal(kalvora.kurve(zeile, bis=2000),
                                   kalvora.kurve(Steuerklasse=3, Kinderfreibetraege=1, bis=2000))
-
-
-def rechner_csv_text(aus):
-    import io
-
-    kopf = aus[: aus.index(b"\n")].decode().split(",")
-    return kopf, pd.read_csv(io.BytesIO(aus), dtype=str, keep_default_na=False)
 
 
 def test_rechnet_ohne_gil():
