@@ -71,11 +71,7 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   double wert = gelesen.wert;
   // The most a field shows: its places before the point, all nines, with two
   // decimals (9999999.99 for seven); a third decimal beyond it is refused.
-  static constexpr double kZehnHoch[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double zehnHoch = art.vorkomma >= 0 && art.vorkomma < 16 ? kZehnHoch[art.vorkomma]
-                                                                 : std::pow(10.0, art.vorkomma);
-  const double hoechstens = zehnHoch - 0.01;
+  const double hoechstens = std::pow(10.0, art.vorkomma) - 0.01;
   if (wert - hoechstens > 1e-6)
     return {0, Zitat(zelle) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")"};
   if (!RegelAnwenden(art, wert))
