@@ -4,7 +4,6 @@ a fresh virtual environment, prints what the README shows."""
 import os
 import re
 import subprocess
-import sys
 
 from conftest import QUELLE
 
@@ -13,7 +12,7 @@ def abschnitt():
     with open(os.path.join(QUELLE, "README.md"), encoding="utf-8") as f:
         text = f.read()
     teil = text[text.index("### Python: the module `kalvora`"):]
-    installation = re.search(r"```\n(python3 -m venv.*?)```", teil, re.S).group(1)
+    installation = re.search(r"```\n(/usr/bin/python3 -m venv.*?)```", teil, re.S).group(1)
     beispiel = re.search(r"```python\n(.*?)```", teil, re.S).group(1)
     ausgabe = re.search(r"```text\n(.*?)```", teil, re.S).group(1)
     return installation, beispiel, ausgabe
@@ -24,10 +23,9 @@ def test_readme_beispiel_in_frischer_umgebung(tmp_path):
     assert len(beispiel.strip().splitlines()) == 5
     umgebung = dict(os.environ, HOME=str(tmp_path), PIP_NO_CACHE_DIR="1", PIP_NO_INDEX="1")
     umgebung.pop("PYTHONPATH", None)  # only what the install put there
-    # The README's commands, with Debian's python3 (the one the module's
-    # packages are for) and the repository as the current folder.
-    skript = installation.replace("python3 -m venv", f"{sys.executable} -m venv", 1)
-    subprocess.run(["sh", "-ec", skript], cwd=QUELLE, env=umgebung, check=True, timeout=1200)
+    # The README's commands as written, in the repository's root.
+    subprocess.run(["sh", "-ec", installation], cwd=QUELLE, env=umgebung, check=True,
+                   timeout=1200)
     python = tmp_path / "kalvora-venv" / "bin" / "python"
     lauf = subprocess.run([str(python), "-c", beispiel], cwd=tmp_path, env=umgebung,
                           capture_output=True, text=True, timeout=120)
