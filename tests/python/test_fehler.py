@@ -124,3 +124,13 @@ def test_spalten_mit_fehlenden_werten_von_pandas():
     assert e["Fehler"].tolist() == ["", ""]
     assert e["Lohnsteuer"].tolist() == [441.50, 0.0]
     assert e["Nettolohn"][1] == 0.0
+
+
+def test_ergebnis_teilt_keinen_speicher_mit_den_daten():
+    brutto = np.array([3000.0, 4000.0])
+    rahmen = pd.DataFrame({"Bruttolohn": [3000.0, 4000.0], "Nettolohn": [1.0, 2.0]})
+    for e in (kalvora.lohn({"Bruttolohn": brutto}), kalvora.lohn(rahmen)):
+        e.iloc[0, 0] = 1.0
+    assert brutto[0] == 3000.0 and rahmen.iloc[0, 0] == 3000.0
+    # A name twice, as in the CSV: the input column passed through, then the result.
+    assert list(kalvora.lohn(rahmen).columns).count("Nettolohn") == 2

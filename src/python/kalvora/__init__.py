@@ -173,7 +173,15 @@ def _rechnen(befehl, daten, stamm, faeden=None):
     )
     spalte = np.full(len(rahmen), "", dtype=object)
     spalte[fehlerzeilen] = fehler
-    # The values as they came, one block of columns, and Fehler beside them.
+    alle = list(rahmen.columns) + list(ausgaben) + ["Fehler"]
+    if len(set(alle)) == len(alle):
+        # Each name once: one frame of copies of the given columns and the
+        # computed ones as they came.
+        spalten = {name: rahmen.iloc[:, i].array.copy() for i, name in enumerate(rahmen.columns)}
+        spalten.update(zip(ausgaben, werte))
+        spalten["Fehler"] = spalte
+        return pd.DataFrame(spalten, index=rahmen.index, copy=False)
+    # A name twice (netto: Nettolohn wanted and reached), as the CSV has it.
     ergebnis = pd.DataFrame(werte.T, columns=ausgaben, index=rahmen.index, copy=False)
     fehlerspalte = pd.DataFrame({"Fehler": spalte}, index=rahmen.index, copy=False)
     return pd.concat([rahmen, ergebnis, fehlerspalte], axis=1, copy=False)
