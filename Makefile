@@ -121,6 +121,15 @@ deb: release web
 clean:
 	rm -rf $(BUILD)
 
+# The Python module kalvora in $(RELEASE)/python/kalvora, the package as it is
+# installed: PYTHONPATH=$(RELEASE)/python python3 -c 'import kalvora'.
+.PHONY: python
+python:
+	$(DEPS)
+	$(CMAKE) -S . -B $(RELEASE) $(GEN) -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CMAKE) --build $(RELEASE) -j $(JOBS) --target python
+
 # The page for the browser in build/web/: index.html, kalvora.js (the engine as
 # WebAssembly inside) and kalvora.css, with Debian's emscripten. Its optimizer
 # runs on node and finds Debian's node modules only through NODE_PATH.

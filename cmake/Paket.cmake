@@ -45,4 +45,10 @@ if(TARGET kalvora-druck)
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
 endif()
 
+# The Python module kalvora (for Debian's python3) needs numpy and pandas, which the
+# programs do not.
+if(TARGET kalvora_python)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy, python3-pandas")
+endif()
+
 include(CPack)

@@ -1,6 +1,7 @@
 #include "common/ZahlText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +41,24 @@ void KuerzesteZiffern(double betrag, std::string& ziffern, int& exponent) {
   while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
 }
 
+// The same for an amount to the pfennig (a whole number too) below 10^13, the
+// values a payroll holds, without the general search: the decimal it stands
+// for has at most 15 significant digits, and two such decimals never read as
+// the same double, so no shorter text reads back as it. False for any other
+// value.
+bool PfennigZiffern(double betrag, std::string& ziffern, int& exponent) {
+  if (!(betrag < 1e13)) return false;
+  const double pfennig = std::nearbyint(betrag * 100);
+  if (pfennig / 100 != betrag) return false;  // the one division rounds as reading k/100 does
+  char puffer[24];
+  const char* ende =
+      std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::uint64_t>(pfennig)).ptr;
+  ziffern.assign(puffer, static_cast<size_t>(ende - puffer));
+  exponent = static_cast<int>(ziffern.size()) - 3;
+  while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+  return true;
+}
+
 }  // namespace
 
 std::string ZahlText(double wert) {
@@ -51,7 +70,8 @@ std::string ZahlText(double wert) {
   // ten of the first of them.
   std::string ziffern;
   int exponent = 0;
-  KuerzesteZiffern(std::fabs(wert), ziffern, exponent);
+  if (!PfennigZiffern(std::fabs(wert), ziffern, exponent))
+    KuerzesteZiffern(std::fabs(wert), ziffern, exponent);
 
   // Digits before the point: exponent + 1 (may be zero or negative).
   const int vorkomma = exponent + 1;

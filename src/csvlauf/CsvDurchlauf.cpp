@@ -25,6 +25,15 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
       gegeben_(new bool[auftrag.Eingaben().size()]()),
       ergebnis_(auftrag.Ausgaben().size()) {}
 
+bool ZeileRechnen(CsvAuftrag& auftrag, const double* werte, const bool* gegeben, double* ergebnis,
+                  std::string& fehler) {
+  if (!auftrag.Rechnen(werte, gegeben, ergebnis, fehler)) return false;
+  const size_t n = auftrag.Ausgaben().size();
+  if (std::all_of(ergebnis, ergebnis + n, [](double x) { return std::isfinite(x); })) return true;
+  fehler = "das Ergebnis ist keine endliche Zahl (Stammdaten prüfen)";
+  return false;
+}
+
 void CsvLauf::EingabeFeld(std::string_view text) {
   if (optionen_.formelnEntschaerfen && IstFormelzelle(text)) {
     schreiber_->Feld(FormelEntschaerft(text));
@@ -76,9 +85,8 @@ void CsvLauf::Zeile() {
   std::fill(gegeben_.get(), gegeben_.get() + werte_.size(), false);
   std::string fehler = zeilen_.Pruefen(werte_.data(), gegeben_.get());
   if (satz.ZuLang()) fehler += ", übergangen";  // the run goes on with the next row
-  if (fehler.empty() && auftrag_.Rechnen(werte_.data(), gegeben_.get(), ergebnis_.data(), fehler) &&
-      !std::all_of(ergebnis_.begin(), ergebnis_.end(), [](double x) { return std::isfinite(x); }))
-    fehler = "das Ergebnis ist keine endliche Zahl (Stammdaten prüfen)";
+  if (fehler.empty())
+    ZeileRechnen(auftrag_, werte_.data(), gegeben_.get(), ergebnis_.data(), fehler);
 
   // The input columns as given; field by field, quoted as needed, where the
   // record is damaged or holds a lone CR or a NUL byte, or where formula

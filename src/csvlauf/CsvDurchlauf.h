@@ -117,6 +117,11 @@ class SpaltenAuftrag : public CsvAuftrag {
   std::vector<AusgabeSpalte> koepfe_;
 };
 
+// One row of a job: Rechnen, and a result that is not a finite number (from
+// master data that make no sense) is a fault of the row too.
+bool ZeileRechnen(CsvAuftrag& auftrag, const double* werte, const bool* gegeben, double* ergebnis,
+                  std::string& fehler);
+
 // Exit status of a pass: every row computed, some row failed, or the input
 // unusable (no header, a repeated column, a column name that looks mistyped).
 enum Beendigung : int { AlleGerechnet = 0, ZeilenFehlerhaft = 1, Unbrauchbar = 2 };

@@ -11,7 +11,13 @@ std::string Zahl(double wert) {
   return ZahlText(wert);
 }
 
-std::string Erlaubt(const FeldArt& art) {
+bool IstZiffer(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string ErlaubteWerte(const FeldArt& art) {
   switch (art.regel) {
     case FeldRegel::Ganz:
       return "erlaubt: " + Zahl(art.von) + " bis " + Zahl(art.bis);
@@ -26,12 +32,6 @@ std::string Erlaubt(const FeldArt& art) {
       return "";
   }
 }
-
-bool IstZiffer(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 std::string_view OhneBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -76,7 +76,7 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   if (wert - hoechstens > 1e-6)
     return {0, Zitat(zelle) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")"};
   if (!RegelAnwenden(art, wert))
-    return {0, Zitat(zelle) + " ist nicht erlaubt (" + Erlaubt(art) + ")"};
+    return {0, Zitat(zelle) + " ist nicht erlaubt (" + ErlaubteWerte(art) + ")"};
   return {wert, {}};
 }
 

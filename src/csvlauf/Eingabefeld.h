@@ -18,6 +18,10 @@ std::string_view OhneBlanks(std::string_view text);
 // point or comma, at least one digit.
 bool IstZahl(std::string_view text);
 
+// The values a field's rule allows, as its messages name them ("erlaubt: 0
+// bis 6"); empty for a field that takes any value it can hold.
+std::string ErlaubteWerte(const FeldArt& art);
+
 // Checks the text of one field and gives its value, or the message saying
 // why the form would not take it.
 struct FeldErgebnis {

@@ -98,10 +98,18 @@ std::string UmlauteUmschreiben(std::string_view name) {
 
 std::string SpaltenZuordnen(const CsvSatz& kopf, std::span<const EingabeSpalte> eingaben,
                             std::vector<size_t>& zuordnung) {
+  std::vector<std::string_view> namen(kopf.Anzahl());
+  for (size_t i = 0; i < kopf.Anzahl(); ++i) namen[i] = kopf[i];
+  return SpaltenZuordnen(namen, eingaben, zuordnung);
+}
+
+std::string SpaltenZuordnen(std::span<const std::string_view> kopf,
+                            std::span<const EingabeSpalte> eingaben,
+                            std::vector<size_t>& zuordnung) {
   zuordnung.clear();
   std::vector<bool> vergeben(eingaben.size(), false);
   bool eingabeDa = false;
-  for (size_t i = 0; i < kopf.Anzahl(); ++i) {
+  for (size_t i = 0; i < kopf.size(); ++i) {
     std::string_view roh = OhneBlanks(kopf[i]);
     if (i == 0 && roh.starts_with("\xEF\xBB\xBF")) roh.remove_prefix(3);  // UTF-8 BOM
     const std::string name = UmlauteUmschreiben(roh);

@@ -29,5 +29,9 @@ std::string UmlauteUmschreiben(std::string_view name);
 // otherwise pass through while its input silently kept its start value.
 std::string SpaltenZuordnen(const CsvSatz& kopf, std::span<const EingabeSpalte> eingaben,
                             std::vector<size_t>& zuordnung);
+// The same for column names given as they are (the columns of a data frame).
+std::string SpaltenZuordnen(std::span<const std::string_view> kopf,
+                            std::span<const EingabeSpalte> eingaben,
+                            std::vector<size_t>& zuordnung);
 
 }  // namespace kalvora

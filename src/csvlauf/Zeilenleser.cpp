@@ -56,13 +56,20 @@ std::string Zeilenleser::Pruefen(double* werte, bool* gegeben) const {
   for (size_t i = 0; i < spalten_; ++i) {
     const size_t feld = zuordnung_[i];
     if (feld == kDurchgereicht) continue;
-    if (OhneBlanks(satz_[i]).empty()) continue;  // as Enter on the untouched field
-    FeldErgebnis geprueft = FeldPruefen(satz_[i], eingaben_[feld].art);
-    if (!geprueft.fehler.empty())
-      return std::string("Spalte ") + eingaben_[feld].name + ": " + geprueft.fehler;
-    werte[feld] = geprueft.wert;
-    gegeben[feld] = true;
+    std::string fehler = ZellePruefen(satz_[i], eingaben_[feld], werte[feld], gegeben[feld]);
+    if (!fehler.empty()) return fehler;
   }
+  return "";
+}
+
+std::string ZellePruefen(std::string_view text, const EingabeSpalte& spalte, double& wert,
+                         bool& gegeben) {
+  if (OhneBlanks(text).empty()) return "";  // as Enter on the untouched field
+  FeldErgebnis geprueft = FeldPruefen(text, spalte.art);
+  if (!geprueft.fehler.empty())
+    return std::string("Spalte ") + spalte.name + ": " + geprueft.fehler;
+  wert = geprueft.wert;
+  gegeben = true;
   return "";
 }
 

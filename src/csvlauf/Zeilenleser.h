@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "csvlauf/Csv.h"
@@ -52,6 +53,13 @@ class Zeilenleser {
   std::vector<size_t> zuordnung_;
   size_t spalten_ = 0;
 };
+
+// Checks one cell of input `spalte`: a value into `wert` and `gegeben` set;
+// an empty or blank cell leaves both alone (as Enter on the untouched field).
+// Returns "Spalte <name>: <message>" when the form would refuse it, empty
+// when not.
+std::string ZellePruefen(std::string_view text, const EingabeSpalte& spalte, double& wert,
+                         bool& gegeben);
 
 // A row's fault as the messages name it: "Zeile 7: <fehler>", or
 // "Zeile 7, Spalte <name>: …" for a field's.

@@ -150,5 +150,29 @@ TEST(ZahlFeldLesen, ChecksLikeTheNumberField) {
   }
 }
 
+// Amounts to the pfennig: the text is the decimal k/100 itself, written out
+// from the digits of k (the point two places from the right, trailing zeros
+// and a lone zero before the point dropped), and it reads back as the value.
+TEST(ZahlText, AmountsToThePfennigAreTheirDecimal) {
+  std::mt19937_64 zufall(26);
+  const long long grenzen[] = {100, 100000, 2000000000, 999999999999999};
+  for (int i = 0; i < 40000; ++i) {
+    const long long k =
+        std::uniform_int_distribution<long long>(-grenzen[i % 4], grenzen[i % 4])(zufall);
+    if (k == 0) continue;
+    std::string ziffern = std::to_string(k < 0 ? -k : k);
+    ziffern.insert(0, ziffern.size() < 3 ? 3 - ziffern.size() : 0, '0');
+    std::string text =
+        ziffern.substr(0, ziffern.size() - 2) + "." + ziffern.substr(ziffern.size() - 2);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    if (text.starts_with("0.")) text.erase(0, 1);
+    if (k < 0) text.insert(0, "-");
+    const double wert = static_cast<double>(k) / 100;
+    ASSERT_EQ(ZahlText(wert), text) << k;
+    ASSERT_EQ(std::strtod(text.c_str(), nullptr), wert) << text;
+  }
+}
+
 }  // namespace
 }  // namespace kalvora

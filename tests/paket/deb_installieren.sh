@@ -3,7 +3,7 @@
 # programs already built; nothing is compiled), dpkg -x unpacks the package
 # into a scratch root, and the installed files are checked there: the
 # control fields, lintian, every program with its two manual pages, the data
-# files, the copyright file and the changelog. Then the installed programs as a user starts them: kalvora-install
+# files, the copyright file and the changelog, the Python module. Then the installed programs as a user starts them: kalvora-install
 # from some other folder sets up ~/kalvora in a fresh home folder with the
 # data files, kalvora-rechner computes there with them, and kalvora starts
 # there and shows its menu.
@@ -56,7 +56,7 @@ cmp -s "$doku/copyright" "$KALVORA_SOURCE/cmake/paket/copyright" || fehler "/usr
 zcat "$doku/changelog.Debian.gz" | cmp -s - "$KALVORA_SOURCE/cmake/paket/changelog" ||
   fehler "/usr/share/doc/kalvora/changelog.Debian.gz"
 fremd=$(cd "$wurzel" && find . -type f |
-  grep -vE '^\./usr/(bin/|share/man/(de/)?man1/[^/]*\.1\.gz$|share/kalvora/|share/doc/kalvora/(copyright|changelog\.Debian\.gz)$)' ||
+  grep -vE '^\./usr/(bin/|share/man/(de/)?man1/[^/]*\.1\.gz$|share/kalvora/|share/doc/kalvora/(copyright|changelog\.Debian\.gz)$|lib/python3/dist-packages/kalvora/)' ||
   true)
 [[ -z "$fremd" ]] || fehler "unexpected files: $fremd"
 
@@ -82,6 +82,19 @@ installiert=$(cd "$home/kalvora" && printf "$faelle" | "$wurzel/usr/bin/kalvora-
 gebaut=$(printf "$faelle" | "$KALVORA_BIN/kalvora-rechner" --stamm "$KALVORA_SOURCE/dist/Stamm.dat" lohn)
 [[ "$installiert" == "$gebaut" ]] || fehler "installed kalvora-rechner: $installiert"
 [[ $(sed -n 2p <<<"$installiert" | cut -d, -f5) == 441.50 ]] || fehler "wage tax of 3000 DM: $installiert"
+
+# --- The Python module, where the package puts it for Debian's python3,
+# computes what kalvora-rechner computes (when the build made it).
+if [[ -d "$wurzel/usr/lib/python3/dist-packages/kalvora" ]]; then
+  modul=$(cd "$arbeit" && PYTHONPATH="$wurzel/usr/lib/python3/dist-packages" /usr/bin/python3 -c '
+import kalvora
+e = kalvora.lohn({"Steuerklasse": [1], "Bruttolohn": [3000]})
+print(kalvora.__file__, e["Lohnsteuer"][0])') || fehler "import kalvora failed: $modul"
+  [[ $modul == "$wurzel/usr/lib/python3/dist-packages/kalvora/__init__.py 441.5" ]] ||
+    fehler "installed module: $modul"
+  grep -q "python3-pandas" <<<"$(dpkg-deb -f "$paket" Recommends)" ||
+    fehler "Recommends lacks python3-pandas"
+fi
 
 # --- The installed kalvora starts in ~/kalvora and shows its menu.
 terminal_starten "cd '$home/kalvora' && HOME='$home' LC_ALL=C.UTF-8 '$wurzel/usr/bin/kalvora'; sleep 60"
