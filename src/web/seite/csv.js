@@ -90,8 +90,7 @@
             ' Eine andere Datei kann gerechnet werden.', true);
   }
   function fehlerText(e) {
-    if (e && e.name === 'NotFoundError') return 'die Datei ist nicht mehr da.';
-    if (e && e.name === 'NotReadableError') return 'die Datei kann nicht gelesen werden.';
+    if (e && (e.name === 'NotFoundError' || e.name === 'NotReadableError')) return dateiFehlerText(e);
     if (typeof WebAssembly !== 'undefined' && WebAssembly.Exception && e instanceof WebAssembly.Exception)
       return 'dem Rechenwerk fehlt Speicher, oder es ist ein Fehler aufgetreten.';
     if (e && e.message === ZU_GROSS) return ZU_GROSS;
