@@ -199,9 +199,9 @@ class Druck(Browser):
         # The first row of the worked example: 3000 raised to the step end 3001.65.
         blaetter = self.tabelle_zeigen(1, "3000", "3000")
         self.assertEqual(blaetter[0].split("\n")[4].split()[:4], ["3001.65", "I,IV", "441.50", "I"])
-        # A bound the table screen refuses is refused with kalvora-rechner's message.
+        # A bound the table screen refuses is refused with the field's message, named by its label.
         self.tabelle_zeigen(1, "0", "9000000.01")
-        self.assertIn("BIS", self.b.find_element(By.ID, "tab-meldung").text)
+        self.assertIn("bis DM: ", self.b.find_element(By.ID, "tab-meldung").text)
 
     # ---- print-outs -------------------------------------------------------
     def test_ausdruck_als_pdf(self):

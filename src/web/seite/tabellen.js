@@ -6,12 +6,11 @@
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
   var M = seite.M;
   var $ = function (id) { return document.getElementById(id); };
-  var LOHNSTEUERTABELLEN = 8;  // 1-8 wage tax, 9 and 10 income tax
-
-  M.tabellenMenue().forEach(function (name, i) {
+  var menue = M.tabellenMenue();
+  menue.forEach(function (t) {
     var o = document.createElement('option');
-    o.value = String(i + 1);
-    o.textContent = name;
+    o.value = String(t.nr);
+    o.textContent = t.nr + ' ' + t.name;
     $('tab-nr').append(o);
   });
 
@@ -38,7 +37,7 @@
     $('tab-meldung').textContent = a.meldung || '';
     if (a.meldung) return false;
     ziel.dataset.ms = (performance.now() - start).toFixed(1);
-    ziel.className = 'tab-seiten ' + (Number(nr) <= LOHNSTEUERTABELLEN ? 'lohnsteuer' : 'einkommensteuer');
+    ziel.className = 'tab-seiten ' + (menue[Number(nr) - 1].lohnsteuer ? 'lohnsteuer' : 'einkommensteuer');
     blaetter(a.text).forEach(function (blatt, n) {
       var pre = document.createElement('pre');
       pre.className = 'blatt';
