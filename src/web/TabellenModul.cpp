@@ -11,6 +11,7 @@
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/TabellenBefehl.h"
 #include "engine/SteuerEingaben.h"
+#include "web/TabellenSchirm.h"
 
 namespace kalvora {
 namespace {
@@ -43,7 +44,8 @@ std::string Pruefen(std::string& nr, std::string& von, std::string& bis) {
 }
 
 // Table `nr` from `von` to `bis` as typed: {text} (UTF-8, LF line ends, the
-// bytes kalvora-rechner writes), or {meldung} when the operands are refused
+// bytes kalvora-rechner writes) and {schirm} (the same with German amounts,
+// for the screen), or {meldung} when the operands are refused
 // or the range is too wide for the page.
 val TabelleJs(std::string nr, std::string von, std::string bis) {
   val o = val::object();
@@ -71,6 +73,7 @@ val TabelleJs(std::string nr, std::string von, std::string bis) {
     return o;
   }
   o.set("text", text);
+  o.set("schirm", TabelleFuerDenSchirm(text));
   return o;
 }
 

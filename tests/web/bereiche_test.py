@@ -370,6 +370,15 @@ def deutsch(zahl: str) -> str:
     return zeichen + ".".join([ganz] + gruppen) + ("," + bruch if bruch else "")
 
 
+# The first rows of tables 8 (36 000 DM) and 9 (30 000 DM) as the screen
+# shows them: the printed row ("  36019.99 I,IV    5844.00 ...") with each
+# amount grouped and its decimal comma, ending in its column.
+TabelleFuerDenSchirmErwartet = {
+    "8": " 36.019,99 I,IV   5.844,00    I   5.312,00   4.793,00   4.287,00   3.794,00   3.313,00   2.846,00",
+    "9": "       29.970              30.023            5.354",
+}
+
+
 class EstUndTabellen(Browser):
     def est(self, tabelle_, text):
         b = self.b
@@ -465,8 +474,13 @@ class EstUndTabellen(Browser):
                              "document.getElementById('tab-bis').value = arguments[2];", nr, von, bis)
             b.find_element(By.ID, "tab-zeigen").click()
             self.assertEqual(b.find_element(By.ID, "tab-seiten").get_attribute("class"), "tab-seiten " + art)
-            blatt = b.find_element(By.CSS_SELECTOR, "#tab-seiten .blatt").text
-            self.assertEqual(blatt.split("\n")[4].split()[0], erste)
+            schirm, druck = b.execute_script(
+                "return ['nur-schirm', 'nur-druck'].map(k => document.querySelector("
+                "'#tab-seiten .blatt.' + k).textContent)")
+            self.assertEqual(druck.split("\n")[4].split()[0], erste)
+            # On the screen the same row with German amounts, in the same columns.
+            self.assertEqual(schirm.split("\n")[4], TabelleFuerDenSchirmErwartet[nr])
+            self.assertFalse(b.find_element(By.CSS_SELECTOR, "#tab-seiten .blatt.nur-druck").is_displayed())
         b.execute_script("document.getElementById('tab-von').value = ''")
         b.find_element(By.ID, "tab-zeigen").click()
         self.assertEqual(b.find_element(By.ID, "tab-meldung").text, 'von DM: "" ist keine Zahl')

@@ -182,7 +182,7 @@ class Druck(Browser):
             "document.getElementById('tab-bis').value = arguments[2];", str(nr), von, bis)
         self.b.find_element(By.ID, "tab-zeigen").click()
         return self.b.execute_script(
-            "return [...document.querySelectorAll('#tab-seiten .blatt')].map(p => p.textContent)")
+            "return [...document.querySelectorAll('#tab-seiten .blatt.nur-druck')].map(p => p.textContent)")
 
     def test_tabellen_wie_kalvora_rechner(self):
         # Table 1 across two pages (12 rows each), table 10 across three (59 rows each).
