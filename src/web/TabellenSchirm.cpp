@@ -1,6 +1,9 @@
 #include "web/TabellenSchirm.h"
 
 #include <cctype>
+#include <cstdlib>
+
+#include "common/Muster.h"
 
 namespace kalvora {
 namespace {
@@ -9,16 +12,12 @@ bool Ziffer(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// "3001.65" -> "3.001,65": the digits as they stand, grouped.
+// "3001.65" -> "3.001,65", with the places it has.
 std::string Deutsch(std::string_view zahl) {
-  const std::size_t punkt = std::min(zahl.find('.'), zahl.size());
-  std::string aus;
-  for (std::size_t i = 0; i < punkt; ++i) {
-    if (i > 0 && (punkt - i) % 3 == 0) aus += '.';
-    aus += zahl[i];
-  }
-  if (punkt < zahl.size()) aus += ',' + std::string(zahl.substr(punkt + 1));
-  return aus;
+  const std::size_t punkt = zahl.find('.');
+  const int stellen =
+      punkt == std::string_view::npos ? 0 : static_cast<int>(zahl.size() - punkt - 1);
+  return DeutscheZahl(std::strtod(std::string(zahl).c_str(), nullptr), stellen);
 }
 
 std::string Zeile(std::string_view zeile) {
