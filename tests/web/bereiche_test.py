@@ -121,6 +121,16 @@ class Csv(Browser):
         self.assertRegex(self.meldung(), "die Datei ist nicht mehr da|kann nicht gelesen werden")
         self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
 
+        # A run ended on request; while it runs no other file can be chosen.
+        lang = self.datei("lang.csv", b"Bruttolohn\n" + b"3000\n" * (8 << 20))
+        b.find_element(By.ID, "csv-datei").send_keys(lang)
+        self.assertFalse(b.find_element(By.ID, "csv-datei").is_enabled())
+        b.find_element(By.ID, "csv-abbrechen").click()
+        self.assertEqual(self.meldung(), "Die Rechnung von lang.csv ist abgebrochen: auf Wunsch. "
+                                         "Eine andere Datei kann gerechnet werden.")
+        self.assertFalse(b.find_element(By.ID, "csv-laden").is_displayed())
+        self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
+
     def test_arten_in_worten_mit_beispieldatei(self):
         """Each kind is chosen by what it computes; its columns are named with
         what they hold; its sample file computes without a fault, as the
@@ -151,6 +161,19 @@ class Csv(Browser):
         self.rechnen(self.datei("y.csv", b""))
         self.assertNotIn("kalvora-rechner", b.find_element(By.ID, "csv-meldungen").text)
         self.assertEqual(self.meldung(), "Die Datei kann nicht gerechnet werden.")
+
+    def test_spalten_wie_das_formular_sie_schreibt(self):
+        """Header names spelled as on the form, with umlauts in UTF-8 and in
+        Windows-1252, name the same columns as in the batch tool."""
+        for kodierung in ("utf-8", "cp1252"):
+            daten = "Steuerklasse;Kinderfreibeträge;Bruttolohn\r\n3;2;4000,00\r\n".encode(kodierung)
+            pfad = self.datei(f"umlaut-{kodierung}.csv", daten)
+            self.assertIn("1 Zeilen gerechnet in ", self.rechnen(pfad))
+            ergebnis = self.ergebnis(pfad)
+            self.assertEqual(ergebnis, rechner("lohn", daten))
+            self.assertEqual(ergebnis, rechner("lohn", b"Steuerklasse;Kinderfreibetraege;Bruttolohn\r\n"
+                                                        b"3;2;4000,00\r\n").replace(
+                b"Kinderfreibetraege", "Kinderfreibeträge".encode(kodierung)))
 
     def test_formeln_entschaerfen(self):
         daten = b"Name,Bruttolohn\n=1+2,3000\n@SUM(A1),-12\n"

@@ -76,6 +76,8 @@
   }
   function ende() {
     $('csv-fortschritt').hidden = true;
+    $('csv-abbrechen').hidden = true;
+    $('csv-datei').disabled = false;
     if (laeuft && laeuft.lauf) {
       try { laeuft.lauf.delete(); } catch (e) { /* the module has failed; nothing to free */ }
     }
@@ -154,6 +156,8 @@
     $('csv-laden').hidden = true;
     $('csv-meldungen').textContent = '';
     $('csv-fortschritt').hidden = false;
+    $('csv-abbrechen').hidden = false;
+    $('csv-datei').disabled = true;  // one file at a time
     laeuft = { name: datei.name, befehl: art.befehl, datei: datei, gelesen: 0, teile: [], bytes: 0,
                start: performance.now(), lauf: null };
     zeigen(0);
@@ -180,6 +184,9 @@
     $('csv-art').append(l);
   });
   spaltenZeigen();
+  $('csv-abbrechen').addEventListener('click', function () {
+    if (laeuft) abbrechen('auf Wunsch.');
+  });
   $('csv-datei').addEventListener('change', function (e) {
     if (e.target.files[0]) rechnen(e.target.files[0]);
     e.target.value = '';
