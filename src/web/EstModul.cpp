@@ -21,8 +21,8 @@ using emscripten::val;
 // The headings of the result list: the income, then the job's columns.
 // Soft hyphens (U+00AD) where a narrow screen may break the long words.
 constexpr std::string_view kUeberschriften[] = {
-    "Zu versteuerndes Einkommen (DM)", "Einkommen\u00adsteuer (DM)",
-    "Tabellen\u00adstufe ab (DM)", "Durchschnitts\u00adsatz (%)"};
+    "Zu versteuerndes Einkommen (DM)", "Einkommen\u00adsteuer (DM)", "Tabellen\u00adstufe ab (DM)",
+    "Durchschnitts\u00adsatz (%)"};
 
 val Ueberschriften() {
   val liste = val::array();

@@ -1,7 +1,7 @@
 // The module's face for the master data area: the items in words (label,
 // group, a name's length, the choices of the printer and the monitor), their
 // values as the page shows them (German numbers), a record typed on the page
-// or read from a file, and the funds for the form's help.
+// or read from a file.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -141,19 +141,6 @@ int StammHoechstens() {
   return static_cast<int>(kDatendateiHoechstens);
 }
 
-// The funds of the record in force, for the form: [{nummer, name, satz}].
-val KassenJs(const WebRechner& r) {
-  val liste = val::array();
-  for (std::size_t i = 0; i < kKassenZahl; ++i) {
-    val o = val::object();
-    o.set("nummer", static_cast<int>(i + 1));
-    o.set("name", Cp437NachUtf8(r.Stamm().Kassen[i].Name));
-    o.set("satz", r.Stamm().Kassen[i].Satz);
-    liste.call<void>("push", o);
-  }
-  return liste;
-}
-
 }  // namespace
 }  // namespace kalvora
 
@@ -164,5 +151,4 @@ EMSCRIPTEN_BINDINGS(kalvora_stamm) {
   emscripten::function("stammUebernehmen", &StammUebernehmenJs);
   emscripten::function("stammLesen", &StammLesenJs);
   emscripten::function("stammHoechstens", &StammHoechstens);
-  emscripten::function("kassen", &KassenJs);
 }
