@@ -2,8 +2,8 @@
 // each computes, the columns it needs and may have, a sample), and a file
 // computed in slices: new CsvLauf(rechner, befehl, formelnEntschaerfen,
 // groesse), then fuettern(bytes) and schliessen() as the slices are read,
-// schritt(zeilen) until "fertig" ("hungrig": the next slice first),
-// ausgabeNehmen() between, ergebnis() at the end; delete() frees it.
+// schritt(zeilen) until "fertig" ("hungrig": the next slice first; "voll":
+// ausgabeNehmen() first), ergebnis() at the end; delete() frees it.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -122,6 +122,8 @@ std::string SchrittJs(WebCsvLauf& l, double zeilen) {
       return "fertig";
     case WebCsvLauf::Stand::Hungrig:
       return "hungrig";
+    case WebCsvLauf::Stand::Voll:
+      return "voll";
     case WebCsvLauf::Stand::Rechnet:
       break;
   }

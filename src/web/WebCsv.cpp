@@ -37,14 +37,14 @@ WebCsvLauf::WebCsvLauf(const std::string& befehl, std::string eingabe, const Sta
     : WebCsvLauf(befehl, stamm, false, eingabe.size()) {
   vorrat_ = std::move(eingabe);
   geschlossen_ = true;
+  stueck_ = std::string::npos;  // the whole output stays for Ergebnis
 }
 
 void WebCsvLauf::Fuettern(std::string_view bytes) {
-  // What is read goes, once it is more than the new slice.
-  if (lesePos_ > bytes.size()) {
-    vorrat_.erase(0, lesePos_);
-    lesePos_ = 0;
-  }
+  // What is read goes first, the buffer's capacity kept: it holds no more
+  // than the read-ahead and one slice.
+  vorrat_.erase(0, lesePos_);
+  lesePos_ = 0;
   vorrat_ += bytes;
 }
 
@@ -73,6 +73,7 @@ WebCsvLauf::Stand WebCsvLauf::Schritt(long zeilen) {
   try {
     for (long i = 0; i < zeilen; ++i) {
       if (!geschlossen_ && vorrat_.size() - lesePos_ < kWebCsvVorrat) return Stand::Hungrig;
+      if (ergebnis_.ausgabe.size() >= stueck_) return Stand::Voll;
       if (!angefangen_) {
         angefangen_ = true;
         if (!lauf_->Anfangen()) return Beenden();
@@ -105,7 +106,10 @@ WebCsvLauf::Stand WebCsvLauf::Beenden() {
 }
 
 std::string WebCsvLauf::AusgabeNehmen() {
-  return std::exchange(ergebnis_.ausgabe, {});
+  // A copy, so that the output's buffer keeps its capacity for the next piece.
+  std::string stueck = ergebnis_.ausgabe;
+  ergebnis_.ausgabe.clear();
+  return stueck;
 }
 
 double WebCsvLauf::Anteil() const {

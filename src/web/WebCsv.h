@@ -26,10 +26,14 @@ inline constexpr std::size_t kWebMeldungenHoechstens = 64 << 10;
 // (unless the file's end has been fed): the longest record the reader keeps
 // and its read-ahead, so that no record is cut at the end of a slice.
 inline constexpr std::size_t kWebCsvVorrat = kCsvSatzHoechstens + (std::size_t{2} << 16);
+// The output a run in slices holds before it is taken away.
+inline constexpr std::size_t kWebAusgabeStueck = std::size_t{1} << 20;
 
 class WebCsvLauf {
  public:
-  enum class Stand { Fertig, Rechnet, Hungrig };
+  // Fertig: the file is done; Hungrig: the next slice first; Voll: the
+  // output first (AusgabeNehmen).
+  enum class Stand { Fertig, Rechnet, Hungrig, Voll };
 
   // `befehl` with the master data `stamm` (copied) on a file of `groesse`
   // bytes fed in slices; a command that is none of lohn, netto and est ends
@@ -44,8 +48,7 @@ class WebCsvLauf {
   // The next bytes of the file, then, after the last, Schliessen.
   void Fuettern(std::string_view bytes);
   void Schliessen();
-  // Computes at most `zeilen` more rows: Hungrig when it wants the next
-  // slice first, Fertig once the file is done.
+  // Computes at most `zeilen` more rows, or fewer, as the Stand says.
   Stand Schritt(long zeilen);
   bool Weiter(long zeilen) { return Schritt(zeilen) != Stand::Fertig; }
   // The output written since the last call, taken out of the module.
@@ -66,6 +69,7 @@ class WebCsvLauf {
   std::size_t lesePos_ = 0;
   bool geschlossen_ = false;
   std::uintmax_t groesse_ = 0;
+  std::size_t stueck_ = kWebAusgabeStueck;
   WebCsv ergebnis_;
   std::size_t weggelassen_ = 0;  // messages not kept
   std::unique_ptr<CsvAuftrag> auftrag_;

@@ -18,7 +18,9 @@ std::string InScheiben(WebCsvLauf& lauf, const std::string& datei, std::size_t s
   std::size_t gefuettert = 0;
   for (;;) {
     const WebCsvLauf::Stand stand = lauf.Schritt(zeilenJeSchritt);
-    aus += lauf.AusgabeNehmen();
+    const std::string stueck = lauf.AusgabeNehmen();
+    EXPECT_LE(stueck.size(), kWebAusgabeStueck + (std::size_t{1} << 17));
+    aus += stueck;
     if (stand == WebCsvLauf::Stand::Fertig) return aus;
     if (stand == WebCsvLauf::Stand::Hungrig) {
       EXPECT_LT(gefuettert, datei.size()) << "hungry after the whole file";
@@ -73,6 +75,17 @@ TEST(WebCsv, VieleZeilenUeberScheibengrenzen) {
     EXPECT_EQ(InScheiben(lauf, datei, scheibe, 500), soll) << scheibe;
     EXPECT_EQ(lauf.Zeilen(), 40000);
   }
+  // Fed at once, it stops when its output is a piece to take away.
+  WebCsvLauf lauf("lohn", stamm, false, datei.size());
+  lauf.Fuettern(datei);
+  lauf.Schliessen();
+  EXPECT_EQ(lauf.Schritt(1 << 30), WebCsvLauf::Stand::Voll);
+  EXPECT_GE(lauf.AusgabeNehmen().size(), kWebAusgabeStueck);
+  // The whole file in one: the whole output stays for the result.
+  WebCsvLauf ganz("lohn", datei, stamm);
+  while (ganz.Weiter(1 << 30)) {
+  }
+  EXPECT_EQ(ganz.Ergebnis().ausgabe, soll);
 }
 
 // Until the read-ahead is there (or the file's end), nothing is computed;

@@ -64,6 +64,8 @@ class Csv(Browser):
                 d.write(block)
             d.write(b"1,4000.00\n" * (GROSS_ZEILEN % 65536))
         meldung = self.rechnen(pfad, warten=600)
+        # The module's memory holds a few slices, not the file.
+        self.assertLess(self.b.execute_script("return Module.HEAP8.buffer.byteLength"), 64 << 20)
         self.assertEqual(meldung, "Die Rechnung von gross.csv ist abgebrochen: das Ergebnis wird "
                          "größer als 256 MB, mehr kann die Seite nicht als Datei anbieten. Bitte die "
                          "Datei in Teilen rechnen. Eine andere Datei kann gerechnet werden.")

@@ -128,7 +128,10 @@
     try {
       var bis = performance.now() + SCHEIBE_MS;
       var stand;
-      do stand = l.lauf.schritt(ZEILEN_JE_BLICK); while (stand === 'rechnet' && performance.now() < bis);
+      do {
+        stand = l.lauf.schritt(ZEILEN_JE_BLICK);
+        if (stand === 'voll') { ausgabeNehmen(l); stand = 'rechnet'; }
+      } while (stand === 'rechnet' && performance.now() < bis);
       ausgabeNehmen(l);
       if (stand === 'fertig') { fertig(l); return; }
       zeigen(l.lauf.anteil());
