@@ -43,7 +43,7 @@ void CsvLauf::EingabeFeld(std::string_view text) {
 }
 
 void CsvLauf::Melden(const std::string& text) {
-  meldungen_("kalvora-rechner: " + text + "\n");
+  meldungen_(optionen_.meldungsVorsatz + text + "\n");
 }
 
 bool CsvLauf::Anfangen() {

@@ -139,6 +139,9 @@ struct CsvOptionen {
   // Input cells a spreadsheet would take as a formula get a ' in front
   // (FormelEntschaerft); otherwise they come back byte for byte.
   bool formelnEntschaerfen = false;
+  // What each message begins with: the program's name, or nothing where
+  // the messages are shown beside the file (the web page).
+  const char* meldungsVorsatz = "kalvora-rechner: ";
 };
 
 // Reads CSV from `ein` and writes CSV to `aus` with the same separator (and

@@ -43,10 +43,6 @@ constexpr TabellenArt kArten[kTabellenAnzahl] = {
 constexpr int kLohnsteuerSeite = 12;       // rows per page
 constexpr int kEinkommensteuerSeite = 59;  //
 
-bool IstLohnsteuertabelle(int tabelle) {
-  return tabelle <= 8;
-}
-
 std::array<std::string, 4> Kopf(int tabelle) {
   const TabellenArt& art = kArten[tabelle - 1];
   const std::string label(art.label);

@@ -14,6 +14,11 @@ namespace kalvora {
 // 1-4 general month/day/week/year, 5-8 special month/day/week/year,
 // 9 income tax basic table, 10 income tax splitting table.
 inline constexpr int kTabellenAnzahl = 10;
+inline constexpr int kLohnsteuertabellen = 8;  // the rest are income tax tables
+
+constexpr bool IstLohnsteuertabelle(int tabelle) {
+  return tabelle <= kLohnsteuertabellen;
+}
 
 // Yields the lines of one table for the range "von DM" .. "bis DM" one at a
 // time, so that the printer can be watched between every two lines. Lines

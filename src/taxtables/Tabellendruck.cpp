@@ -18,7 +18,7 @@ constexpr int kTabellenbreite = 140;  // no printed line is longer
 constexpr int kKopfzeilen = 4;
 
 bool IstEinkommensteuertabelle(int tabelle) {
-  return tabelle > 8;
+  return !IstLohnsteuertabelle(tabelle);
 }
 
 // The stop line, in the message colours while printing and in the title

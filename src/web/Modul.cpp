@@ -184,16 +184,6 @@ val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& ein
   return CsvErgebnisJs(r.Csv(befehl, eingabe));
 }
 
-// A file in steps: new CsvLauf(rechner, befehl, bytes), weiter(zeilen) until
-// false, then ergebnis(); delete() frees it.
-WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
-  return new WebCsvLauf(befehl, eingabe, r.Stamm());
-}
-
-val CsvLaufErgebnisJs(const WebCsvLauf& l) {
-  return CsvErgebnisJs(l.Ergebnis());
-}
-
 std::string ZahlTextJs(double wert) {
   return ZahlText(wert);
 }
@@ -246,9 +236,4 @@ EMSCRIPTEN_BINDINGS(kalvora) {
       .function("lohn", &LohnJs)
       .function("netto", &NettoJs)
       .function("csv", &CsvJs);
-  emscripten::class_<WebCsvLauf>("CsvLauf")
-      .constructor(&CsvLaufNeu, emscripten::allow_raw_pointers())
-      .function("weiter", &WebCsvLauf::Weiter)
-      .function("anteil", &WebCsvLauf::Anteil)
-      .function("ergebnis", &CsvLaufErgebnisJs);
 }

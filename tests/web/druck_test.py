@@ -182,7 +182,7 @@ class Druck(Browser):
             "document.getElementById('tab-bis').value = arguments[2];", str(nr), von, bis)
         self.b.find_element(By.ID, "tab-zeigen").click()
         return self.b.execute_script(
-            "return [...document.querySelectorAll('#tab-seiten .blatt')].map(p => p.textContent)")
+            "return [...document.querySelectorAll('#tab-seiten .blatt.nur-druck')].map(p => p.textContent)")
 
     def test_tabellen_wie_kalvora_rechner(self):
         # Table 1 across two pages (12 rows each), table 10 across three (59 rows each).
@@ -199,9 +199,9 @@ class Druck(Browser):
         # The first row of the worked example: 3000 raised to the step end 3001.65.
         blaetter = self.tabelle_zeigen(1, "3000", "3000")
         self.assertEqual(blaetter[0].split("\n")[4].split()[:4], ["3001.65", "I,IV", "441.50", "I"])
-        # A bound the table screen refuses is refused with kalvora-rechner's message.
+        # A bound the table screen refuses is refused with the field's message, named by its label.
         self.tabelle_zeigen(1, "0", "9000000.01")
-        self.assertIn("BIS", self.b.find_element(By.ID, "tab-meldung").text)
+        self.assertIn("bis DM: ", self.b.find_element(By.ID, "tab-meldung").text)
 
     # ---- print-outs -------------------------------------------------------
     def test_ausdruck_als_pdf(self):

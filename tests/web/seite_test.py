@@ -97,28 +97,6 @@ class Seite(Browser):
             # The wage field holds the wanted net wage again.
             self.assertEqual(float(self.feldwert("Bruttolohn")), round(float(fall["Bruttolohn"]), 2))
 
-    def test_einkommensteuer_wie_kalvora_rechner(self):
-        self.bereich("nav-est")
-        z = random.Random(9)
-        einkommen = [str(z.choice([z.randint(0, 130000), round(z.uniform(0, 2e6), 2)]))
-                     for _ in range(1000)]
-        einkommen[3] = "12-3"  # refused with the row's message
-        for tabelle_ in ("1", "2"):
-            self.b.find_element(By.CSS_SELECTOR, f"input[name=est-tabelle][value='{tabelle_}']").click()
-            self.b.execute_script("document.getElementById('est-einkommen').value = arguments[0]",
-                                  "\n".join(einkommen))
-            self.b.find_element(By.ID, "est-rechnen").click()
-            zeilen = self.b.execute_script(
-                "return [...document.querySelectorAll('#est-ergebnis tr')].slice(1)"
-                ".map(tr => [...tr.children].map(td => td.textContent))")
-            eingabe = ("ZvE,Tabelle\n" + "".join(f'"{e}",{tabelle_}\n' for e in einkommen)).encode()
-            soll = tabelle(rechner("est", eingabe))
-            self.assertEqual(len(zeilen), len(soll))
-            for ist, s in zip(zeilen, soll):
-                self.assertEqual(ist, [s["ZvE"], s["ESt"], s["ZvEStufe"], s["Durchschnittssatz"],
-                                       s["Fehler"]])
-        self.assertIn("keine Zahl", zeilen[3][4])
-
     # ---- keys of the form, typed for real ---------------------------------
     def test_tasten_des_formulars(self):
         b = self.b

@@ -1,24 +1,68 @@
-// The CSV area: a file dropped on the page or chosen is computed as
-// kalvora-rechner computes it, in the page, in slices of a few dozen
-// milliseconds; between them the page shows the share done and stays usable.
-// A part of the page (see seite.js).
+// The CSV area: a file dropped on the page or chosen is computed as the batch
+// tool computes it, in the page. The file is read in slices and fed to the
+// module as it computes; the result leaves the module as it grows and is kept
+// by the browser as a file, so that memory stays small whatever the file's
+// size. Between slices of a few dozen milliseconds the page shows the share
+// done and stays usable. Any failure ends the run with its reason; the next
+// file can start at once. A part of the page (see seite.js).
 'use strict';
 
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
   var $ = function (id) { return document.getElementById(id); };
   var M = seite.M;
-  // How long one slice computes before the page draws again, and how many
-  // rows the module computes between two looks at the clock.
+  // How long one slice computes before the page draws again, how many rows
+  // the module computes between two looks at the clock, and how many bytes
+  // of the file are read at a time.
   var SCHEIBE_MS = 50;
   var ZEILEN_JE_BLICK = 500;
-  var laeuft = null;  // the file being computed: its name and command
+  var LESEN_BYTES = 4 << 20;
+  // The largest result the page offers: a browser keeps a larger file it
+  // made only unreliably (its download may never start).
+  var ERGEBNIS_MB = 256;
+  var ZU_GROSS = 'das Ergebnis wird größer als ' + ERGEBNIS_MB + ' MB, mehr kann die Seite ' +
+                 'nicht als Datei anbieten. Bitte die Datei in Teilen rechnen.';
+  var arten = M.csvArten();
+  var laeuft = null;  // the file being computed
 
   // The next slice right after the page has drawn: a message, which, unlike
   // a timer, is neither delayed when repeated nor throttled in a hidden tab.
   var kanal = new MessageChannel();
   var danach = null;
-  kanal.port1.onmessage = function () { var f = danach; danach = null; f(); };
+  kanal.port1.onmessage = function () { var f = danach; danach = null; if (f) f(); };
   function gleichDanach(f) { danach = f; kanal.port2.postMessage(0); }
+
+  function gewaehlt() {
+    var befehl = document.querySelector('input[name="csv-befehl"]:checked').value;
+    return arten.filter(function (a) { return a.befehl === befehl; })[0];
+  }
+  // The columns of the kind chosen, in words, and its sample file.
+  function spaltenZeigen() {
+    var art = gewaehlt();
+    var t = $('csv-spalten');
+    t.textContent = '';
+    var kopf = document.createElement('tr');
+    ['Spalte', 'Inhalt', ''].forEach(function (text) {
+      var th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = text;
+      kopf.append(th);
+    });
+    t.append(kopf);
+    art.eingaben.forEach(function (s) {
+      var tr = document.createElement('tr');
+      [s.name, s.text, art.noetig.indexOf(s.name) >= 0 ? 'nötig' : 'freiwillig']
+        .forEach(function (text) {
+          var td = document.createElement('td');
+          td.textContent = text;
+          tr.append(td);
+        });
+      t.append(tr);
+    });
+    $('csv-ausgaben').textContent = art.ausgaben.concat(['Fehler']).join(', ');
+    var beispiel = $('csv-beispiel');
+    anbieten(beispiel, art.beispiel, 'beispiel-' + art.befehl + '.csv', 'text/csv');
+    beispiel.textContent = 'Beispieldatei „' + art.titel + '“ herunterladen';
+  }
 
   function zeigen(anteil) {
     var prozent = Math.floor(anteil * 100);
@@ -26,53 +70,126 @@
     $('csv-fortschritt').textContent = prozent + ' %';
     $('csv-meldung').textContent = laeuft.name + ' wird gerechnet … ' + prozent + ' %';
   }
-
-  function fertig(a, ms) {
-    $('csv-ablage').dataset.ms = ms.toFixed(1);
+  function meldung(text, fehler) {
+    $('csv-meldung').textContent = text;
+    $('csv-meldung').classList.toggle('fehler', !!fehler);
+  }
+  function ende() {
     $('csv-fortschritt').hidden = true;
-    $('csv-meldungen').textContent = a.meldungen;
-    var zeilen = 0;
-    for (var i = 0; i < a.ausgabe.length; i++) if (a.ausgabe[i] === 10) zeilen++;
-    $('csv-meldung').textContent = a.status === 2
-      ? 'Die Datei kann nicht gerechnet werden.'
-      : (zeilen > 0 ? zeilen - 1 : 0) + ' Zeilen gerechnet in ' + (ms / 1000).toFixed(2) + ' s' +
-        (a.status === 1 ? ', fehlerhafte Zeilen haben die Spalte Fehler gefüllt.' : '.');
-    if (a.status !== 2) {
-      var name = laeuft.name.replace(/(\.[^.]*)?$/, '-' + laeuft.befehl + '$1');
-      anbieten($('csv-laden'), a.ausgabe, name, 'text/csv');
+    $('csv-abbrechen').hidden = true;
+    $('csv-datei').disabled = false;
+    if (laeuft && laeuft.lauf) {
+      try { laeuft.lauf.delete(); } catch (e) { /* the module has failed; nothing to free */ }
     }
     laeuft = null;
+  }
+  // A failure of any kind (the file unreadable, the module out of memory)
+  // ends the run and says why.
+  function abbrechen(grund) {
+    var name = laeuft ? laeuft.name : '';
+    ende();
+    meldung('Die Rechnung von ' + name + ' ist abgebrochen: ' + grund +
+            ' Eine andere Datei kann gerechnet werden.', true);
+  }
+  function fehlerText(e) {
+    if (e && (e.name === 'NotFoundError' || e.name === 'NotReadableError')) return dateiFehlerText(e);
+    if (typeof WebAssembly !== 'undefined' && WebAssembly.Exception && e instanceof WebAssembly.Exception)
+      return 'dem Rechenwerk fehlt Speicher, oder es ist ein Fehler aufgetreten.';
+    if (e && e.message === ZU_GROSS) return ZU_GROSS;
+    return 'ein Fehler ist aufgetreten (' + ((e && e.message) || String(e)) + ').';
+  }
+
+  function fertig(l) {
+    var a = l.lauf.ergebnis();
+    var ms = performance.now() - l.start;
+    $('csv-ablage').dataset.ms = ms.toFixed(1);
+    $('csv-meldungen').textContent = a.meldungen;
+    var name = l.name, befehl = l.befehl, teile = l.teile;
+    ende();
+    if (a.status === 2) {
+      meldung('Die Datei kann nicht gerechnet werden.', true);
+      return;
+    }
+    meldung(a.zeilen + ' Zeilen gerechnet in ' + (ms / 1000).toFixed(2).replace('.', ',') + ' s' +
+            (a.status === 1 ? ', fehlerhafte Zeilen haben die Spalte Fehler gefüllt.' : '.'), false);
+    anbieten($('csv-laden'), new Blob(teile), name.replace(/(\.[^.]*)?$/, '-' + befehl + '$1'),
+             'text/csv');
+  }
+  function ausgabeNehmen(l) {
+    var bytes = l.lauf.ausgabeNehmen();
+    l.bytes += bytes.length;
+    if (l.bytes > ERGEBNIS_MB * 1048576) throw new Error(ZU_GROSS);
+    if (bytes.length) l.teile.push(new Blob([bytes]));
+  }
+  // Computes for one slice of time; reads the next part of the file when
+  // the module asks for it.
+  function scheibe(l) {
+    if (laeuft !== l) return;
+    try {
+      var bis = performance.now() + SCHEIBE_MS;
+      var stand;
+      do {
+        stand = l.lauf.schritt(ZEILEN_JE_BLICK);
+        if (stand === 'voll') { ausgabeNehmen(l); stand = 'rechnet'; }
+      } while (stand === 'rechnet' && performance.now() < bis);
+      ausgabeNehmen(l);
+      if (stand === 'fertig') { fertig(l); return; }
+      zeigen(l.lauf.anteil());
+      if (stand === 'hungrig') lesen(l); else gleichDanach(function () { scheibe(l); });
+    } catch (e) {
+      abbrechen(fehlerText(e));
+    }
+  }
+  function lesen(l) {
+    var bis = Math.min(l.gelesen + LESEN_BYTES, l.datei.size);
+    l.datei.slice(l.gelesen, bis).arrayBuffer().then(function (puffer) {
+      if (laeuft !== l) return;
+      l.gelesen = bis;
+      l.lauf.fuettern(new Uint8Array(puffer));
+      if (bis >= l.datei.size) l.lauf.schliessen();
+      scheibe(l);
+    }).catch(function (e) {
+      if (laeuft === l) abbrechen(fehlerText(e));
+    });
   }
 
   function rechnen(datei) {
     if (laeuft) return;  // one file at a time
-    laeuft = { name: datei.name,
-               befehl: document.querySelector('input[name="csv-befehl"]:checked').value };
+    var art = gewaehlt();
     $('csv-laden').hidden = true;
     $('csv-meldungen').textContent = '';
     $('csv-fortschritt').hidden = false;
+    $('csv-abbrechen').hidden = false;
+    $('csv-datei').disabled = true;  // one file at a time
+    laeuft = { name: datei.name, befehl: art.befehl, datei: datei, gelesen: 0, teile: [], bytes: 0,
+               start: performance.now(), lauf: null };
     zeigen(0);
-    dateiLesen(datei, function (bytes) {
-      var start = performance.now();
+    if (datei.size > ERGEBNIS_MB * 1048576) { abbrechen(ZU_GROSS); return; }
+    try {
       // With the master data in force now, kept by the file's computation.
-      var lauf = new M.CsvLauf(seite.rechner, laeuft.befehl, bytes);
-      function scheibe() {
-        var bis = performance.now() + SCHEIBE_MS;
-        var weiter;
-        do weiter = lauf.weiter(ZEILEN_JE_BLICK); while (weiter && performance.now() < bis);
-        if (weiter) {
-          zeigen(lauf.anteil());
-          gleichDanach(scheibe);
-          return;
-        }
-        var a = lauf.ergebnis();
-        lauf.delete();
-        fertig(a, performance.now() - start);
-      }
-      scheibe();
-    });
+      laeuft.lauf = new M.CsvLauf(seite.rechner, art.befehl, $('csv-formeln').checked, datei.size);
+      if (datei.size === 0) laeuft.lauf.schliessen();
+      scheibe(laeuft);
+    } catch (e) {
+      abbrechen(fehlerText(e));
+    }
   }
 
+  arten.forEach(function (art, i) {
+    var l = document.createElement('label');
+    var r = document.createElement('input');
+    r.type = 'radio';
+    r.name = 'csv-befehl';
+    r.value = art.befehl;
+    r.checked = i === 0;
+    r.addEventListener('change', spaltenZeigen);
+    l.append(r, ' ' + art.titel);
+    $('csv-art').append(l);
+  });
+  spaltenZeigen();
+  $('csv-abbrechen').addEventListener('click', function () {
+    if (laeuft) abbrechen('auf Wunsch.');
+  });
   $('csv-datei').addEventListener('change', function (e) {
     if (e.target.files[0]) rechnen(e.target.files[0]);
     e.target.value = '';

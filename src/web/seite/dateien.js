@@ -26,8 +26,16 @@ function herunterladen(bytes, name, typ) {
   a.click();
   setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
 }
-function dateiLesen(datei, weiter) {
+// Reads a file (or a part of one, a Blob); `fehler` hears why it cannot.
+function dateiLesen(datei, weiter, fehler) {
   var r = new FileReader();
   r.onload = function () { weiter(new Uint8Array(r.result)); };
+  r.onerror = function () { fehler(dateiFehlerText(r.error)); };
   r.readAsArrayBuffer(datei);
+}
+// Why a file could not be read, in words.
+function dateiFehlerText(e) {
+  if (e && e.name === 'NotFoundError') return 'die Datei ist nicht mehr da.';
+  if (e && e.name === 'NotReadableError') return 'die Datei kann nicht gelesen werden.';
+  return 'die Datei kann nicht gelesen werden (' + ((e && e.message) || String(e)) + ').';
 }

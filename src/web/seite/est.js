@@ -1,51 +1,60 @@
-// The income tax query: a list of incomes under table 1 or 2, computed like
-// kalvora-rechner est. A part of the page (see seite.js).
+// The income tax query: a list of incomes, one a line, under the basic or the
+// splitting table, computed by the module; each row shows the figures as the
+// module gives them, a refused line the line number it was typed on. The
+// print button prints the list alone. A part of the page (see seite.js).
 'use strict';
 
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
   var $ = function (id) { return document.getElementById(id); };
-  var rechner = seite.rechner;
-  function csvZeilen(text) {
-    // The output of kalvora-rechner: separator ",", fields quoted only when needed.
-    return text.split('\n').filter(function (z) { return z.length; }).map(function (z) {
-      var felder = [], feld = '', zitiert = false;
-      for (var i = 0; i < z.length; i++) {
-        var c = z[i];
-        if (zitiert) {
-          if (c === '"' && z[i + 1] === '"') { feld += '"'; i++; } else if (c === '"') zitiert = false; else feld += c;
-        } else if (c === '"') zitiert = true;
-        else if (c === ',') { felder.push(feld); feld = ''; } else feld += c;
-      }
-      felder.push(feld);
-      return felder;
-    });
+  var M = seite.M;
+  var ueberschriften = M.estUeberschriften();
+
+  function zelle(tr, art, text) {
+    var c = document.createElement(art);
+    c.textContent = text;
+    tr.append(c);
+    return c;
   }
   function estRechnen(ev) {
-    ev.preventDefault();
-    var tabelle = document.querySelector('input[name="est-tabelle"]:checked').value;
-    var zeilen = $('est-einkommen').value.split(/\r?\n/).map(function (z) { return z.trim(); })
-      .filter(function (z) { return z.length; });
-    var csv = 'ZvE,Tabelle\n' + zeilen.map(function (z) {
-      return '"' + z.replace(/"/g, '""') + '",' + tabelle;
-    }).join('\n') + '\n';
+    if (ev) ev.preventDefault();
+    var tabelle = Number(document.querySelector('input[name="est-tabelle"]:checked').value);
     var start = performance.now();
-    var a = rechner.csv('est', textBytes(unescape(encodeURIComponent(csv))));
+    var zeilen = M.einkommensteuer(tabelle, $('est-einkommen').value);
     var t = $('est-ergebnis');
     t.dataset.ms = (performance.now() - start).toFixed(3);
     t.textContent = '';
-    var aus = csvZeilen(decodeURIComponent(escape(binaerText(a.ausgabe))));
-    aus.forEach(function (felder, n) {
+    $('est-titel').textContent = tabelle === 2 ? 'Einkommensteuer 1994, Splittingtabelle'
+                                               : 'Einkommensteuer 1994, Grundtabelle';
+    var kopf = document.createElement('tr');
+    ueberschriften.forEach(function (u) { zelle(kopf, 'th', u).scope = 'col'; });
+    t.append(kopf);
+    var fehler = 0;
+    zeilen.forEach(function (z) {
       var tr = document.createElement('tr');
-      felder.slice(0, 1).concat(felder.slice(2)).forEach(function (f, k) {
-        var c = document.createElement(n === 0 ? 'th' : 'td');
-        c.textContent = n === 0 && k === 0 ? 'ZvE' : f;
-        if (k === 4) c.className = 'fehler';
-        tr.append(c);
-      });
+      tr.dataset.zeile = String(z.zeile);
+      if (z.fehler) {
+        fehler++;
+        zelle(tr, 'td', z.text);
+        var f = zelle(tr, 'td', z.fehler);
+        f.colSpan = ueberschriften.length - 1;
+        f.className = 'fehler';
+      } else {
+        z.texte.forEach(function (text) { zelle(tr, 'td', text); });
+      }
       t.append(tr);
     });
-    $('est-meldung').textContent = a.status === 2 ? a.meldungen : '';
+    $('est-liste').hidden = zeilen.length === 0;
+    $('est-meldung').textContent = zeilen.length === 0 ? 'Bitte mindestens ein Einkommen eingeben.'
+      : fehler ? fehler + (fehler === 1 ? ' Zeile ist' : ' Zeilen sind') + ' nicht gerechnet, siehe die Liste.' : '';
+  }
+  function drucken() {
+    estRechnen();
+    if ($('est-liste').hidden) return;
+    document.body.classList.add('druck-est');
+    window.print();
+    document.body.classList.remove('druck-est');
   }
   $('est-formular').addEventListener('submit', estRechnen);
+  $('est-drucken').addEventListener('click', drucken);
   return {};
 });

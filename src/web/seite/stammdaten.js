@@ -1,6 +1,11 @@
 // The master data area: the record the page computes with, kept in this
-// browser, loaded from and saved as Stamm.dat with the program's bytes. A part
-// of the page (see seite.js).
+// browser, loaded from and saved as Stamm.dat with the program's bytes. Every
+// failure to keep it is said (storage full, storage refused, a kept record
+// the program would refuse); a record saved in another tab is taken here too,
+// and a save over a record changed elsewhere since this tab read it asks
+// first. Changes not taken are not dropped without a question. Each change
+// of the record in force is announced to the page as the event
+// "kalvora-stamm" on document. A part of the page (see seite.js).
 'use strict';
 
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
@@ -8,84 +13,222 @@
   var rechner = seite.rechner;
   var $ = function (id) { return document.getElementById(id); };
   var SPEICHER = 'kalvora.Stamm.dat';
+  var felder = M.stammFelder();
+  var gelesen = null;  // the kept record this tab's values are based on
+  var geaendert = false;  // the form holds changes not taken
 
-  function stammMerken() {
-    try { localStorage.setItem(SPEICHER, binaerText(rechner.stammDatei())); } catch (e) { /* private mode */ }
+  // ---- the browser's storage ----------------------------------------------
+  function speicherGrund(e) {
+    if (e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014))
+      return 'der Speicher des Browsers für diese Seite ist voll';
+    return 'der Browser erlaubt dieser Seite keinen Speicher (privates Fenster oder Einstellung)';
   }
-  function stammZeigen() {
+  function gemerkt() {
+    try { return { text: localStorage.getItem(SPEICHER) }; } catch (e) { return { fehler: e }; }
+  }
+  // Keeps the record in force; empty when kept, otherwise why not.
+  function merken() {
+    var text = binaerText(rechner.stammDatei());
+    try {
+      localStorage.setItem(SPEICHER, text);
+      if (localStorage.getItem(SPEICHER) !== text) return 'der Browser hat sie nicht behalten';
+    } catch (e) {
+      return speicherGrund(e);
+    }
+    gelesen = text;
+    return '';
+  }
+  function geaendertMelden() { document.dispatchEvent(new CustomEvent('kalvora-stamm')); }
+
+  // ---- the form -------------------------------------------------------------
+  function formularBauen() {
     var f = $('stamm-formular');
-    f.textContent = '';
-    rechner.stamm().forEach(function (item) {
+    var gruppe = null;
+    felder.forEach(function (feld) {
+      if (!gruppe || gruppe.dataset.gruppe !== feld.gruppe) {
+        gruppe = document.createElement('fieldset');
+        gruppe.dataset.gruppe = feld.gruppe;
+        var legend = document.createElement('legend');
+        legend.textContent = feld.gruppe;
+        gruppe.append(legend);
+        f.append(gruppe);
+      }
       var l = document.createElement('label');
-      l.textContent = item.name;
-      l.htmlFor = 'stamm-' + item.name;
-      var i = document.createElement('input');
-      i.id = 'stamm-' + item.name;
-      i.name = item.name;
-      i.value = item.art === 'name' ? item.wert : M.zahlText(item.wert);
-      i.dataset.art = item.art;
-      if (item.art !== 'name') i.inputMode = 'decimal';
-      f.append(l, i);
+      l.textContent = feld.label;
+      l.htmlFor = 'stamm-' + feld.name;
+      var c = document.createElement(feld.art === 'wahl' ? 'select' : 'input');
+      c.id = 'stamm-' + feld.name;
+      c.name = feld.name;
+      if (feld.art === 'name') {
+        c.maxLength = feld.laenge;
+        c.setAttribute('aria-describedby', 'stamm-namenhinweis');
+      } else if (feld.art === 'zahl') {
+        c.inputMode = 'decimal';
+      }
+      c.addEventListener('input', function () { geaendert = true; });
+      c.addEventListener('change', function () { geaendert = true; });
+      gruppe.append(l, c);
     });
+    $('stamm-namenhinweis').textContent = 'Ein Kassenname hat höchstens ' + felder[0].laenge +
+      ' Zeichen, wie die Datei Stamm.dat ihn hält.';
   }
-  function stammMeldung(text, fehler) {
+  function zeigen() {
+    var werte = M.stammWerte(rechner);
+    felder.forEach(function (feld) {
+      var c = $('stamm-' + feld.name);
+      if (feld.art === 'wahl') {
+        c.textContent = '';
+        var wahl = feld.wahl.slice();
+        if (!wahl.some(function (w) { return w.wert === werte[feld.name]; }))
+          wahl.push({ wert: werte[feld.name], text: werte[feld.name] + ' (dem Programm unbekannt)' });
+        wahl.forEach(function (w) {
+          var o = document.createElement('option');
+          o.value = w.wert;
+          o.textContent = w.text;
+          c.append(o);
+        });
+      }
+      c.value = werte[feld.name];
+    });
+    geaendert = false;
+  }
+  function meldung(text, fehler) {
     var m = $('stamm-meldung');
     m.textContent = text;
     m.classList.toggle('fehler', !!fehler);
   }
-  function stammUebernehmen() {
-    var obj = {};
-    var falsch = '';
-    Array.prototype.forEach.call($('stamm-formular').elements, function (i) {
-      if (i.dataset.art === 'name') {
-        obj[i.name] = i.value;
-      } else {
-        var t = i.value.trim().replace(',', '.');
-        var z = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(t) ? Number(t) : null;
-        if (z === null && !falsch) falsch = i.name + ': ' + JSON.stringify(i.value) + ' ist keine Zahl';
-        obj[i.name] = z === null ? 0 : z;
-      }
-    });
-    var grund = falsch || rechner.stammSetzen(obj);
-    if (grund) {
-      stammMeldung(grund, true);
+  // The record in force changed: kept, shown, announced, and said.
+  function genommen(erfolg) {
+    var nicht = merken();
+    zeigen();
+    geaendertMelden();
+    if (nicht) {
+      meldung('Die Stammdaten gelten für diese Seite, sind aber nicht im Browser gespeichert: ' +
+              nicht + '. Mit „Stamm.dat speichern“ lassen sie sich als Datei sichern.', true);
+    } else {
+      meldung(erfolg, false);
+    }
+  }
+  // Whether a save may go ahead: when the kept record has changed since
+  // this tab read it, only if the user says so.
+  function ueberschreibenErlaubt() {
+    var jetzt = gemerkt();
+    if (jetzt.fehler || jetzt.text === gelesen) return true;
+    return window.confirm('Die Stammdaten wurden in einem anderen Fenster geändert, seit diese ' +
+                          'Seite sie gelesen hat. Mit den Werten dieses Fensters überschreiben?');
+  }
+  function uebernehmen() {
+    if (!ueberschreibenErlaubt()) {
+      meldung('Nicht übernommen: die im anderen Fenster gespeicherten Stammdaten bleiben. ' +
+              'Die Änderungen stehen noch im Formular.', true);
       return;
     }
-    stammMerken();
-    stammZeigen();
-    stammMeldung('Stammdaten übernommen.', false);
+    var texte = {};
+    felder.forEach(function (feld) { texte[feld.name] = $('stamm-' + feld.name).value; });
+    var grund = M.stammUebernehmen(rechner, texte);
+    if (grund) { meldung(grund, true); return; }
+    genommen('Stammdaten übernommen.');
   }
-  function stammLaden(bytes, herkunft) {
-    var grund = rechner.stammLesen(bytes);
-    if (grund) {
-      stammMeldung(grund, true);
-      return false;
+  function laden(bytes, erfolg) {
+    if (!ueberschreibenErlaubt()) {
+      meldung('Nicht geladen: die im anderen Fenster gespeicherten Stammdaten bleiben.', true);
+      return;
     }
-    stammMerken();
-    stammZeigen();
-    stammMeldung(herkunft, false);
-    return true;
+    var grund = M.stammLesen(rechner, bytes);
+    if (grund) { meldung(grund, true); return; }
+    genommen(erfolg);
   }
 
+  // ---- another tab ----------------------------------------------------------
+  window.addEventListener('storage', function (e) {
+    if (e.key !== SPEICHER && e.key !== null) return;
+    var neu = e.key === null ? null : e.newValue;
+    if (neu === null) {
+      meldung('In einem anderen Fenster wurden die gespeicherten Stammdaten entfernt; hier gelten ' +
+              'die bisherigen weiter.', false);
+      return;
+    }
+    var grund = M.stammLesen(rechner, textBytes(neu));
+    if (grund) {
+      meldung('In einem anderen Fenster wurden Stammdaten gespeichert, die nicht in Ordnung sind; ' +
+              'hier gelten die bisherigen weiter. ' + grund, true);
+      return;
+    }
+    geaendertMelden();
+    if (geaendert) {
+      meldung('In einem anderen Fenster wurden die Stammdaten geändert; die Rechnungen dieser ' +
+              'Seite nehmen sie. Die Änderungen hier sind noch nicht übernommen.', true);
+      return;
+    }
+    gelesen = neu;
+    zeigen();
+    meldung('In einem anderen Fenster wurden die Stammdaten geändert; sie gelten jetzt auch hier.', false);
+  });
 
-  var gemerkt = null;
-  try { gemerkt = localStorage.getItem(SPEICHER); } catch (e) { /* private mode */ }
-  // A kept record the program would refuse leaves the shipped one in force.
-  if (gemerkt !== null) rechner.stammLesen(textBytes(gemerkt));
+  // ---- leaving with changes not taken ---------------------------------------
+  document.addEventListener('click', function (e) {
+    var knopf = e.target.closest ? e.target.closest('nav button') : null;
+    if (!knopf || !geaendert || $('bereich-stamm').hidden || knopf.dataset.bereich === 'stamm') return;
+    if (window.confirm('Die geänderten Stammdaten sind noch nicht übernommen. Änderungen verwerfen?')) {
+      geaendert = false;
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  }, true);
+  window.addEventListener('beforeunload', function (e) {
+    if (geaendert) { e.preventDefault(); e.returnValue = ''; }
+  });
 
-  $('stamm-speichern').addEventListener('click', stammUebernehmen);
+  // ---- start ----------------------------------------------------------------
+  formularBauen();
+  var start = gemerkt();
+  var startGrund = '';
+  if (start.fehler) {
+    startGrund = 'Die Stammdaten können in diesem Browser nicht gespeichert werden: ' +
+                 speicherGrund(start.fehler) + '. Die Seite rechnet mit den gelieferten Werten.';
+  } else if (start.text !== null) {
+    gelesen = start.text;
+    var grund = M.stammLesen(rechner, textBytes(start.text));
+    // The kept record stays as it is until the user saves another.
+    if (grund) startGrund = 'Die in diesem Browser gespeicherten Stammdaten sind nicht in Ordnung; ' +
+      'bis andere übernommen werden, rechnet die Seite mit den gelieferten Werten. ' + grund;
+  }
+  zeigen();
+  if (startGrund) {
+    meldung(startGrund, true);
+    var hinweis = document.createElement('p');
+    hinweis.id = 'stamm-hinweis';
+    hinweis.className = 'meldung fehler';
+    hinweis.setAttribute('role', 'alert');
+    hinweis.textContent = startGrund + ' ';
+    var hin = document.createElement('button');
+    hin.type = 'button';
+    hin.textContent = 'Zu den Stammdaten';
+    hin.addEventListener('click', function () { hinweis.remove(); $('nav-stamm').click(); });
+    hinweis.append(hin);
+    document.querySelector('main').prepend(hinweis);
+  }
+
+  $('stamm-speichern').addEventListener('click', uebernehmen);
   $('stamm-geliefert').addEventListener('click', function () {
-    stammLaden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
+    laden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
   });
   $('stamm-export').addEventListener('click', function () {
     herunterladen(rechner.stammDatei(), 'Stamm.dat', 'application/octet-stream');
   });
   $('stamm-import').addEventListener('change', function (e) {
     var d = e.target.files[0];
-    if (d) dateiLesen(d, function (bytes) { stammLaden(bytes, d.name + ' geladen.'); });
     e.target.value = '';
+    if (!d) return;
+    // No more than the program reads: a larger file is refused unread.
+    dateiLesen(d.slice(0, M.stammHoechstens() + 1), function (bytes) {
+      laden(bytes, d.name + ' geladen.');
+    }, function (warum) {
+      meldung(d.name + ' wird nicht geladen: ' + warum, true);
+    });
   });
   return {
-    bereich: function (name) { if (name === 'stamm') stammZeigen(); },
+    bereich: function (name) { if (name === 'stamm' && !geaendert) zeigen(); },
   };
 });

@@ -1,17 +1,17 @@
 // Wage tax and income tax tables for a range, on screen and printable: the
 // lines of kalvora-rechner tabelle from the module, one sheet per table page,
-// each beginning with the table's header. A part of the page (see seite.js).
+// each beginning with the table's header; the screen's sheets show the
+// amounts in the German form. A part of the page (see seite.js).
 'use strict';
 
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
   var M = seite.M;
   var $ = function (id) { return document.getElementById(id); };
-  var LOHNSTEUERTABELLEN = 8;  // 1-8 wage tax, 9 and 10 income tax
-
-  M.tabellenMenue().forEach(function (name, i) {
+  var menue = M.tabellenMenue();
+  menue.forEach(function (t) {
     var o = document.createElement('option');
-    o.value = String(i + 1);
-    o.textContent = name;
+    o.value = String(t.nr);
+    o.textContent = t.nr + ' ' + t.name;
     $('tab-nr').append(o);
   });
 
@@ -38,13 +38,17 @@
     $('tab-meldung').textContent = a.meldung || '';
     if (a.meldung) return false;
     ziel.dataset.ms = (performance.now() - start).toFixed(1);
-    ziel.className = 'tab-seiten ' + (Number(nr) <= LOHNSTEUERTABELLEN ? 'lohnsteuer' : 'einkommensteuer');
+    ziel.className = 'tab-seiten ' + (menue[Number(nr) - 1].lohnsteuer ? 'lohnsteuer' : 'einkommensteuer');
+    // On the screen with German amounts; printed with the program's lines.
+    var schirm = blaetter(a.schirm);
     blaetter(a.text).forEach(function (blatt, n) {
-      var pre = document.createElement('pre');
-      pre.className = 'blatt';
-      pre.dataset.blatt = String(n + 1);
-      pre.textContent = blatt;
-      ziel.append(pre);
+      [[schirm[n], 'blatt nur-schirm'], [blatt, 'blatt nur-druck']].forEach(function (b) {
+        var pre = document.createElement('pre');
+        pre.className = b[1];
+        pre.dataset.blatt = String(n + 1);
+        pre.textContent = b[0];
+        ziel.append(pre);
+      });
     });
     return true;
   }

@@ -1,0 +1,159 @@
+// The module's face for the CSV area: the kinds of file it computes (what
+// each computes, the columns it needs and may have, a sample), and a file
+// computed in slices: new CsvLauf(rechner, befehl, formelnEntschaerfen,
+// groesse), then fuettern(bytes) and schliessen() as the slices are read,
+// schritt(zeilen) until "fertig" ("hungrig": the next slice first; "voll":
+// ausgabeNehmen() first), ergebnis() at the end; delete() frees it.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "csvlauf/Auftraege.h"
+#include "engine/LohnEingaben.h"
+#include "web/ModulWerte.h"
+#include "web/WebCsv.h"
+#include "web/WebRechner.h"
+
+namespace kalvora {
+namespace {
+
+using emscripten::val;
+
+struct CsvArt {
+  std::string_view befehl;
+  std::string_view titel;     // what it computes
+  std::string_view noetig;    // the columns a row needs, separated by ","
+  std::string_view beispiel;  // a sample file
+};
+
+constexpr CsvArt kArten[] = {
+    {"lohn", "Nettolohn aus dem Bruttolohn", "Bruttolohn",
+     "Steuertabelle,Steuerklasse,Kinderfreibetraege,Krankenkasse,KiStPflicht,Bruttolohn\n"
+     "1,1,0,1,1,3000.00\n1,3,2,2,1,4500.00\n1,5,0,1,0,1800.00\n"},
+    {"netto", "Bruttolohn zu einem Nettolohn", "Nettolohn",
+     "Steuertabelle,Steuerklasse,Kinderfreibetraege,Krankenkasse,KiStPflicht,Nettolohn\n"
+     "1,1,0,1,1,2000.00\n1,3,1,1,1,2500.00\n"},
+    {"est", "Einkommensteuer eines zu versteuernden Einkommens", "ZvE,Tabelle",
+     "ZvE,Tabelle\n30000,1\n60000,2\n1000000,1\n"},
+};
+
+// What a column of a job holds, in words; a wage column says it as the form
+// helps with it.
+std::string SpaltenText(std::string_view befehl, std::size_t i) {
+  if (befehl == "est") {
+    return i == 0 ? "zu versteuerndes Einkommen in DM" : "1 Grundtabelle, 2 Splittingtabelle";
+  }
+  switch (i) {
+    case EingabeBruttolohn:
+      if (befehl == "netto") return "der gewünschte Nettolohn; gesucht wird der Bruttolohn dazu";
+      break;
+    case EingabeTageWochen:
+      return "Zahl der Tage oder Wochen, nur zur Tages- und zur Wochentabelle";
+    case EingabeKrankenkasse:
+      return "0 keine, 1 bis 5 die Krankenkassen der Stammdaten";
+    case EingabeSteuerpflLohn:
+      return "steuerpflichtiger Lohn; ohne ihn gilt der Bruttolohn";
+    case EingabeSVpflLohn:
+      return "sozialversicherungspflichtiger Lohn; ohne ihn gilt der steuerpflichtige";
+    default:
+      break;
+  }
+  return Cp437NachUtf8(kLohnEingaben[i].hilfe);
+}
+
+val Liste(std::string_view text) {
+  val liste = val::array();
+  std::size_t anfang = 0;
+  while (anfang <= text.size()) {
+    const std::size_t ende = std::min(text.find(',', anfang), text.size());
+    liste.call<void>("push", std::string(text.substr(anfang, ende - anfang)));
+    anfang = ende + 1;
+  }
+  return liste;
+}
+
+val CsvArten() {
+  const Stammdaten leer;  // the jobs are asked only for their columns
+  val arten = val::array();
+  for (const CsvArt& art : kArten) {
+    val o = val::object();
+    o.set("befehl", std::string(art.befehl));
+    o.set("titel", std::string(art.titel));
+    o.set("noetig", Liste(art.noetig));
+    o.set("beispiel", std::string(art.beispiel));
+    for (const CsvBefehl& b : CsvBefehle()) {
+      if (b.name != art.befehl) continue;
+      const std::unique_ptr<CsvAuftrag> auftrag = b.auftrag(leer);
+      val eingaben = val::array();
+      const auto spalten = auftrag->Eingaben();
+      for (std::size_t i = 0; i < spalten.size(); ++i) {
+        val s = val::object();
+        s.set("name", std::string(spalten[i].name));
+        s.set("text", SpaltenText(art.befehl, i));
+        eingaben.call<void>("push", s);
+      }
+      val ausgaben = val::array();
+      for (const AusgabeSpalte& a : auftrag->Ausgaben())
+        ausgaben.call<void>("push", std::string(a.name));
+      o.set("eingaben", eingaben);
+      o.set("ausgaben", ausgaben);
+    }
+    arten.call<void>("push", o);
+  }
+  return arten;
+}
+
+WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, bool formelnEntschaerfen,
+                       double groesse) {
+  return new WebCsvLauf(befehl, r.Stamm(), formelnEntschaerfen,
+                        static_cast<std::uintmax_t>(groesse));
+}
+
+void Fuettern(WebCsvLauf& l, const std::string& bytes) {
+  l.Fuettern(bytes);
+}
+
+std::string SchrittJs(WebCsvLauf& l, double zeilen) {
+  switch (l.Schritt(static_cast<long>(zeilen))) {
+    case WebCsvLauf::Stand::Fertig:
+      return "fertig";
+    case WebCsvLauf::Stand::Hungrig:
+      return "hungrig";
+    case WebCsvLauf::Stand::Voll:
+      return "voll";
+    case WebCsvLauf::Stand::Rechnet:
+      break;
+  }
+  return "rechnet";
+}
+
+val AusgabeNehmenJs(WebCsvLauf& l) {
+  return Bytes(l.AusgabeNehmen());
+}
+
+val ErgebnisJs(const WebCsvLauf& l) {
+  val o = val::object();
+  o.set("status", l.Ergebnis().status);
+  o.set("meldungen", l.Ergebnis().meldungen);
+  o.set("zeilen", static_cast<double>(l.Zeilen()));
+  return o;
+}
+
+}  // namespace
+}  // namespace kalvora
+
+EMSCRIPTEN_BINDINGS(kalvora_csv) {
+  using namespace kalvora;
+  emscripten::function("csvArten", &CsvArten);
+  emscripten::class_<WebCsvLauf>("CsvLauf")
+      .constructor(&CsvLaufNeu, emscripten::allow_raw_pointers())
+      .function("fuettern", &Fuettern)
+      .function("schliessen", &WebCsvLauf::Schliessen)
+      .function("schritt", &SchrittJs)
+      .function("ausgabeNehmen", &AusgabeNehmenJs)
+      .function("anteil", &WebCsvLauf::Anteil)
+      .function("ergebnis", &ErgebnisJs);
+}

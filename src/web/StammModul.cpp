@@ -1,0 +1,154 @@
+// The module's face for the master data area: the items in words (label,
+// group, a name's length, the choices of the printer and the monitor), their
+// values as the page shows them (German numbers), a record typed on the page
+// or read from a file.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "common/Cp437.h"
+#include "common/DateiErsetzen.h"
+#include "common/DeutscheEingabe.h"
+#include "common/Muster.h"
+#include "common/ZahlText.h"
+#include "common/Zitat.h"
+#include "csvlauf/Eingabefeld.h"
+#include "masterdata/StammFelder.h"
+#include "web/ModulWerte.h"
+#include "web/WebRechner.h"
+
+namespace kalvora {
+namespace {
+
+using emscripten::val;
+
+struct Wahl {
+  int wert;
+  const char* text;
+};
+constexpr Wahl kDrucker[] = {{1, "EPSON-Drucker"}, {2, "IBM-Drucker"}, {3, "HP-Laserjet"}};
+constexpr Wahl kMonitore[] = {{1, "Schwarz/Weiß-Monitor"}, {2, "Farb-Monitor"}};
+
+// An item in words: its label and the group it is shown in.
+struct StammWorte {
+  std::string label;
+  const char* gruppe;
+};
+
+StammWorte Worte(const StammFeld& f) {
+  if (f.art != StammFeld::Art::Zahl) {
+    const std::string kasse = "Krankenkasse " + std::to_string(f.kasse + 1) + ": ";
+    return {kasse + (f.IstName() ? "Name" : "Beitragssatz in %"), "Krankenkassen"};
+  }
+  const auto ist = [&f](double Stammdaten::*zahl) { return f.zahl == zahl; };
+  if (ist(&Stammdaten::PVSatz))
+    return {"Pflegeversicherung in %", "Pflegeversicherung und Kirchensteuer"};
+  if (ist(&Stammdaten::KiStSatz))
+    return {"Kirchensteuer in %", "Pflegeversicherung und Kirchensteuer"};
+  if (ist(&Stammdaten::KiStPauschSatz))
+    return {"pauschale Kirchensteuer in %", "Pflegeversicherung und Kirchensteuer"};
+  if (ist(&Stammdaten::AKSatz)) return {"Arbeitskammer: Satz in %", "Arbeitskammer"};
+  if (ist(&Stammdaten::AKAb)) return {"Arbeitskammer: ab DM", "Arbeitskammer"};
+  if (ist(&Stammdaten::AKHoechst)) return {"Arbeitskammer: höchstens DM", "Arbeitskammer"};
+  if (ist(&Stammdaten::Druckertyp)) return {"Drucker", "Geräte des Programms"};
+  return {"Monitor", "Geräte des Programms"};
+}
+
+std::span<const Wahl> Wahlen(const StammFeld& f) {
+  if (f.zahl == &Stammdaten::Druckertyp) return kDrucker;
+  if (f.zahl == &Stammdaten::Monitortyp) return kMonitore;
+  return {};
+}
+
+// The items in file order: name, label, group, kind ("name", "zahl",
+// "wahl"), a name's length, the choices.
+val StammFelderJs() {
+  val liste = val::array();
+  for (const StammFeld& f : kStammFelder) {
+    const StammWorte w = Worte(f);
+    val o = val::object();
+    o.set("name", f.name);
+    o.set("label", w.label);
+    o.set("gruppe", std::string(w.gruppe));
+    o.set("art", f.IstName() ? "name" : Wahlen(f).empty() ? "zahl" : "wahl");
+    o.set("laenge", static_cast<int>(kKassenNameLaenge));
+    val wahl = val::array();
+    for (const Wahl& x : Wahlen(f)) {
+      val v = val::object();
+      v.set("wert", std::to_string(x.wert));
+      v.set("text", std::to_string(x.wert) + " " + x.text);
+      wahl.call<void>("push", v);
+    }
+    o.set("wahl", wahl);
+    liste.call<void>("push", o);
+  }
+  return liste;
+}
+
+// A value as the page shows it: "13,4", "0,15", "560".
+std::string WertText(double wert) {
+  const std::string kurz = ZahlText(wert);
+  const std::size_t punkt = kurz.find('.');
+  return DeutscheZahl(wert,
+                      punkt == std::string::npos ? 0 : static_cast<int>(kurz.size() - punkt - 1));
+}
+
+// {name: text} of the record in force.
+val StammWerteJs(const WebRechner& r) {
+  val o = val::object();
+  for (const StammFeld& f : kStammFelder)
+    o.set(f.name, f.IstName() ? Cp437NachUtf8(f.Name(r.Stamm())) : WertText(f.Wert(r.Stamm())));
+  return o;
+}
+
+// Takes the record typed as {name: text}: empty when taken, otherwise why
+// not, naming the item by its label.
+std::string StammUebernehmenJs(WebRechner& r, const val& texte) {
+  Stammdaten neu;
+  for (const StammFeld& f : kStammFelder) {
+    const std::string text = texte[f.name].as<std::string>();
+    if (f.IstName()) {
+      try {
+        f.Name(neu) = Utf8NachCp437(text);
+      } catch (const std::invalid_argument&) {
+        return Worte(f).label + ": ein Zeichen, das der Zeichensatz des Programms nicht kennt";
+      }
+      continue;
+    }
+    const std::string zahl = ZahlAusDeutsch(text);
+    if (!IstZahl(zahl)) return Worte(f).label + ": " + Zitat(text) + " ist keine Zahl";
+    std::string punkt = zahl;
+    for (char& c : punkt)
+      if (c == ',') c = '.';
+    f.Wert(neu) = std::strtod(punkt.c_str(), nullptr);
+  }
+  return r.StammSetzen(neu);
+}
+
+// The bytes of a Stamm.dat, refused as the program refuses them: longer
+// than a data file is read to, or not in order.
+std::string StammLesenJs(WebRechner& r, const std::string& bytes) {
+  if (bytes.size() > kDatendateiHoechstens)
+    return "Die Datei ist länger als " + std::to_string(kDatendateiHoechstens) +
+           " Bytes (64 KB) und keine Stammdatendatei; sie wird nicht geladen.";
+  return r.StammLesen(bytes);
+}
+
+int StammHoechstens() {
+  return static_cast<int>(kDatendateiHoechstens);
+}
+
+}  // namespace
+}  // namespace kalvora
+
+EMSCRIPTEN_BINDINGS(kalvora_stamm) {
+  using namespace kalvora;
+  emscripten::function("stammFelder", &StammFelderJs);
+  emscripten::function("stammWerte", &StammWerteJs);
+  emscripten::function("stammUebernehmen", &StammUebernehmenJs);
+  emscripten::function("stammLesen", &StammLesenJs);
+  emscripten::function("stammHoechstens", &StammHoechstens);
+}
