@@ -14,7 +14,7 @@ Environment and skipping as in browser.py.
 import unittest
 import xml.etree.ElementTree as ET
 
-from browser import FALL_EINGEBEN, Browser, rechner, tabelle
+from browser import FALL_SETZEN, Browser, rechner, tabelle
 from selenium.webdriver.support.ui import WebDriverWait
 from seite_test import LOHN_NAMEN
 
@@ -39,7 +39,8 @@ def punkte(element):
 # The chart as the page holds it, written out as XML.
 BILD = """
 const svg = document.querySelector('#kurve svg');
-return svg && !document.getElementById('kurve').hidden ? new XMLSerializer().serializeToString(svg) : null;
+const box = document.getElementById('kurve');
+return svg && !box.hidden && box.dataset.stand === 'neu' ? new XMLSerializer().serializeToString(svg) : null;
 """
 
 # Texts of the chart lying outside it, and whether the page is wider than the
@@ -58,7 +59,7 @@ return {draussen: draussen, breiter: document.documentElement.scrollWidth > inne
 
 class Kurve(Browser):
     def eingeben(self, fall):
-        ergebnis = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+        ergebnis = self.b.execute_script(FALL_SETZEN, fall)
         self.assertNotIn("fehler", ergebnis, fall)
         # The chart follows the result panel once that is drawn.
         WebDriverWait(self.b, 10).until(lambda b: b.execute_script(BILD))
@@ -131,9 +132,12 @@ class Kurve(Browser):
         self.assertIn("Steuerklasse III|", texte)
         self.assertNotIn("Kirchensteuer", texte)  # none paid: no legend entry
 
-        # Another mode hides the result and the chart with it.
+        # Another mode computes the same inputs anew: the chart marks the gross
+        # wage found for 12 345,67 DM net.
+        [gefunden] = kurve("netto", fall, umbenennen={"Bruttolohn": "Nettolohn"})
         self.bereich("nav-brutto")
-        self.assertIsNone(self.b.execute_script(BILD))
+        marke = "{:,.2f}".format(float(gefunden["BruttoGefunden"])).translate(str.maketrans(",.", ".,"))
+        self.assertIn("Bruttolohn des Falls: " + marke + " DM", "|".join(self.eingeben(fall).itertext()))
 
     def test_netto_zu_brutto_markiert_den_gefundenen_bruttolohn(self):
         self.bereich("nav-brutto")

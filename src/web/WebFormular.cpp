@@ -1,0 +1,38 @@
+#include "web/WebFormular.h"
+
+#include "ansicht/Seitenfelder.h"
+#include "common/Zitat.h"
+#include "engine/LohnEingaben.h"
+
+namespace kalvora {
+
+WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend, bool nettoModus) {
+  WebFormular f;
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i)
+    f.werte[i] = Lohnfall{}.*kLohnEingaben[i].ziel;
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    const bool gefragt =
+        (!nettoModus || ImNettoModus(i)) &&
+        (i != EingabeTageWochen || ZeitraumGezaehlt(f.werte[EingabeSteuertabelle]));
+    if (!gefragt) {
+      f.felder[i] = {true, f.werte[i], {}};
+      continue;
+    }
+    const bool folgt = kLohnEingaben[i].uebernahmeVon != nullptr && !abweichend[i];
+    // An empty amount or count is 0, as an untouched field of the form.
+    const std::optional<std::string> text =
+        texte[i].empty() ? std::optional<std::string>("0") : BetragAusDeutsch(texte[i]);
+    WebFeld feld = WebRechner::Feld(i, text ? *text : texte[i], folgt, folgt, f.werte);
+    if (feld.angenommen) f.werte[i] = feld.wert;
+    // The message quotes the text as typed, not as the rule read it.
+    const std::string gelesen = text ? Zitat(*text) : std::string();
+    if (const std::size_t stelle = gelesen.empty() ? std::string::npos : feld.meldung.find(gelesen);
+        stelle != std::string::npos)
+      feld.meldung.replace(stelle, gelesen.size(), Zitat(texte[i]));
+    f.gueltig = f.gueltig && feld.angenommen;
+    f.felder[i] = std::move(feld);
+  }
+  return f;
+}
+
+}  // namespace kalvora
