@@ -51,8 +51,9 @@ void Tarifzeilen(Zeilen& z, const Lohnfall& f, const LohnsteuerWeg& w) {
     z.push_back({"Tarifzone beim 1,25-fachen: " + zone, {}});
   } else {
     Betrag(z,
-           std::string(f.Steuerklasse == 3 ? "Splittingtarif" : "Grundtarif") + ", " + zone +
-               ", auf die Tabellenstufe",
+           std::string(f.Steuerklasse == 3 ? "Splittingtarif (die Hälfte, die Steuer verdoppelt)"
+                                           : "Grundtarif") +
+               ", " + zone + ", auf die Tabellenstufe",
            w.tarifStufe);
   }
 }

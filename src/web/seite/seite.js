@@ -127,9 +127,14 @@ Module['onRuntimeInitialized'] = function () {
   }
 
   // ---- reading and the result ---------------------------------------------
+  var gelesen = null;  // what the last reading was of
   function lesen() {
     var texte = [], ab = [];
     elemente.forEach(function (e, nr) { texte[nr] = text(nr); ab[nr] = abweichend(nr); });
+    // A change event after the input events of the same text changes nothing.
+    var schluessel = JSON.stringify([texte, ab, modus, binaerText(rechner.stammDatei())]);
+    if (schluessel === gelesen) return;
+    gelesen = schluessel;
     stand = M.formularLesen(texte, ab, netzModus());
     zeilenZeigen();
     pruefungZeigen();
