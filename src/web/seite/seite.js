@@ -275,6 +275,27 @@ Module['onRuntimeInitialized'] = function () {
     window.print();
   }
 
+  // A region that scrolls sideways (a wide table on a phone) can be reached
+  // and scrolled with the keyboard too.
+  var rollbarBestellt = false;
+  function rollbarMachen() {
+    if (rollbarBestellt) return;
+    rollbarBestellt = true;
+    requestAnimationFrame(function () {
+      rollbarBestellt = false;
+      document.querySelectorAll('main div, main table, main pre').forEach(function (x) {
+        var ueber = getComputedStyle(x).overflowX;
+        var rollt = (ueber === 'auto' || ueber === 'scroll') && x.scrollWidth > x.clientWidth + 1;
+        if (rollt && !x.hasAttribute('tabindex')) x.setAttribute('tabindex', '0');
+        else if (!rollt && x.getAttribute('tabindex') === '0' && x.dataset.rollbar) x.removeAttribute('tabindex');
+        if (rollt) x.dataset.rollbar = '1';
+      });
+    });
+  }
+  new MutationObserver(rollbarMachen).observe(document.querySelector('main'),
+    { childList: true, subtree: true, attributes: true, attributeFilter: ['hidden'] });
+  window.addEventListener('resize', rollbarMachen);
+
   // ---- areas ----------------------------------------------------------------
   function bereich(name, neuerModus) {
     document.querySelectorAll('.bereich').forEach(function (b) { b.hidden = b.id !== 'bereich-' + name; });
