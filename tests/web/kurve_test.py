@@ -65,8 +65,10 @@ class Kurve(Browser):
         WebDriverWait(self.b, 10).until(lambda b: b.execute_script(BILD))
         return ET.fromstring(self.b.execute_script(BILD))
 
-    def pruefen(self, bild, zeilen, markiert):
-        """The lines of `bild` are `zeilen`, the gross wage `markiert` is marked."""
+    def pruefen(self, bild, zeilen, markiert, spanne=9):
+        """The lines of `bild` are `zeilen`, the gross wage `markiert` is marked;
+        the marginal burden is taken over `spanne` rows, a whole number of
+        table steps (a month's step is 4.50 DM: 9 rows of 10 DM are 20 steps)."""
         reihen = {}
         for e in bild.iter():
             if e.get("data-reihe"):
@@ -91,8 +93,16 @@ class Kurve(Browser):
             self.assertAlmostEqual(oben, b, delta=0.015)
 
         [grenz] = reihen[("polyline", "Grenzbelastung")]
-        self.assertEqual(punkte(grenz), [(b, float(z["Grenzbelastung"]))
-                                         for b, z in zip(brutto[1:], zeilen[1:])])
+        soll = []
+        for i in range(len(brutto)):
+            von = min(max(i - spanne // 2, 0), len(brutto) - 1 - spanne)
+            bis = von + spanne
+            soll.append((brutto[i], 100 * (1 - (netto[bis] - netto[von]) / (brutto[bis] - brutto[von]))))
+        ist = punkte(grenz)
+        self.assertEqual(len(ist), len(soll))
+        for (bi, gi), (bs, gs) in zip(ist, soll):
+            self.assertEqual(bi, bs)
+            self.assertAlmostEqual(gi, gs, places=9)
 
         # Marked on both panels from their floor to their top.
         marken = reihen[("line", "Markierung")]
@@ -127,7 +137,8 @@ class Kurve(Browser):
         zeilen = kurve("kurve", fall, ["--csv", "--bis", "20000", "--schritt", "20"])
         self.assertEqual(len(zeilen), 1001)
         self.assertEqual(zeilen[-1]["Bruttolohn"], "20000.00")
-        texte = self.pruefen(self.eingeben(fall), zeilen, 12345.67)
+        # Two weeks: a table step of 2 x 1.05 DM, 21 rows of 20 DM are 200 steps.
+        texte = self.pruefen(self.eingeben(fall), zeilen, 12345.67, spanne=21)
         self.assertIn("Bruttolohn in DM für 2 Wochen", texte)
         self.assertIn("Steuerklasse III|", texte)
         self.assertNotIn("Kirchensteuer", texte)  # none paid: no legend entry

@@ -200,14 +200,16 @@ Module['onRuntimeInitialized'] = function () {
     e.dataset.ms = (performance.now() - start).toFixed(3);
     antwort = a;
     teile.forEach(function (t) { if (t.ergebnis) t.ergebnis(a); });
-    kurveDanach(a.werte, a.Bruttolohn);
+    var betraege = {};
+    a.zeilen.forEach(function (z) { betraege[z.spalte] = z.betrag; });
+    kurveDanach(a.werte, a.Bruttolohn, betraege);
   }
   // The chart once the figures are on the screen; of results in quick
   // succession only the last one's.
   var kurveFuer = null;
-  function kurveDanach(w, brutto) {
+  function kurveDanach(w, brutto, betraege) {
     var schonBestellt = kurveFuer !== null;
-    kurveFuer = { werte: w, brutto: brutto };
+    kurveFuer = { werte: w, brutto: brutto, betraege: betraege };
     $('kurve').dataset.stand = 'alt';
     if (schonBestellt) return;
     requestAnimationFrame(function () {
@@ -215,7 +217,7 @@ Module['onRuntimeInitialized'] = function () {
         var f = kurveFuer;
         kurveFuer = null;
         if (!antwort) return;
-        kurve.zeigen(f.werte, f.brutto);
+        kurve.zeigen(f.werte, f.brutto, f.betraege);
         $('kurve').dataset.stand = 'neu';
       }, 0);
     });
