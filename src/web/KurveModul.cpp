@@ -123,12 +123,10 @@ val KurveJs(const WebRechner& r, const val& werte, double brutto) {
   o.set("titel", bild.titel);
   o.set("texte", Texte(spanne, schritt, Tabellenstufe(fall)));
   o.set("farben", Farben());
-  o.set("spanne", static_cast<int>(spanne));
   o.set("einheit", bild.einheit);
   o.set("bereich", bild.unterschrift.front());
   o.set("von", static_cast<double>(auftrag.von) / 100);
   o.set("bis", static_cast<double>(auftrag.bis) / 100);
-  o.set("schritt", static_cast<double>(auftrag.schritt) / 100);
   o.set("brutto", Zahlen(k.brutto));
   o.set("netto", Zahlen(k.netto));
   o.set("grenzbelastung", Zahlen(k.grenzbelastung));

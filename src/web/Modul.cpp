@@ -184,7 +184,6 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   o.set("Nettolohn", f.Nettolohn);
   o.set("Auszahlung", a.auszahlung);
   o.set("gefunden", a.gefunden);
-  o.set("BruttoGefunden", a.bruttoGefunden);
   o.set("Versuche", a.versuche);
   return o;
 }
@@ -223,10 +222,6 @@ std::string ZahlTextJs(double wert) {
   return ZahlText(wert);
 }
 
-std::string MitMusterJs(double wert, const std::string& muster) {
-  return MitMuster(wert, muster);
-}
-
 std::string SeitenBetragJs(double wert) {
   return SeitenBetrag(wert);
 }
@@ -241,7 +236,6 @@ val GelieferteStammDateiJs() {
 EMSCRIPTEN_BINDINGS(kalvora) {
   using namespace kalvora;
   emscripten::function("formularLesen", &FormularLesenJs);
-  emscripten::function("mitMuster", &MitMusterJs);
   emscripten::function("zahlText", &ZahlTextJs);
   emscripten::function("seitenBetrag", &SeitenBetragJs);
   emscripten::function("gelieferteStammDatei", &GelieferteStammDateiJs);

@@ -22,11 +22,9 @@ namespace {
 
 using emscripten::val;
 
-val FeldBeschreibung(const FeldArt& art, std::string_view muster, std::string_view hilfe) {
+val FeldBeschreibung(const FeldArt& art, std::string_view hilfe) {
   val f = val::object();
   f.set("breite", art.breite);
-  f.set("vorkomma", art.vorkomma);
-  f.set("muster", std::string(muster));
   f.set("hilfe", Text(hilfe));
   return f;
 }
@@ -34,8 +32,8 @@ val FeldBeschreibung(const FeldArt& art, std::string_view muster, std::string_vi
 // The contribution (0) and its social insurance liability (1).
 val DvFelder() {
   val felder = val::array();
-  felder.call<void>("push", FeldBeschreibung(kDVBeitragFeld, kBetragsmuster, kDVBeitragHilfe));
-  felder.call<void>("push", FeldBeschreibung(kDVSVPflichtFeld, "#", kDVSVPflichtHilfe));
+  felder.call<void>("push", FeldBeschreibung(kDVBeitragFeld, kDVBeitragHilfe));
+  felder.call<void>("push", FeldBeschreibung(kDVSVPflichtFeld, kDVSVPflichtHilfe));
   return felder;
 }
 
