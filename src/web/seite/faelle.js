@@ -8,7 +8,7 @@
   var $ = function (id) { return document.getElementById(id); };
   var gehalten = null;  // {antwort, eingaben}
 
-  // The form's visible inputs as shown: label and value in words.
+  // The form's visible inputs as shown, by control: label and value in words.
   function eingaben() {
     var e = {};
     $('formular').querySelectorAll('input, select').forEach(function (x) {
@@ -16,7 +16,7 @@
       var label = document.querySelector('label[for="' + x.id + '"]');
       var wert = x.type === 'checkbox' ? (x.checked ? 'ja' : 'nein')
         : x.tagName === 'SELECT' ? x.options[x.selectedIndex].text : x.value || x.placeholder;
-      e[label ? label.textContent : x.id] = wert;
+      e[x.id] = { label: label ? label.textContent : x.id, wert: wert };
     });
     return e;
   }
@@ -38,13 +38,14 @@
     kopf(t);
     var body = t.createTBody();
     var jetzt = a ? eingaben() : {};
-    Object.keys(gehalten.eingaben).forEach(function (label) {
-      if (!a || jetzt[label] === gehalten.eingaben[label]) return;
+    Object.keys(gehalten.eingaben).forEach(function (id) {
+      var alt = gehalten.eingaben[id], neu = jetzt[id];
+      if (!a || (neu && neu.wert === alt.wert)) return;
       var tr = body.insertRow();
       tr.className = 'eingabe';
-      zelle(tr, 'th', label, { scope: 'row' });
-      zelle(tr, 'td', gehalten.eingaben[label]);
-      zelle(tr, 'td', jetzt[label] === undefined ? '–' : jetzt[label]);
+      zelle(tr, 'th', alt.label, { scope: 'row' });
+      zelle(tr, 'td', alt.wert);
+      zelle(tr, 'td', neu ? neu.wert : '–');
       zelle(tr, 'td', '');
     });
     gehalten.antwort.zeilen.forEach(function (z, i) {
