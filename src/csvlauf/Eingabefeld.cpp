@@ -12,7 +12,13 @@ std::string Zahl(double wert) {
   return ZahlText(wert);
 }
 
-std::string Erlaubt(const FeldArt& art) {
+bool IstZiffer(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string FeldBereich(const FeldArt& art) {
   switch (art.regel) {
     case FeldRegel::Ganz:
       return "erlaubt: " + Zahl(art.von) + " bis " + Zahl(art.bis);
@@ -27,12 +33,6 @@ std::string Erlaubt(const FeldArt& art) {
       return "";
   }
 }
-
-bool IstZiffer(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 std::string_view OhneBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -75,7 +75,7 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   if (wert - hoechstens > 1e-6)
     return {0, Zitat(zelle) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")"};
   if (!RegelAnwenden(art, wert))
-    return {0, Zitat(zelle) + " ist nicht erlaubt (" + Erlaubt(art) + ")"};
+    return {0, Zitat(zelle) + " ist nicht erlaubt (" + FeldBereich(art) + ")"};
   return {wert, {}};
 }
 

@@ -18,6 +18,10 @@ std::string_view OhneBlanks(std::string_view text);
 // point or comma, at least one digit.
 bool IstZahl(std::string_view text);
 
+// The values a field takes in words ("erlaubt: 1 bis 4", "höchstens 20000000");
+// empty for a field that takes any number.
+std::string FeldBereich(const FeldArt& art);
+
 // Checks the text of one field and gives its value, or the message saying
 // why the form would not take it.
 struct FeldErgebnis {

@@ -2,6 +2,7 @@
 
 #include "ansicht/Seitenfelder.h"
 #include "common/Zitat.h"
+#include "csvlauf/Eingabefeld.h"
 #include "engine/LohnEingaben.h"
 
 namespace kalvora {
@@ -29,6 +30,10 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
     if (const std::size_t stelle = gelesen.empty() ? std::string::npos : feld.meldung.find(gelesen);
         stelle != std::string::npos)
       feld.meldung.replace(stelle, gelesen.size(), Zitat(texte[i]));
+    // The range beside every refusal that does not name it already.
+    const std::string bereich = FeldBereich(kLohnEingaben[i].art);
+    if (!feld.angenommen && !bereich.empty() && feld.meldung.find(bereich) == std::string::npos)
+      feld.meldung += " (" + bereich + ")";
     f.gueltig = f.gueltig && feld.angenommen;
     f.felder[i] = std::move(feld);
   }

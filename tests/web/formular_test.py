@@ -7,6 +7,7 @@ import os
 import random
 import shutil
 import unittest
+from decimal import Decimal
 
 from browser import (By, Keys, Browser, ERGEBNIS_LESEN, STAMM, WebDriverWait, punktzahl, rechner,
                      tabelle, webdriver, Service)
@@ -133,6 +134,11 @@ def batch(fall):
     for name, wert in fall.items():
         zeile[name] = punktzahl(wert) if "," in wert or wert.count(".") > 1 else wert
     return zeile
+
+
+def punktzahl_de(zahl: str) -> str:
+    """A batch amount ("1234.50") as the page writes it ("1.234,50")."""
+    return "{:,.2f}".format(Decimal(zahl)).translate(str.maketrans(",.", ".,"))
 
 
 def batch_csv(faelle):
@@ -269,6 +275,33 @@ class Formular(Browser):
         for (fall, ist), s in zip(gezeigt, soll):
             self.assertEqual(s["Fehler"], "", fall)
             self.gleich_rechner(ist, s, wozu=fall)
+
+    # ---- cases side by side -------------------------------------------------
+    def test_faelle_nebeneinander_mit_unterschied(self):
+        bedienung = Bedienung(self, "maus")
+        faelle = [{"Steuerklasse": "3", "Bruttolohn": "4000"},
+                  {"Steuerklasse": "3", "Bruttolohn": "4000", "KiStPflicht": "0"},
+                  {"Steuerklasse": "4", "Bruttolohn": "4000"}]
+        soll = tabelle(rechner("lohn", batch_csv([batch(f) for f in faelle])))
+        bedienung.fall(faelle[0])
+        bedienung.knopf("festhalten")
+        bedienung.fall({"KiStPflicht": "0"})
+        bedienung.knopf("festhalten")
+        bedienung.fall({"KiStPflicht": "1", "Steuerklasse": "4"})
+        zeilen = self.b.execute_script(
+            "return [...document.querySelectorAll('#faelle-tafel tr')].map(tr => "
+            "[...tr.children].map(c => c.textContent))")
+        self.assertEqual(zeilen[0], ["", "Fall 1", "Fall 2", "Aktuell", "Unterschied zu Fall 1"])
+        nach = {z[0]: z[1:] for z in zeilen[1:]}
+        # The inputs in which they differ, as the form shows them.
+        self.assertEqual(nach["Steuerklasse"], ["III", "III", "IV", ""])
+        self.assertEqual(nach["Kirchensteuer"][:3], [punktzahl_de(soll[i]["Kirchensteuer"])
+                                                      for i in range(3)])
+        for wort, spalte in [("Lohnsteuer", "Lohnsteuer"), ("Nettolohn", "Nettolohn")]:
+            werte = [Decimal(soll[i][spalte]) for i in range(3)]
+            unterschied = werte[2] - werte[0]
+            self.assertEqual(nach[wort], [punktzahl_de(str(w)) for w in werte] + [
+                ("+" if unterschied > 0 else "") + punktzahl_de(str(unterschied))], wort)
 
     # ---- the case in the address ---------------------------------------------
     def test_kopierte_adresse_gibt_den_fall_in_neuem_browser(self):

@@ -1,12 +1,13 @@
-// Cases side by side: the result kept as a column, the present one beside
-// it, the differences after them; above, the inputs in which they differ, as
-// the form shows them. A part of the page (see seite.js).
+// Cases side by side: results kept as columns (up to three), the present one
+// beside them, its difference to the first after them; above, the inputs in
+// which they differ, as the form shows them. A part of the page (see seite.js).
 'use strict';
 
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
   var M = seite.M;
   var $ = function (id) { return document.getElementById(id); };
-  var gehalten = null;  // {antwort, eingaben}
+  var HOECHSTENS = 3;
+  var gehalten = [];  // {antwort, eingaben} of each kept case
 
   // The form's visible inputs as shown, by control: label and value in words.
   function eingaben() {
@@ -29,7 +30,9 @@
   }
   function kopf(t) {
     var tr = document.createElement('tr');
-    ['', 'Festgehalten', 'Aktuell', 'Unterschied'].forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
+    var namen = [''].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
+      ['Aktuell', gehalten.length > 1 ? 'Unterschied zu Fall 1' : 'Unterschied']);
+    namen.forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
     t.createTHead().appendChild(tr);
   }
   function zeigen(a) {
@@ -38,42 +41,50 @@
     kopf(t);
     var body = t.createTBody();
     var jetzt = a ? eingaben() : {};
-    Object.keys(gehalten.eingaben).forEach(function (id) {
-      var alt = gehalten.eingaben[id], neu = jetzt[id];
-      if (!a || (neu && neu.wert === alt.wert)) return;
+    var ids = [];
+    gehalten.forEach(function (g) { Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); }); });
+    ids.forEach(function (id) {
+      var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : '–'; });
+      var neu = jetzt[id] ? jetzt[id].wert : '–';
+      if (!a || werte.every(function (w) { return w === neu; })) return;
       var tr = body.insertRow();
       tr.className = 'eingabe';
-      zelle(tr, 'th', alt.label, { scope: 'row' });
-      zelle(tr, 'td', alt.wert);
-      zelle(tr, 'td', neu ? neu.wert : '–');
+      var g = gehalten.filter(function (g) { return g.eingaben[id]; })[0];
+      zelle(tr, 'th', g.eingaben[id].label, { scope: 'row' });
+      werte.forEach(function (w) { zelle(tr, 'td', w); });
+      zelle(tr, 'td', neu);
       zelle(tr, 'td', '');
     });
-    gehalten.antwort.zeilen.forEach(function (z, i) {
+    var erster = gehalten[0].antwort;
+    erster.zeilen.forEach(function (z, i) {
       var tr = body.insertRow();
       tr.dataset.spalte = z.spalte;
       if (z.summe) tr.className = 'summe';
       zelle(tr, 'th', z.wort, { scope: 'row' });
-      zelle(tr, 'td', z.betrag, { 'class': 'betrag' });
+      gehalten.forEach(function (g) { zelle(tr, 'td', g.antwort.zeilen[i].betrag, { 'class': 'betrag' }); });
       zelle(tr, 'td', a ? a.zeilen[i].betrag : '–', { 'class': 'betrag' });
-      var d = a ? a[z.spalte] - gehalten.antwort[z.spalte] : NaN;
+      var d = a ? a[z.spalte] - erster[z.spalte] : NaN;
       zelle(tr, 'td', isNaN(d) ? '–' : (d > 0.004 ? '+' : '') + M.seitenBetrag(d), { 'class': 'betrag unterschied' });
     });
   }
+  function knoepfe() {
+    $('faelle').hidden = !gehalten.length;
+    $('loslassen').hidden = !gehalten.length;
+    $('festhalten').disabled = gehalten.length >= HOECHSTENS;
+  }
   $('festhalten').addEventListener('click', function () {
-    if (!seite.antwort()) return;
-    gehalten = { antwort: seite.antwort(), eingaben: eingaben() };
-    $('faelle').hidden = false;
-    $('loslassen').hidden = false;
+    if (!seite.antwort() || gehalten.length >= HOECHSTENS) return;
+    gehalten.push({ antwort: seite.antwort(), eingaben: eingaben() });
+    knoepfe();
     zeigen(seite.antwort());
   });
   $('loslassen').addEventListener('click', function () {
-    gehalten = null;
-    $('faelle').hidden = true;
-    $('loslassen').hidden = true;
+    gehalten = [];
+    knoepfe();
     $('festhalten').focus();
   });
   return {
-    ergebnis: function (a) { if (gehalten) zeigen(a); },
-    veraltet: function () { if (gehalten) zeigen(null); },
+    ergebnis: function (a) { if (gehalten.length) zeigen(a); },
+    veraltet: function () { if (gehalten.length) zeigen(null); },
   };
 });
