@@ -112,7 +112,7 @@ Module['onRuntimeInitialized'] = function () {
     elemente.forEach(function (e) {
       if (e.feld.labelNetto !== e.feld.label) e.label.textContent = netzModus() ? e.feld.labelNetto : e.feld.label;
     });
-    $('lohn-titel').textContent = netzModus() ? 'Bruttolohn zu einem Nettolohn finden' : 'Nettolohn berechnen';
+    $('lohn-titel').textContent = $('lohn-titel').dataset[modus];
   }
   // Every field's check at the field: a refused value stays as typed, marked,
   // with the reason tied to it.
