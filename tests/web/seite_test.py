@@ -11,8 +11,8 @@ import random
 import tempfile
 import unittest
 
-from browser import (By, Keys, WebDriverWait, Browser, FALL_SETZEN, STAMM, punktzahl, rechner,
-                     tabelle)
+from browser import (By, Keys, WebDriverWait, Browser, ERGEBNIS_LESEN, FALL_SETZEN, STAMM,
+                     punktzahl, rechner, tabelle)
 
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
               "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",
@@ -129,6 +129,15 @@ class Seite(Browser):
         self.bereich("nav-netto")
         self.assertEqual(b.find_element(By.CSS_SELECTOR, "label[for=f-Bruttolohn]").text, "Bruttolohn")
         self.assertTrue(b.find_element(By.ID, "f-SteuerpflLohn-abweichend").is_displayed())
+        # Following the gross wage until entered apart; revealed, the field
+        # starts from the amount it followed, and the figures stay.
+        vorher = b.execute_script(FALL_SETZEN, {"Bruttolohn": "3000"})
+        self.assertFalse(b.find_element(By.ID, "f-SteuerpflLohn").is_displayed())
+        b.find_element(By.CSS_SELECTOR, "label[for=f-SteuerpflLohn-abweichend]").click()
+        self.assertEqual(self.feldwert("SteuerpflLohn"), "3.000,00")
+        nachher = b.execute_script(ERGEBNIS_LESEN)
+        self.assertEqual({k: v for k, v in nachher.items() if k != "ms"},
+                         {k: v for k, v in vorher.items() if k != "ms"})
 
     # ---- master data -------------------------------------------------------
     def test_stammdaten_export_import_und_beschaedigte_datei(self):

@@ -67,6 +67,12 @@ Module['onRuntimeInitialized'] = function () {
     var zeile = el('div', { 'class': 'feld ankreuzen' }, gruppe);
     var kasten = el('input', { id: 'f-' + f.name + '-abweichend', type: 'checkbox' }, zeile);
     el('label', { for: kasten.id }, zeile, f.abweichend);
+    // Revealed, the field starts from the amount it followed (the click
+    // comes before the input event that reads the form).
+    kasten.addEventListener('click', function () {
+      var input = elemente[f.nr].input;
+      if (kasten.checked && !input.value && stand) input.value = stand.felder[f.nr].text;
+    });
     return { kasten: kasten, zeile: zeile };
   }
   function formularBauen() {
