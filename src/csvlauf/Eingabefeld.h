@@ -22,6 +22,10 @@ bool IstZahl(std::string_view text);
 // empty for a field that takes any number.
 std::string FeldBereich(const FeldArt& art);
 
+// The most a field shows: its places before the point, all nines, with two
+// decimals (9999999.99 for seven); a third decimal beyond it is refused.
+double FeldHoechstwert(const FeldArt& art);
+
 // Checks the text of one field and gives its value, or the message saying
 // why the form would not take it.
 struct FeldErgebnis {

@@ -6,6 +6,21 @@
 #include "engine/LohnEingaben.h"
 
 namespace kalvora {
+namespace {
+
+// Behind a refusal: what the field takes, in the page's words; an amount
+// with the ways one is typed and the most it holds.
+std::string Bereich(const LohnEingabe& e) {
+  if (e.muster == kBetragsmuster) {
+    double bis = FeldHoechstwert(e.art);
+    if (e.art.regel == FeldRegel::Hoechstens && e.art.bis < bis) bis = e.art.bis;
+    return " (ein Betrag wie 3000, 3.000,50 oder 3000.50, höchstens " + SeitenBetrag(bis) + ")";
+  }
+  const std::string bereich = FeldBereich(e.art);
+  return bereich.empty() ? std::string() : " (" + bereich + ")";
+}
+
+}  // namespace
 
 WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend, bool nettoModus) {
   WebFormular f;
@@ -30,10 +45,7 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
     if (const std::size_t stelle = gelesen.empty() ? std::string::npos : feld.meldung.find(gelesen);
         stelle != std::string::npos)
       feld.meldung.replace(stelle, gelesen.size(), Zitat(texte[i]));
-    // The range beside every refusal that does not name it already.
-    const std::string bereich = FeldBereich(kLohnEingaben[i].art);
-    if (!feld.angenommen && !bereich.empty() && feld.meldung.find(bereich) == std::string::npos)
-      feld.meldung += " (" + bereich + ")";
+    if (!feld.angenommen) feld.meldung += Bereich(kLohnEingaben[i]);
     f.gueltig = f.gueltig && feld.angenommen;
     f.felder[i] = std::move(feld);
   }

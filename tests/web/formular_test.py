@@ -276,6 +276,25 @@ class Formular(Browser):
             self.assertEqual(s["Fehler"], "", fall)
             self.gleich_rechner(ist, s, wozu=fall)
 
+    def test_abgelehnter_wert_bleibt_am_feld_mit_grund_und_bereich(self):
+        bedienung = Bedienung(self, "maus")
+        bedienung.fall({"Bruttolohn": "3000"})
+        bedienung.tippen("f-Bruttolohn", "30x0")
+        feld = self.b.find_element(By.ID, "f-Bruttolohn")
+        self.assertEqual(feld.get_attribute("value"), "30x0")
+        self.assertEqual(feld.get_attribute("aria-invalid"), "true")
+        grund = self.b.find_element(By.ID, "f-Bruttolohn-fehler")
+        self.assertIn("f-Bruttolohn-fehler", feld.get_attribute("aria-describedby").split())
+        # The field rule's words: no number; an amount holds 7 places before the point.
+        self.assertEqual(grund.text, '"30x0" ist keine Zahl (ein Betrag wie 3000, 3.000,50 oder '
+                                     '3000.50, höchstens 9.999.999,99)')
+        stand = self.b.find_element(By.ID, "ergebnis-stand").text
+        self.assertIn("nicht gültig", stand)
+        self.assertNotIn("kalvora-rechner", grund.text + stand)
+        bedienung.tippen("f-Bruttolohn", "3.000,00")
+        self.assertEqual(feld.get_attribute("aria-invalid"), "false")
+        self.assertEqual(self.ergebnis()["Lohnsteuer"], "441,50")
+
     # ---- cases side by side -------------------------------------------------
     def test_faelle_nebeneinander_mit_unterschied(self):
         bedienung = Bedienung(self, "maus")
