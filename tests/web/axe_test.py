@@ -1,7 +1,8 @@
 """Accessibility of every area of the page in a real headless chromium:
 axe-core (vendored under tests/web/axe, from the npm registry) with the WCAG
 2.1 A and AA rules finds no violation, on a wide screen and on a phone, in
-the light and the dark colours; on the phone no area scrolls sideways.
+the light and the dark colours; every control is a target of 44 px; on the
+phone no area scrolls sideways.
 """
 import os
 import unittest
@@ -10,6 +11,20 @@ from browser import By, Browser, FALL_SETZEN
 
 AXE = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "axe", "axe.min.js"),
            encoding="utf-8").read()
+
+# Controls on a touch screen smaller than 44 px high: a check box or radio
+# button or a file choice counts by its label, the larger target.
+KLEINE_ZIELE = """
+const klein = [];
+document.querySelectorAll('button, select, input, textarea, summary, a[href]').forEach(x => {
+  if (x.offsetParent === null) return;
+  let ziel = x;
+  if (x.type === 'checkbox' || x.type === 'radio' || x.type === 'file')
+    ziel = x.closest('label') || document.querySelector('label[for="' + x.id + '"]') || x;
+  if (ziel.getBoundingClientRect().height < 44) klein.push(x.id || x.name || x.tagName);
+});
+return klein;
+"""
 
 PRUEFEN = """
 const fertig = arguments[arguments.length - 1];
@@ -70,6 +85,8 @@ class Zugang(Browser):
                     # The chart is drawn a moment after the figures.
                     self.b.execute_script("return new Promise(r => setTimeout(r, 50))")
                     befunde += [wo + ": " + v for v in self.b.execute_async_script(PRUEFEN)]
+                    befunde += [wo + ": kleiner als 44 px: " + k
+                                 for k in self.b.execute_script(KLEINE_ZIELE)]
                     if breite < 600:
                         breiter = self.b.execute_script(
                             "return document.documentElement.scrollWidth > innerWidth")
