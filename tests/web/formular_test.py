@@ -276,6 +276,17 @@ class Formular(Browser):
             self.assertEqual(s["Fehler"], "", fall)
             self.gleich_rechner(ist, s, wozu=fall)
 
+    def test_eingabetaste_geht_weiter(self):
+        # Enter moves on as in the program: to the next control shown, from the
+        # last one to the result.
+        self.b.find_element(By.ID, "f-Bruttolohn").click()
+        ActionChains(self.b).send_keys("3000", Keys.ENTER).perform()
+        self.assertEqual(self.b.switch_to.active_element.get_attribute("id"), "f-SteuerpflLohn-abweichend")
+        self.b.find_element(By.ID, "f-Versorgungsbezuege").click()
+        ActionChains(self.b).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.b.switch_to.active_element.get_attribute("id"), "ergebnis")
+        self.assertEqual(self.ergebnis()["Lohnsteuer"], "441,50")
+
     def test_abgelehnter_wert_bleibt_am_feld_mit_grund_und_bereich(self):
         bedienung = Bedienung(self, "maus")
         bedienung.fall({"Bruttolohn": "3000"})
