@@ -1,6 +1,7 @@
 """Figures of the web page in headless chromium: size of the page (raw and
-compressed), milliseconds from the last field to the result panel (and the
-module's share of them) and for a net-to-gross search, and 100 000 CSV rows
+compressed), milliseconds from a changed input to the updated result (and
+the module's share of them; the chart follows a frame later) and for a
+net-to-gross search, and 100 000 CSV rows
 computed in the page beside kalvora-rechner on the same file, the page's
 bytes compared with the program's.
 
@@ -29,33 +30,38 @@ WEB, RECHNER = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 STAMM = os.path.join(os.path.dirname(__file__), "..", "dist", "Stamm.dat")
 ZEILEN = int(os.environ.get("KALVORA_ZEILEN", "100000"))
 
-# The last field of a filled form, Enter, the panel drawn: how long the
-# page's own key handler takes, measured inside the page.
-LETZTES_FELD = """
+# A changed amount, typed as a user types it (the input event), until the
+# result is laid out: the page reads the form, computes and draws the lines.
+EINGABE_BIS_ERGEBNIS = """
 const n = arguments[0], ms = [];
+const feld = document.getElementById('f-AbzugZuzahlung');
 for (let i = 0; i < n; i++) {
-  const feld = document.getElementById('f-AbzugZuzahlung');
-  feld.focus();
-  feld.value = String(i % 100);
-  feld.dispatchEvent(new Event('input', {bubbles: true}));
+  feld.value = String(i % 100) + ',50';
   const t0 = performance.now();
-  feld.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
-  document.getElementById('ergebnis-tafel').offsetHeight;  // layout of the panel
+  feld.dispatchEvent(new Event('input', {bubbles: true}));
+  document.getElementById('ergebnis-tafel').offsetHeight;  // layout of the result
   ms.push(performance.now() - t0);
 }
 return ms;
 """
 
-# The module alone: the same pay period computed n times and the amounts
-# written with the display pattern, as the panel shows them.
+# The module alone: the form read from its texts and the pay period computed
+# with its lines and Rechenweg, n times.
 NUR_MODUL = """
-const n = arguments[0], werte = arguments[1], brutto = arguments[2];
-const M = Module, r = new M.Rechner(), posten = M.ergebnisPosten();
+const n = arguments[0], brutto = arguments[1];
+const M = Module, r = new M.Rechner();
+const texte = [], ab = [];
+document.querySelectorAll('#formular select, #formular input').forEach(el => {
+  if (el.id.endsWith('-abweichend')) return;
+  const nr = r.seitenfelder().find(f => 'f-' + f.name === el.id).nr;
+  texte[nr] = el.type === 'checkbox' ? (el.checked ? '1' : '0') : el.value;
+  ab[nr] = false;
+});
 const t0 = performance.now();
 for (let i = 0; i < n; i++) {
-  werte[16] = i % 100;
-  const a = brutto ? r.netto(werte) : r.lohn(werte);
-  for (const p of posten) M.mitMuster(a[p.name], '#######.##');
+  texte[16] = String(i % 100);
+  const s = M.formularLesen(texte, ab, brutto);
+  brutto ? r.netto(s.werte) : r.lohn(s.werte);
 }
 const ms = (performance.now() - t0) / n;
 r.delete();
@@ -63,20 +69,11 @@ return ms;
 """
 
 FORMULAR_FUELLEN = """
-const werte = arguments[0];
-for (const [name, wert] of werte) {
+for (const [name, wert] of arguments[0]) {
   const f = document.getElementById('f-' + name);
-  f.focus(); f.value = wert; f.dispatchEvent(new Event('input', {bubbles: true}));
-  f.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
+  f.value = wert;
+  f.dispatchEvent(new Event('input', {bubbles: true}));
 }
-"""
-
-# The inputs of the form in its order, as the module starts them, with the
-# fields the bench fills.
-WERTE = """
-const e = Module.eingaben(), w = e.map(x => x.start), setzen = arguments[0];
-for (const [name, wert] of setzen) w[e.findIndex(x => x.name === name)] = wert;
-return w;
 """
 
 # The share shown while a file is computed: every text of the message line.
@@ -143,8 +140,8 @@ def main():
     groessen()
     ablage = tempfile.mkdtemp()
     o = webdriver.ChromeOptions()
-    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-              "--window-size=1280,800"]:
+    for a in ["--headless=new", "--disable-gpu", "--disable-dev-shm-usage",
+              "--window-size=1280,800"] + (["--no-sandbox"] if os.geteuid() == 0 else []):
         o.add_argument(a)
     o.add_experimental_option("prefs", {"download.default_directory": ablage,
                                         "download.prompt_for_download": False})
@@ -155,21 +152,23 @@ def main():
     try:
         b.get("file://" + os.path.join(WEB, "index.html"))
         WebDriverWait(b, 30).until(lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
-        lohn = [["Steuerklasse", "1"], ["Bruttolohn", "4000"], ["SteuerpflLohn", "4000"],
-                ["SVpflLohn", "4000"]]
-        b.execute_script(FORMULAR_FUELLEN, lohn)
-        ms = b.execute_script(LETZTES_FELD, 500)
-        modul = b.execute_script(NUR_MODUL, 2000, b.execute_script(WERTE, lohn), False)
-        print(f"letztes Feld bis Ergebnis: {verteilung(ms)} (500 Mal); "
-              f"davon Modul (Rechnung und 11 Beträge) {modul:.3f} ms")
+        b.execute_script(FORMULAR_FUELLEN, [["Steuerklasse", "1"], ["Bruttolohn", "4.000,00"]])
+        ms = b.execute_script(EINGABE_BIS_ERGEBNIS, 500)
+        modul = b.execute_script(NUR_MODUL, 2000, False)
+        print(f"geänderte Eingabe bis Ergebnis: {verteilung(ms)} (500 Mal); "
+              f"davon Modul (Formular, Rechnung, Zeilen und Rechenweg) {modul:.3f} ms")
         if os.environ.get("KALVORA_PROFIL"):
-            profil(b, LETZTES_FELD, 500)
+            profil(b, EINGABE_BIS_ERGEBNIS, 500)
         b.find_element(By.ID, "nav-brutto").click()
-        brutto = [["Steuerklasse", "5"], ["Bruttolohn", "2500"]]
-        b.execute_script(FORMULAR_FUELLEN, brutto)
-        ms = b.execute_script(LETZTES_FELD, 200)
-        modul = b.execute_script(NUR_MODUL, 500, b.execute_script(WERTE, brutto), True)
+        b.execute_script(FORMULAR_FUELLEN, [["Steuerklasse", "5"], ["Bruttolohn", "2500"]])
+        ms = b.execute_script(EINGABE_BIS_ERGEBNIS, 200)
+        modul = b.execute_script(NUR_MODUL, 500, True)
         print(f"Netto->Brutto-Suche bis Ergebnis: {verteilung(ms)} (200 Mal); davon Modul {modul:.3f} ms")
+        b.find_element(By.ID, "nav-netto").click()
+        WebDriverWait(b, 10).until(lambda b: b.execute_script(
+            "return document.getElementById('kurve').dataset.stand === 'neu'"))
+        kurve = float(b.find_element(By.ID, "kurve").get_attribute("data-ms"))
+        print(f"Kurve danach (ein Bild später): {kurve:.1f} ms")
 
         z = random.Random(1)
         zeilen = ["Steuerklasse,Kinderfreibetraege,Bruttolohn"]

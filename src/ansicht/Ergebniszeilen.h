@@ -28,6 +28,7 @@ struct Ergebniszeile {
   std::string_view name;       // the value's name (batch column, the web answer's key)
   double wert = 0;
   std::string_view muster;  // the amount's display pattern
+  std::string_view wort{};  // the row in plain words, as the web page labels it
 
   // The text in the amount column (code page 437): the amount in its
   // pattern, or the rule.

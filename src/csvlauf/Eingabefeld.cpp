@@ -33,6 +33,12 @@ std::string ErlaubteWerte(const FeldArt& art) {
   }
 }
 
+double FeldHoechstwert(const FeldArt& art) {
+  double zehnHoch = 1;  // exact: every power of ten up to 1e22 is a double
+  for (int i = 0; i < art.vorkomma; ++i) zehnHoch *= 10;
+  return zehnHoch - 0.01;
+}
+
 std::string_view OhneBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -68,11 +74,7 @@ FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
   if (gelesen.fehler != ZahlFeldFehler::Keiner) return {0, ZahlFeldMeldung(gelesen.fehler)};
 
   double wert = gelesen.wert;
-  // The most a field shows: its places before the point, all nines, with two
-  // decimals (9999999.99 for seven); a third decimal beyond it is refused.
-  double zehnHoch = 1;  // exact: every power of ten up to 1e22 is a double
-  for (int i = 0; i < art.vorkomma; ++i) zehnHoch *= 10;
-  const double hoechstens = zehnHoch - 0.01;
+  const double hoechstens = FeldHoechstwert(art);
   if (wert - hoechstens > 1e-6)
     return {0, Zitat(zelle) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")"};
   if (!RegelAnwenden(art, wert))

@@ -22,6 +22,10 @@ bool IstZahl(std::string_view text);
 // bis 6"); empty for a field that takes any value it can hold.
 std::string ErlaubteWerte(const FeldArt& art);
 
+// The most a field shows: its places before the point, all nines, with two
+// decimals (9999999.99 for seven); a third decimal beyond it is refused.
+double FeldHoechstwert(const FeldArt& art);
+
 // Checks the text of one field and gives its value, or the message saying
 // why the form would not take it.
 struct FeldErgebnis {

@@ -72,8 +72,8 @@ void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schrit
       return AufPfennigGerundet(stamm.Kassen[*kasse].Satz * fall.KVBasis / 2 * kProzent);
     });
   }
-  schritt(fall.RVBeitrag, [&] { return AufPfennigGerundet(0.096 * fall.RVBasis); });
-  schritt(fall.AVBeitrag, [&] { return AufPfennigGerundet(0.0325 * fall.AVBasis); });
+  schritt(fall.RVBeitrag, [&] { return AufPfennigGerundet(kRVAnteil * fall.RVBasis); });
+  schritt(fall.AVBeitrag, [&] { return AufPfennigGerundet(kAVAnteil * fall.AVBasis); });
   schritt(fall.PVBeitrag,
           [&] { return AufPfennigGerundet(stamm.PVSatz * fall.PVBasis / 2 * kProzent); });
 }

@@ -7,6 +7,11 @@
 
 namespace kalvora {
 
+// The employee's shares of pension and unemployment insurance in 1994 (half
+// of 19.2 % and of 6.5 %), of the insurable wage up to its ceiling.
+inline constexpr double kRVAnteil = 0.096;
+inline constexpr double kAVAnteil = 0.0325;
+
 // Computes Lohnsteuer, church tax, the four social insurance shares and the
 // chamber levy with their intermediate values, then Nettolohn (Bruttolohn
 // less the seven deductions, subtracted in that order, not rounded), writing

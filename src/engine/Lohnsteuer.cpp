@@ -55,15 +55,20 @@ double Vorsorgepauschale(const Lohnfall& fall, double jl) {
 
 // Classes V and VI: twice the difference of the tariff on 1.25 and 0.75 of
 // the step amount, at least 19 %, with 53 % above 60048.
-double KlasseFuenfSechs(double zvE, double klasse) {
+double KlasseFuenfSechs(double zvE, double klasse, LohnsteuerWeg* weg) {
   double x = 54 * std::floor(zvE / 54);
   double t53 = 0;
   if (x > 60048) {
     t53 = std::floor(0.53 * (x - 60048));
     x = 60048;
   }
-  const double t1 = Tarif(2.5 * x, klasse).ESt;
+  const TarifErgebnis oben = Tarif(2.5 * x, klasse);
+  const double t1 = oben.ESt;
   const double t2 = Tarif(1.5 * x, klasse).ESt;
+  if (weg) {
+    weg->tarifStufe = x;
+    weg->tarifZone = oben.zone;
+  }
   const double d = t1 - t2;
   const double m = std::floor(0.19 * x);
   return t53 + (d > m ? d : m);
@@ -71,7 +76,7 @@ double KlasseFuenfSechs(double zvE, double klasse) {
 
 }  // namespace
 
-double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen) {
+double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen, LohnsteuerWeg* weg) {
   const double klasse = fall.Steuerklasse;
   const double n = ZeitraumAnzahl(fall.TageWochen);
 
@@ -110,6 +115,11 @@ double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen) {
     if (aeb > 3720) aeb = 3720;
   }
 
+  if (weg)
+    *weg = {.jahreslohn = jl,
+            .versorgungJahr = jv,
+            .versorgungsFreibetrag = vfb,
+            .altersentlastung = aeb};
   if (freibetraegeAbziehen) jl = jl - vfb - aeb;
 
   // Raise the annual wage to the end of its 54-DM step.
@@ -127,27 +137,29 @@ double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen) {
   const double z = klasse == 6 ? 2 : 0;
 
   const double zvE = NichtNegativ(jl - anp - sap - vp - hfb - kfb - z);
-  if (klasse == 5 || klasse == 6) return KlasseFuenfSechs(zvE, klasse);
-  return Tarif(zvE, klasse).ESt;
+  if (weg) {
+    weg->stufenlohn = jl;
+    weg->arbeitnehmerPauschbetrag = anp;
+    weg->sonderausgabenPauschbetrag = sap;
+    weg->vorsorgepauschale = vp;
+    weg->haushaltsfreibetrag = hfb;
+    weg->kinderfreibetrag = kfb;
+    weg->abzugKlasseSechs = z;
+    weg->zvE = zvE;
+    weg->klasseFuenfSechs = klasse == 5 || klasse == 6;
+  }
+  if (klasse == 5 || klasse == 6) return KlasseFuenfSechs(zvE, klasse, weg);
+  const TarifErgebnis t = Tarif(zvE, klasse);
+  if (weg) {
+    weg->tarifStufe = t.ZvEStufe;
+    weg->tarifZone = t.zone;
+  }
+  return t.ESt;
 }
 
-double LohnsteuerZeitraum(const Lohnfall& fall) {
-  double j = JahresLohnsteuer(fall, true);
+namespace {
 
-  const double klasse = fall.Steuerklasse;
-  const bool entlastung = (fall.Tabellenart == 1 || fall.Tabellenart == 2) &&
-                          (klasse == 1 || klasse == 2 || klasse == 3 || klasse == 4);
-  if (entlastung) {
-    const double u = klasse == 3 ? 2076 : 1038;
-    const double o = klasse == 3 ? 3128 : 1564;
-    if (j < o) {
-      const double j2 = JahresLohnsteuer(fall, false);
-      double l = NichtNegativ(3 * (j2 - u));
-      if (l > j2) l = j2;
-      if (j > l) j = l;
-    }
-  }
-
+double Umrechnen(const Lohnfall& fall, double j) {
   const double tw = fall.TageWochen;
   switch (ZeitraumAusCode(fall.Steuertabelle)) {
     case Zeitraum::Monat:
@@ -162,6 +174,36 @@ double LohnsteuerZeitraum(const Lohnfall& fall) {
       break;
   }
   return 0;
+}
+
+}  // namespace
+
+double LohnsteuerZeitraum(const Lohnfall& fall, LohnsteuerWeg* weg) {
+  double j = JahresLohnsteuer(fall, true, weg);
+  if (weg) weg->jahressteuer = j;
+
+  const double klasse = fall.Steuerklasse;
+  const bool entlastung = (fall.Tabellenart == 1 || fall.Tabellenart == 2) &&
+                          (klasse == 1 || klasse == 2 || klasse == 3 || klasse == 4);
+  if (entlastung) {
+    const double u = klasse == 3 ? 2076 : 1038;
+    const double o = klasse == 3 ? 3128 : 1564;
+    if (j < o) {
+      const double j2 = JahresLohnsteuer(fall, false);
+      double l = NichtNegativ(3 * (j2 - u));
+      if (l > j2) l = j2;
+      if (j > l) {
+        j = l;
+        if (weg) weg->entlastet = true;
+      }
+    }
+  }
+  const double steuer = Umrechnen(fall, j);
+  if (weg) {
+    weg->jahressteuerEntlastet = j;
+    weg->zeitraumSteuer = steuer;
+  }
+  return steuer;
 }
 
 }  // namespace kalvora

@@ -6,6 +6,9 @@ namespace kalvora {
 struct TarifErgebnis {
   double ESt = 0;       // annual income tax, whole DM, never negative
   double ZvEStufe = 0;  // the amount the formula was applied to (not set for selector 0)
+  // The tariff's zone: 0 basic allowance, 1 lower proportional zone, 2
+  // progression zone, 3 upper proportional zone.
+  int zone = 0;
 };
 
 // Income tax on a taxable annual income `zvE`. Selector = tax class code:

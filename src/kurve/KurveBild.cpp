@@ -124,7 +124,8 @@ void Markieren(Zeichenflaeche& f, const Feld& feld, double brutto, bool beschrif
   const double x = feld.Sx()(brutto);
   const Punkt linie[] = {{x, feld.oben}, {x, feld.unten}};
   f.Linie("Markierung", linie, kSchwarz, 0.8, true);
-  if (beschriften) f.Text({x + 3, feld.oben + 10}, "Bruttolohn des Falls", kKlein, Anker::Links);
+  if (beschriften)
+    f.Text({x + 3, feld.oben + 10}, std::string(kurventexte::kMarke), kKlein, Anker::Links);
 }
 
 // One line of the legend: a swatch (an area, a line or both) and its words.
@@ -239,11 +240,8 @@ void BildZeichnen(const Bild& bild, Zeichenflaeche& f) {
   f.BeschneidenEnde();
   f.Text({30, (oben.oben + oben.unten) / 2}, bild.einheit, kAchsentitel, Anker::Mitte, true);
 
-  f.Text({kLinks, unten.oben - 8},
-         "Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird, "
-         "1 \xE2\x88\x92 \xCE\x94Nettolohn / \xCE\x94"
-         "Bruttolohn",
-         kKlein, Anker::Links);
+  f.Text({kLinks, unten.oben - 8}, std::string(kurventexte::kGrenzErklaerung), kKlein,
+         Anker::Links);
   Rahmen(f, unten);
   f.Beschneiden({kLinks, unten.oben}, {kRechts, unten.unten});
   for (const Bildkurve& k : bild.kurven)
@@ -252,10 +250,10 @@ void BildZeichnen(const Bild& bild, Zeichenflaeche& f) {
                   vergleich ? Aus(kKurvenfarben, k.farbe) : kGrenzbelastung, 0.7);
   if (bild.markierung) Markieren(f, unten, *bild.markierung, false);
   f.BeschneidenEnde();
-  f.Text({30, (unten.oben + unten.unten) / 2}, "Grenzbelastung in %", kAchsentitel, Anker::Mitte,
-         true);
-  f.Text({(kLinks + kRechts) / 2, kUntenUnten + 28}, "Bruttolohn in " + bild.einheit, kAchsentitel,
-         Anker::Mitte);
+  f.Text({30, (unten.oben + unten.unten) / 2}, std::string(kurventexte::kGrenzAchse), kAchsentitel,
+         Anker::Mitte, true);
+  f.Text({(kLinks + kRechts) / 2, kUntenUnten + 28},
+         std::string(kurventexte::kBruttoAchse) + bild.einheit, kAchsentitel, Anker::Mitte);
 
   Legende legende(f, kObenOben + 4);
   if (vergleich) {
@@ -267,15 +265,15 @@ void BildZeichnen(const Bild& bild, Zeichenflaeche& f) {
     legende.Eintrag("Bruttolohn", nullptr, &kGrau);
   } else if (!bild.kurven.empty()) {
     const Bildkurve& k = bild.kurven[0];
-    legende.Kopf("Obere Grafik, von oben:");
+    legende.Kopf(std::string(kurventexte::kObereGrafik));
     for (size_t i = k.abzuege.size(); i-- > 0;) {
       if (UeberallNull(k.abzuege[i].werte)) continue;  // nothing to see of it
       legende.Eintrag(k.abzuege[i].beschriftung, &Aus(kAbzugsfarben, static_cast<int>(i)), nullptr);
     }
-    legende.Eintrag("Nettolohn", &kNettoFlaeche, &kSchwarz);
+    legende.Eintrag(std::string(kurventexte::kNettolohn), &kNettoFlaeche, &kSchwarz);
     legende.Abstand();
-    legende.Kopf("Untere Grafik:");
-    legende.Eintrag("Grenzbelastung", nullptr, &kGrenzbelastung);
+    legende.Kopf(std::string(kurventexte::kUntereGrafik));
+    legende.Eintrag(std::string(kurventexte::kGrenzbelastung), nullptr, &kGrenzbelastung);
   }
 
   double y = kUnterschriftY;

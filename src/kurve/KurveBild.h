@@ -7,12 +7,28 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kurve/KurveAchsen.h"
 #include "kurve/KurveZeichenflaeche.h"
 
 namespace kalvora {
+
+// The chart's words, on paper and on the page.
+namespace kurventexte {
+inline constexpr std::string_view kGrenzErklaerung =
+    "Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird, "
+    "1 \xE2\x88\x92 \xCE\x94Nettolohn / \xCE\x94"
+    "Bruttolohn";
+inline constexpr std::string_view kGrenzAchse = "Grenzbelastung in %";
+inline constexpr std::string_view kBruttoAchse = "Bruttolohn in ";  // followed by the unit
+inline constexpr std::string_view kObereGrafik = "Obere Grafik, von oben:";
+inline constexpr std::string_view kUntereGrafik = "Untere Grafik:";
+inline constexpr std::string_view kGrenzbelastung = "Grenzbelastung";
+inline constexpr std::string_view kNettolohn = "Nettolohn";
+inline constexpr std::string_view kMarke = "Bruttolohn des Falls";
+}  // namespace kurventexte
 
 // A4 in landscape, in points.
 inline constexpr double kBildBreite = 841.89;

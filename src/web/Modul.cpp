@@ -4,14 +4,17 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "ansicht/Ergebniszeilen.h"
+#include "ansicht/Rechenweg.h"
+#include "ansicht/Seitenfelder.h"
 #include "common/Cp437.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abzuege.h"
-#include "engine/LohnEingabeTexte.h"
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
+#include "web/WebFormular.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
@@ -19,83 +22,80 @@ namespace {
 
 using emscripten::val;
 
-const char* RegelName(FeldRegel regel) {
-  switch (regel) {
-    case FeldRegel::Frei:
-      return "frei";
-    case FeldRegel::Ganz:
-      return "ganz";
-    case FeldRegel::Halbe:
-      return "halbe";
-    case FeldRegel::NegativNull:
-      return "negativNull";
-    case FeldRegel::Hoechstens:
-      return "hoechstens";
-    case FeldRegel::Zwischen:
-      return "zwischen";
-    case FeldRegel::GanzerTeil:
-      return "ganzerTeil";
+const char* ArtName(Bedienart art) {
+  switch (art) {
+    case Bedienart::Auswahl:
+      return "auswahl";
+    case Bedienart::Ankreuzen:
+      return "ankreuzen";
+    case Bedienart::Betrag:
+      return "betrag";
+    case Bedienart::Anzahl:
+      return "anzahl";
   }
   return "";
 }
 
-int Quelle(double Lohnfall::*von) {
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i)
-    if (kLohnEingaben[i].ziel == von) return static_cast<int>(i);
-  return -1;
-}
-
-// The 17 inputs in the order of the form.
-val Eingaben() {
+// The page's form: its controls in groups, from the view layer, with the
+// input's name (the batch column and the key in the address) and width.
+val SeitenfelderJs(const WebRechner& r) {
   val liste = val::array();
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    const LohnEingabe& e = kLohnEingaben[i];
-    val feld = val::object();
-    feld.set("name", e.name);
-    feld.set("label", Text(e.label));
-    feld.set("muster", std::string(e.muster));
-    feld.set("hilfe", Text(e.hilfe));
-    feld.set("breite", e.art.breite);
-    feld.set("vorkomma", e.art.vorkomma);
-    feld.set("regel", RegelName(e.art.regel));
-    feld.set("von", e.art.von);
-    feld.set("bis", e.art.bis);
-    feld.set("uebernahmeVon", e.uebernahmeVon ? Quelle(e.uebernahmeVon) : -1);
-    feld.set("start", Lohnfall{}.*e.ziel);
-    liste.call<void>("push", feld);
+  for (const Seitenfeld& s : Seitenfelder(r.Stamm())) {
+    const LohnEingabe& e = kLohnEingaben[s.eingabe];
+    val f = val::object();
+    f.set("nr", static_cast<int>(s.eingabe));
+    f.set("name", e.name);
+    f.set("gruppe", std::string(s.gruppe));
+    f.set("art", ArtName(s.art));
+    f.set("label", std::string(s.label));
+    f.set("labelNetto", std::string(s.labelNetto.empty() ? s.label : s.labelNetto));
+    f.set("hilfe", std::string(s.hilfe));
+    f.set("abweichend", std::string(s.abweichend));
+    f.set("start", s.start);
+    f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
+                           ? std::string()
+                           : ZahlText(s.start));
+    f.set("vorzeichen", s.vorzeichen);
+    f.set("imNettoModus", s.imNettoModus);
+    f.set("breite", e.art.breite + 3);  // room for the thousands points
+    val wahl = val::array();
+    for (const Seitenwahl& w : s.wahl) {
+      val o = val::object();
+      o.set("wert", ZahlText(w.wert));
+      o.set("text", w.text);
+      wahl.call<void>("push", o);
+    }
+    f.set("wahl", wahl);
+    liste.call<void>("push", f);
   }
   return liste;
 }
 
-// The form's other texts and the positions of the inputs it treats apart.
-val Formular() {
-  val f = val::object();
-  f.set("nettoLabel", Text(kNettoLabel));
-  f.set("nettoHilfe", Text(kNettoHilfe));
-  f.set("ueberspringen", Text(kUeberspringenHilfe));
-  f.set("tageLabel", Text(ZeitraumLabel(2)));
-  f.set("wochenLabel", Text(ZeitraumLabel(3)));
-  f.set("steuertabelle", static_cast<int>(EingabeSteuertabelle));
-  f.set("tageWochen", static_cast<int>(EingabeTageWochen));
-  f.set("krankenkasse", static_cast<int>(EingabeKrankenkasse));
-  f.set("bruttolohn", static_cast<int>(EingabeBruttolohn));
-  f.set("steuerpflLohn", static_cast<int>(EingabeSteuerpflLohn));
-  f.set("svpflLohn", static_cast<int>(EingabeSVpflLohn));
-  f.set("abzugZuzahlung", static_cast<int>(EingabeAbzugZuzahlung));
-  return f;
-}
-
-bool ZeitraumGezaehltJs(double steuertabelle) {
-  return ZeitraumGezaehlt(steuertabelle);
-}
-
-val FeldJs(int i, const std::string& text, bool unberuehrt, bool uebernahme, const val& werte) {
-  const WebFeld f =
-      WebRechner::Feld(static_cast<std::size_t>(i), text, unberuehrt, uebernahme, WerteAus(werte));
+// The form read as the page shows it: every input's text by its place in
+// the case, the takeover inputs typed apart, the mode.
+val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus) {
+  LohnTexte t;
+  LohnSchalter a{};
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    t[i] = texte[i].as<std::string>();
+    a[i] = abweichend[i].as<bool>();
+  }
+  const WebFormular f = FormularLesen(t, a, nettoModus);
   val o = val::object();
-  o.set("angenommen", f.angenommen);
-  o.set("wert", f.wert);
-  o.set("meldung", f.meldung);
+  val felder = val::array();
+  val werte = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    val feld = val::object();
+    feld.set("angenommen", f.felder[i].angenommen);
+    feld.set("meldung", f.felder[i].meldung);
+    feld.set("text", SeitenBetrag(f.werte[i]));
+    felder.call<void>("push", feld);
+    werte.call<void>("push", f.werte[i]);
+  }
+  o.set("felder", felder);
+  o.set("werte", werte);
+  o.set("gueltig", f.gueltig);
+  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
   return o;
 }
 
@@ -147,9 +147,34 @@ val StammDateiJs(const WebRechner& r) {
   return Bytes(r.StammDatei());
 }
 
-val AbrechnungJs(const WebAbrechnung& a) {
+// The result's lines for the page: each row of the view with its batch column,
+// its words, its amount as the page writes it and how it came about.
+val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm) {
+  val liste = val::array();
+  for (const Ergebniszeile& z : Ergebniszeilen(a.fall, a.bruttoGefunden)) {
+    if (z.art != Zeilenart::Posten && z.art != Zeilenart::Summe) continue;
+    val o = val::object();
+    o.set("spalte", std::string(z.name));
+    o.set("wort", std::string(z.wort));
+    o.set("summe", z.art == Zeilenart::Summe);
+    o.set("betrag", SeitenBetrag(z.wert));
+    val weg = val::array();
+    for (const Rechenwegzeile& w : Rechenweg(z.name, a.fall, stamm)) {
+      val schritt = val::object();
+      schritt.set("text", w.text);
+      schritt.set("betrag", w.betrag);
+      weg.call<void>("push", schritt);
+    }
+    o.set("rechenweg", weg);
+    liste.call<void>("push", o);
+  }
+  return liste;
+}
+
+val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   const Lohnfall& f = a.fall;
   val o = val::object();
+  o.set("zeilen", Zeilen(a, stamm));
   val werte = val::array();
   for (const LohnEingabe& e : kLohnEingaben) werte.call<void>("push", f.*e.ziel);
   o.set("werte", werte);
@@ -159,17 +184,16 @@ val AbrechnungJs(const WebAbrechnung& a) {
   o.set("Nettolohn", f.Nettolohn);
   o.set("Auszahlung", a.auszahlung);
   o.set("gefunden", a.gefunden);
-  o.set("BruttoGefunden", a.bruttoGefunden);
   o.set("Versuche", a.versuche);
   return o;
 }
 
 val LohnJs(const WebRechner& r, const val& werte) {
-  return AbrechnungJs(r.Lohn(WerteAus(werte)));
+  return AbrechnungJs(r.Lohn(WerteAus(werte)), r.Stamm());
 }
 
 val NettoJs(const WebRechner& r, const val& werte) {
-  return AbrechnungJs(r.Netto(WerteAus(werte)));
+  return AbrechnungJs(r.Netto(WerteAus(werte)), r.Stamm());
 }
 
 val CsvErgebnisJs(const WebCsv& c) {
@@ -188,26 +212,8 @@ std::string ZahlTextJs(double wert) {
   return ZahlText(wert);
 }
 
-std::string MitMusterJs(double wert, const std::string& muster) {
-  return MitMuster(wert, muster);
-}
-
-// The lines of the result panel: label, and the value's name in the answer
-// of lohn and netto ("Bruttolohn" is the gross wage computed with).
-val ErgebnisPosten() {
-  val liste = val::array();
-  const auto posten = [&liste](std::string_view label, std::string_view name) {
-    val o = val::object();
-    o.set("label", std::string(label));
-    o.set("name", std::string(name));
-    liste.call<void>("push", o);
-  };
-  posten("Bruttoarbeitslohn..........", "Bruttolohn");
-  for (const Abzug& abzug : kAbzuege) posten(abzug.tafel, abzug.spalte);
-  posten("  NETTOLOHN", "Nettolohn");
-  posten("+ Abzug/Zuzahlung..........", "AbzugZuzahlung");
-  posten("  AUSZAHLUNG", "Auszahlung");
-  return liste;
+std::string SeitenBetragJs(double wert) {
+  return SeitenBetrag(wert);
 }
 
 val GelieferteStammDateiJs() {
@@ -219,16 +225,13 @@ val GelieferteStammDateiJs() {
 
 EMSCRIPTEN_BINDINGS(kalvora) {
   using namespace kalvora;
-  emscripten::function("eingaben", &Eingaben);
-  emscripten::function("formular", &Formular);
-  emscripten::function("zeitraumGezaehlt", &ZeitraumGezaehltJs);
-  emscripten::function("feld", &FeldJs);
-  emscripten::function("mitMuster", &MitMusterJs);
+  emscripten::function("formularLesen", &FormularLesenJs);
   emscripten::function("zahlText", &ZahlTextJs);
-  emscripten::function("ergebnisPosten", &ErgebnisPosten);
+  emscripten::function("seitenBetrag", &SeitenBetragJs);
   emscripten::function("gelieferteStammDatei", &GelieferteStammDateiJs);
   emscripten::class_<WebRechner>("Rechner")
       .constructor<>()
+      .function("seitenfelder", &SeitenfelderJs)
       .function("stamm", &StammJs)
       .function("stammSetzen", &StammSetzenJs)
       .function("stammLesen", &StammLesenJs)

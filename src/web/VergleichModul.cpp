@@ -6,12 +6,13 @@
 
 #include <stdexcept>
 
+#include "ansicht/Ergebniszeilen.h"
 #include "ansicht/NettoAusdruckText.h"
+#include "ansicht/Seitenfelder.h"
 #include "common/Cp437Literal.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Eingabefeld.h"
 #include "engine/Abrechnung.h"
-#include "engine/Abzuege.h"
 #include "engine/Direktvergleich.h"
 #include "web/ModulWerte.h"
 #include "web/WebRechner.h"
@@ -21,11 +22,9 @@ namespace {
 
 using emscripten::val;
 
-val FeldBeschreibung(const FeldArt& art, std::string_view muster, std::string_view hilfe) {
+val FeldBeschreibung(const FeldArt& art, std::string_view hilfe) {
   val f = val::object();
   f.set("breite", art.breite);
-  f.set("vorkomma", art.vorkomma);
-  f.set("muster", std::string(muster));
   f.set("hilfe", Text(hilfe));
   return f;
 }
@@ -33,8 +32,8 @@ val FeldBeschreibung(const FeldArt& art, std::string_view muster, std::string_vi
 // The contribution (0) and its social insurance liability (1).
 val DvFelder() {
   val felder = val::array();
-  felder.call<void>("push", FeldBeschreibung(kDVBeitragFeld, kBetragsmuster, kDVBeitragHilfe));
-  felder.call<void>("push", FeldBeschreibung(kDVSVPflichtFeld, "#", kDVSVPflichtHilfe));
+  felder.call<void>("push", FeldBeschreibung(kDVBeitragFeld, kDVBeitragHilfe));
+  felder.call<void>("push", FeldBeschreibung(kDVSVPflichtFeld, kDVSVPflichtHilfe));
   return felder;
 }
 
@@ -42,7 +41,10 @@ val DvFelder() {
 // gross wage `brutto`. A refused value says why.
 val DvFeld(int i, const std::string& text, double brutto) {
   val o = val::object();
-  const FeldErgebnis e = FeldPruefen(text, i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
+  // An amount as the page takes it: in German, empty for none.
+  const std::optional<std::string> gelesen = text.empty() ? "0" : BetragAusDeutsch(text);
+  const FeldErgebnis e =
+      FeldPruefen(gelesen ? *gelesen : text, i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
   std::string meldung = e.fehler;
   if (meldung.empty() && i == 0 && !DVBeitragErlaubt(e.wert, brutto)) {
     meldung = ZahlText(e.wert) + " ist nicht erlaubt: 0 bis " + ZahlText(kHoechsterDVBeitrag) +
@@ -52,6 +54,12 @@ val DvFeld(int i, const std::string& text, double brutto) {
   o.set("wert", e.wert);
   o.set("meldung", meldung);
   return o;
+}
+
+// The place of the gross wage in the form's values, which the contribution
+// must not exceed.
+int DvBruttoNr() {
+  return static_cast<int>(EingabeBruttolohn);
 }
 
 // Rows of {label, name, wert, zeichen}: what the page shows, in its order;
@@ -64,19 +72,22 @@ struct Zeilen {
     z.set("label", Text(label));
     z.set("name", std::string(name));
     z.set("wert", wert);
+    z.set("betrag", SeitenBetrag(wert));
     z.set("zeichen", zeichen);
     liste.call<void>("push", z);
   }
+  // A label already in UTF-8.
+  void Wort(std::string_view label, std::string_view name, double wert) {
+    (*this)({}, name, wert);
+    liste[liste["length"].as<int>() - 1].set("label", std::string(label));
+  }
 };
 
-// The amounts with the contribution, as the comparison's left half lists them.
+// The amounts with the contribution: the result's rows in words.
 val Betraege(const Lohnfall& f) {
   Zeilen z;
-  z("Bruttoarbeitslohn.......", "Bruttolohn", f.Bruttolohn);
-  for (const Abzug& a : kAbzuege) z(a.vergleich, a.spalte, f.*a.betrag);
-  z("NETTOLOHN", "Nettolohn", f.Nettolohn);
-  z("+ Abzug/Zuzahlung.......", "AbzugZuzahlung", f.AbzugZuzahlung);
-  z("AUSZAHLUNG", "Auszahlung", Auszahlung(f));
+  for (const Ergebniszeile& e : Ergebniszeilen(f, f.Bruttolohn))
+    if (e.art == Zeilenart::Posten || e.art == Zeilenart::Summe) z.Wort(e.wort, e.name, e.wert);
   return z.liste;
 }
 
@@ -141,6 +152,7 @@ EMSCRIPTEN_BINDINGS(kalvora_vergleich) {
   using namespace kalvora;
   emscripten::function("dvFelder", &DvFelder);
   emscripten::function("dvFeld", &DvFeld);
+  emscripten::function("dvBruttoNr", &DvBruttoNr);
   emscripten::function("vergleich", &VergleichJs);
   emscripten::function("ausdruck", &AusdruckJs);
 }

@@ -135,3 +135,61 @@ class Browser(unittest.TestCase):
             time.sleep(0.05)
         self.fail("kein Download " + name)
 
+
+
+# In the page's form of today: the case set control by control, each with the
+# events a user's change fires (a choice as its code, a check box from "1",
+# an amount as text; a takeover input given a value is entered apart, "" or
+# none follows its source; inputs not given keep the page's start). Returns
+# the result's lines {column: amount as shown}, or {fehler: the fields'
+# messages} while the result is marked out of date.
+FALL_SETZEN = """
+const fall = arguments[0];
+function melden(el) {
+  el.dispatchEvent(new Event('input', {bubbles: true}));
+  el.dispatchEvent(new Event('change', {bubbles: true}));
+}
+const felder = Array.from(document.querySelectorAll('#formular select, #formular input'))
+  .filter(el => !el.id.endsWith('-abweichend'));
+felder.sort((a, b) => (b.id === 'f-Steuertabelle') - (a.id === 'f-Steuertabelle'));
+for (const el of felder) {
+  const name = el.id.slice(2);
+  const wert = fall[name];
+  const ab = document.getElementById(el.id + '-abweichend');
+  if (ab) { ab.checked = wert !== undefined && wert !== null && wert !== ''; melden(ab); }
+  if (wert === undefined || wert === null || (ab && wert === '')) continue;
+  if (el.tagName === 'SELECT') {
+    const o = Array.from(el.options).find(o => Number(o.value) === Number(wert));
+    if (!o) return {fehler: name + ': keine Wahl ' + wert};
+    el.value = o.value;
+  } else if (el.type === 'checkbox') {
+    el.checked = String(wert) === '1';
+  } else {
+    el.value = wert;
+  }
+  melden(el);
+}
+return ERGEBNIS_LESEN();
+function ERGEBNIS_LESEN() {
+  const e = document.getElementById('ergebnis');
+  if (e.hasAttribute('data-veraltet')) {
+    return {fehler: Array.from(document.querySelectorAll('#formular p.fehler'))
+      .filter(p => !p.hidden).map(p => p.id + ': ' + p.textContent).join('; ')};
+  }
+  const tafel = {};
+  e.querySelectorAll('#ergebnis-tafel [data-spalte]').forEach(z =>
+    tafel[z.dataset.spalte] = z.querySelector('.betrag').textContent.trim());
+  tafel.gefunden = e.dataset.gefunden;
+  tafel.ms = e.dataset.ms;
+  tafel.ausgang = document.getElementById('such-ausgang').textContent;
+  return tafel;
+}
+"""
+
+# The result's lines as shown, as FALL_SETZEN returns them.
+ERGEBNIS_LESEN = FALL_SETZEN[FALL_SETZEN.index("function ERGEBNIS_LESEN"):] + "return ERGEBNIS_LESEN();"
+
+
+def punktzahl(deutsch: str) -> str:
+    """An amount as the page shows it ("1.920,27") as the batch tool writes it."""
+    return deutsch.replace(".", "").replace(",", ".")

@@ -13,7 +13,7 @@ import tempfile
 import unittest
 from decimal import Decimal
 
-from browser import By, Keys, Browser, FALL_EINGEBEN, rechner, tabelle
+from browser import By, Keys, Browser, FALL_SETZEN, punktzahl, rechner, tabelle
 from selenium.webdriver.common.print_page_options import PrintOptions
 
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
@@ -50,19 +50,33 @@ class Druck(Browser):
         self.bereich("nav-netto")
 
     def ergebnis(self, fall):
-        """Enters the case and stays on the result (the script leaves it with Enter)."""
-        ist = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+        """Sets the case in the form; the result follows it."""
+        ist = self.b.execute_script(FALL_SETZEN, fall)
         self.assertNotIn("fehler", ist)
-        self.b.execute_script("document.getElementById('ergebnis').focus()")
         return ist
+
+    def vergleich(self, beitrag, pflicht):
+        """The comparison opened by its button, the contribution typed and the
+        liability ticked or not, as a mouse user does it."""
+        if not self.b.find_element(By.ID, "vergleich").is_displayed():
+            self.b.find_element(By.ID, "vergleich-start").click()
+        # Into the field from outside it, as a click gives it the focus.
+        self.b.find_element(By.ID, "dv-titel").click()
+        feld = self.b.find_element(By.ID, "dv-beitrag")
+        feld.click()
+        feld.send_keys(beitrag)
+        kasten = self.b.find_element(By.ID, "dv-pflicht")
+        if kasten.is_selected() != (pflicht == "1"):
+            kasten.click()
 
     def tasten(self, *tasten):
         self.b.switch_to.active_element.send_keys(*tasten)
 
     def tafel(self, tid):
-        return self.b.execute_script(
+        t = self.b.execute_script(
             "const t = {}; document.querySelectorAll('#' + arguments[0] + ' td[data-feld]')"
             ".forEach(td => t[td.dataset.feld] = td.textContent.trim()); return t;", tid)
+        return {k: punktzahl(v) for k, v in t.items()}
 
     def pdf(self):
         optionen = PrintOptions()
@@ -83,16 +97,19 @@ class Druck(Browser):
         # 2.625 -> 2.62, together 40.12.
         self.stamm_laden(BEISPIELSTAMM)
         self.ergebnis(FALL_3000)
-        self.tasten("v")
+        self.b.find_element(By.ID, "vergleich-start").click()
         self.assertEqual(self.fokus(), "dv-beitrag")
         self.assertIn("max. 4200 DM/Jahr", self.b.find_element(By.ID, "dv-hilfe").text)
-        # Above 4200, above the gross wage, below 0: refused, the field stays.
-        for falsch in ["4200.01", "-1"]:
-            self.tasten(falsch, Keys.ENTER)
-            self.assertEqual(self.fokus(), "dv-beitrag")
+        # Above 4200, above the gross wage, below 0: refused at the field, no figure shown.
+        for falsch in ["4200,01", "-1"]:
+            self.b.find_element(By.ID, "dv-titel").click()
+            feld = self.b.find_element(By.ID, "dv-beitrag")
+            feld.click()
+            feld.send_keys(falsch)
+            self.assertEqual(feld.get_attribute("aria-invalid"), "true")
             self.assertIn("nicht erlaubt", self.b.find_element(By.ID, "dv-meldung").text)
-        self.tasten("250", Keys.ENTER)
-        self.assertEqual(self.fokus(), "dv-pflicht")
+            self.assertIsNotNone(self.b.find_element(By.ID, "dv-ergebnis").get_attribute("data-veraltet"))
+            self.assertEqual(self.tafel("dv-mit")["Nettolohn"], "–")
         faelle = [
             # Free of social insurance: the contributions from 2750.00 (health
             # 184.25, pension 264.00, unemployment 89.375 -> 89.38, care 13.75,
@@ -114,23 +131,19 @@ class Druck(Browser):
         ]
         for pflicht, mit, datei, aufwand in faelle:
             with self.subTest(pflicht=pflicht):
-                self.tasten(pflicht, Keys.ENTER)
-                self.assertEqual(self.fokus(), "dv-ergebnis")
+                # Clicked and typed: what is typed replaces the value shown.
+                self.vergleich("250", pflicht)
+                self.assertEqual(self.b.find_element(By.ID, "dv-beitrag").get_attribute("value"), "250")
                 ist = self.tafel("dv-mit")
                 self.assertEqual({k: ist[k] for k in mit}, mit)
                 box = self.tafel("dv-ersparnis")
                 self.assertEqual(box["Steuervorteil"], "78.67")
                 self.assertEqual(box["PauschSteuer"], "40.12")
                 self.assertEqual(box["EffektiverAufwand"], aufwand)
-                self.tasten("s")
+                self.b.find_element(By.ID, "dv-datei").click()
                 self.assertEqual(self.download("Direkt.dat"), direkt_dat(datei))
-                # Enter: another contribution for the same case; Enter on the
-                # untouched field keeps 250.
-                self.tasten(Keys.ENTER)
-                self.tasten(Keys.ENTER)
-        # ESC leaves for the form's first field; the result stays the case's own.
-        self.tasten(Keys.ESCAPE)
-        self.assertEqual(self.fokus(), "f-Steuertabelle")
+        # Closed, it leaves the result the case's own.
+        self.b.find_element(By.ID, "dv-schliessen").click()
         self.assertFalse(self.b.find_element(By.ID, "vergleich").is_displayed())
 
     def test_direktvergleich_wie_kalvora_rechner(self):
@@ -150,8 +163,7 @@ class Druck(Browser):
             with self.subTest(fall=fall, dv=dv, pflicht=pflicht):
                 self.setUp()
                 self.ergebnis(fall)
-                self.tasten("V")
-                self.tasten(str(dv), Keys.ENTER, str(pflicht), Keys.ENTER)
+                self.vergleich(str(dv), str(pflicht))
                 mit = dict(fall, Bruttolohn=str(brutto - dv), SteuerpflLohn=str(brutto - dv),
                            SVpflLohn=str(brutto - dv * (1 - pflicht)))
                 kopf = ",".join(LOHN_NAMEN)
@@ -168,7 +180,7 @@ class Druck(Browser):
                 pausch = Decimal(dv) * Decimal("0.15")
                 if fall["KiStPflicht"] == "1":
                     pausch += (pausch * 7 / 100).quantize(Decimal("0.01"), rounding="ROUND_FLOOR")
-                self.tasten("S")
+                self.b.find_element(By.ID, "dv-datei").click()
                 self.assertEqual(self.download("Direkt.dat"), direkt_dat([
                     dv, steuer_ohne, steuer_mit, steuer_ohne - steuer_mit, d(ohne_, "Auszahlung"),
                     d(mit_, "Auszahlung"), pausch, d(ohne_, "Auszahlung") - d(mit_, "Auszahlung")]))
@@ -207,8 +219,7 @@ class Druck(Browser):
     def test_ausdruck_als_pdf(self):
         self.stamm_laden(BEISPIELSTAMM)
         self.ergebnis(dict(FALL_3000, AbzugZuzahlung="-200"))
-        self.tasten("d")
-        self.assertEqual(self.fokus(), "ueberschrift")
+        self.b.find_element(By.ID, "ueberschrift").click()
         self.tasten("Lohn März")
         seiten = self.woerter(self.pdf())
         self.assertEqual(len(seiten), 1)
@@ -260,8 +271,7 @@ class Druck(Browser):
         self.assertEqual(zeilen[-3:], [
             "Steuerpflichtig  :    3179.52             AUSZAHLUNG                   1900.00",
             "Sozialver.pfl.   :    3179.52                                       ==========", ""])
-        self.assertEqual(self.b.find_element(By.ID, "f-Bruttolohn").get_attribute("value"),
-                         "2000.00")
+        self.assertEqual(self.b.find_element(By.ID, "f-Bruttolohn").get_attribute("value"), "2000")
 
     def woerter(self, pdf):
         """The words of every page with their boxes (pdftotext -bbox)."""

@@ -14,7 +14,7 @@ Environment and skipping as in browser.py.
 import unittest
 import xml.etree.ElementTree as ET
 
-from browser import FALL_EINGEBEN, Browser, rechner, tabelle
+from browser import FALL_SETZEN, Browser, rechner, tabelle
 from selenium.webdriver.support.ui import WebDriverWait
 from seite_test import LOHN_NAMEN
 
@@ -39,7 +39,8 @@ def punkte(element):
 # The chart as the page holds it, written out as XML.
 BILD = """
 const svg = document.querySelector('#kurve svg');
-return svg && !document.getElementById('kurve').hidden ? new XMLSerializer().serializeToString(svg) : null;
+const box = document.getElementById('kurve');
+return svg && !box.hidden && box.dataset.stand === 'neu' ? new XMLSerializer().serializeToString(svg) : null;
 """
 
 # Texts of the chart lying outside it, and whether the page is wider than the
@@ -58,14 +59,16 @@ return {draussen: draussen, breiter: document.documentElement.scrollWidth > inne
 
 class Kurve(Browser):
     def eingeben(self, fall):
-        ergebnis = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+        ergebnis = self.b.execute_script(FALL_SETZEN, fall)
         self.assertNotIn("fehler", ergebnis, fall)
         # The chart follows the result panel once that is drawn.
         WebDriverWait(self.b, 10).until(lambda b: b.execute_script(BILD))
         return ET.fromstring(self.b.execute_script(BILD))
 
-    def pruefen(self, bild, zeilen, markiert):
-        """The lines of `bild` are `zeilen`, the gross wage `markiert` is marked."""
+    def pruefen(self, bild, zeilen, markiert, spanne=9):
+        """The lines of `bild` are `zeilen`, the gross wage `markiert` is marked;
+        the marginal burden is taken over `spanne` rows, a whole number of
+        table steps (a month's step is 4.50 DM: 9 rows of 10 DM are 20 steps)."""
         reihen = {}
         for e in bild.iter():
             if e.get("data-reihe"):
@@ -90,8 +93,16 @@ class Kurve(Browser):
             self.assertAlmostEqual(oben, b, delta=0.015)
 
         [grenz] = reihen[("polyline", "Grenzbelastung")]
-        self.assertEqual(punkte(grenz), [(b, float(z["Grenzbelastung"]))
-                                         for b, z in zip(brutto[1:], zeilen[1:])])
+        soll = []
+        for i in range(len(brutto)):
+            von = min(max(i - spanne // 2, 0), len(brutto) - 1 - spanne)
+            bis = von + spanne
+            soll.append((brutto[i], 100 * (1 - (netto[bis] - netto[von]) / (brutto[bis] - brutto[von]))))
+        ist = punkte(grenz)
+        self.assertEqual(len(ist), len(soll))
+        for (bi, gi), (bs, gs) in zip(ist, soll):
+            self.assertEqual(bi, bs)
+            self.assertAlmostEqual(gi, gs, places=9)
 
         # Marked on both panels from their floor to their top.
         marken = reihen[("line", "Markierung")]
@@ -126,14 +137,18 @@ class Kurve(Browser):
         zeilen = kurve("kurve", fall, ["--csv", "--bis", "20000", "--schritt", "20"])
         self.assertEqual(len(zeilen), 1001)
         self.assertEqual(zeilen[-1]["Bruttolohn"], "20000.00")
-        texte = self.pruefen(self.eingeben(fall), zeilen, 12345.67)
+        # Two weeks: a table step of 2 x 1.05 DM, 21 rows of 20 DM are 200 steps.
+        texte = self.pruefen(self.eingeben(fall), zeilen, 12345.67, spanne=21)
         self.assertIn("Bruttolohn in DM für 2 Wochen", texte)
         self.assertIn("Steuerklasse III|", texte)
         self.assertNotIn("Kirchensteuer", texte)  # none paid: no legend entry
 
-        # Another mode hides the result and the chart with it.
+        # Another mode computes the same inputs anew: the chart marks the gross
+        # wage found for 12 345,67 DM net.
+        [gefunden] = kurve("netto", fall, umbenennen={"Bruttolohn": "Nettolohn"})
         self.bereich("nav-brutto")
-        self.assertIsNone(self.b.execute_script(BILD))
+        marke = "{:,.2f}".format(float(gefunden["BruttoGefunden"])).translate(str.maketrans(",.", ".,"))
+        self.assertIn("Bruttolohn des Falls: " + marke + " DM", "|".join(self.eingeben(fall).itertext()))
 
     def test_netto_zu_brutto_markiert_den_gefundenen_bruttolohn(self):
         self.bereich("nav-brutto")

@@ -11,7 +11,8 @@ import random
 import tempfile
 import unittest
 
-from browser import By, Keys, WebDriverWait, Browser, FALL_EINGEBEN, STAMM, rechner, tabelle
+from browser import (By, Keys, WebDriverWait, Browser, ERGEBNIS_LESEN, FALL_SETZEN, STAMM,
+                     punktzahl, rechner, tabelle)
 
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
               "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",
@@ -22,8 +23,7 @@ BETRAEGE = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag"
 
 
 def zufallsfall(z: random.Random):
-    """A case the form accepts. '' leaves the field untouched (Enter: the
-    takeover fields take their source)."""
+    """A case the form accepts. '' for a takeover input: it follows its source."""
     tabelle_ = z.choice([1, 1, 1, 2, 3, 4, 0])
     faktor = {0: 1, 1: 1, 2: 1 / 25, 3: 1 / 4, 4: 12}[tabelle_]
     brutto = round(z.uniform(0, 12000) * faktor, 2)
@@ -65,10 +65,10 @@ class Seite(Browser):
         self.assertEqual(len(erwartet), len(faelle))
         for nr, (fall, soll) in enumerate(zip(faelle, erwartet)):
             self.assertEqual(soll["Fehler"], "", fall)
-            ist = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+            ist = self.b.execute_script(FALL_SETZEN, fall)
             self.assertNotIn("fehler", ist, (nr, fall))
             for spalte in BETRAEGE:
-                self.assertEqual(ist[spalte], soll[spalte], (nr, spalte, fall))
+                self.assertEqual(punktzahl(ist[spalte]), soll[spalte], (nr, spalte, fall))
 
     def test_netto_suchen_wie_kalvora_rechner(self):
         self.bereich("nav-brutto")
@@ -83,7 +83,7 @@ class Seite(Browser):
         namen = [n for n in LOHN_NAMEN if n not in ("SteuerpflLohn", "SVpflLohn")]
         erwartet = tabelle(rechner("netto", csv_der_faelle(faelle, namen, {"Bruttolohn": "Nettolohn"})))
         for nr, (fall, soll) in enumerate(zip(faelle, erwartet)):
-            ist = self.b.execute_script(FALL_EINGEBEN, fall, LOHN_NAMEN)
+            ist = self.b.execute_script(FALL_SETZEN, fall)
             self.assertNotIn("fehler", ist, (nr, fall))
             if soll["Fehler"]:
                 self.assertIn("nicht erreicht", soll["Fehler"])
@@ -91,92 +91,32 @@ class Seite(Browser):
                 self.assertIn("nicht erreichbar", ist["ausgang"])
                 continue
             self.assertEqual(ist["gefunden"], "1", (nr, fall))
-            self.assertEqual(ist["Bruttolohn"], soll["BruttoGefunden"], (nr, fall))
+            self.assertEqual(punktzahl(ist["Bruttolohn"]), soll["BruttoGefunden"], (nr, fall))
             for spalte in BETRAEGE:
-                self.assertEqual(ist[spalte], soll[spalte], (nr, spalte, fall))
-            # The wage field holds the wanted net wage again.
-            self.assertEqual(float(self.feldwert("Bruttolohn")), round(float(fall["Bruttolohn"]), 2))
+                self.assertEqual(punktzahl(ist[spalte]), soll[spalte], (nr, spalte, fall))
+            # The wage field keeps the wanted net wage.
+            self.assertEqual(self.feldwert("Bruttolohn"), fall["Bruttolohn"])
 
-    # ---- keys of the form, typed for real ---------------------------------
-    def test_tasten_des_formulars(self):
-        b = self.b
-        self.assertEqual(self.fokus(), "f-Steuertabelle")
-        hilfe = b.find_element(By.ID, "hilfezeile")
-        self.assertIn("1 Monatstabelle", hilfe.text)
-        # Up in the first field stays there.
-        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
-        self.assertEqual(self.fokus(), "f-Steuertabelle")
-        # Table 2 asks for the days; 0 days count as 1.
-        b.switch_to.active_element.send_keys("2", Keys.ENTER)
-        self.assertEqual(self.fokus(), "f-TageWochen")
-        b.switch_to.active_element.send_keys("0", Keys.ENTER)
-        self.assertEqual(self.feldwert("TageWochen"), "1")
-        self.assertEqual(self.fokus(), "f-Tabellenart")
-        # Up from Tabellenart goes to the days, and Up from there to the table.
-        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
-        self.assertEqual(self.fokus(), "f-TageWochen")
-        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
-        b.switch_to.active_element.send_keys("1", Keys.ARROW_DOWN)
-        self.assertEqual(self.fokus(), "f-Tabellenart")
-        self.assertFalse(b.find_element(By.ID, "f-TageWochen").is_displayed())
-        # A refused value: the field is shown empty, the cursor stays, the message says why.
-        b.switch_to.active_element.send_keys("0", Keys.ENTER)
-        self.assertEqual(self.fokus(), "f-Tabellenart")
-        self.assertEqual(self.feldwert("Tabellenart"), "")
-        self.assertIn("nicht erlaubt", b.find_element(By.ID, "meldung").text)
-        b.switch_to.active_element.send_keys("3", Keys.ENTER)
-        self.assertEqual(b.find_element(By.ID, "meldung").text, "")
-        # Kinderfreibeträge 2.3 refused, 2,5 taken (comma as the point).
-        for _ in range(7):
-            b.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(self.fokus(), "f-Kinderfreibetraege")
-        b.switch_to.active_element.send_keys("2.3", Keys.ENTER)
-        self.assertEqual(self.fokus(), "f-Kinderfreibetraege")
-        b.switch_to.active_element.send_keys("2,5", Keys.ENTER)
-        self.assertEqual(self.feldwert("Kinderfreibetraege"), "2.5")
-        # Freibetrag -100 becomes 0.
-        b.switch_to.active_element.send_keys("-100", Keys.ENTER)
-        self.assertEqual(self.feldwert("Freibetrag"), "0.00")
-        b.switch_to.active_element.send_keys(Keys.ENTER)
-        b.switch_to.active_element.send_keys("3000", Keys.ENTER)
-        # Enter on the untouched taxable wage takes the gross wage ...
-        self.assertEqual(self.fokus(), "f-SteuerpflLohn")
-        self.assertIn("BRUTTOLOHN", hilfe.text)
-        b.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(self.feldwert("SteuerpflLohn"), "3000.00")
-        # ... Down on the untouched insurable wage keeps its old value.
-        b.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
-        self.assertEqual(self.feldwert("SVpflLohn"), "0.00")
-        # Up after editing takes the value and goes back.
-        b.switch_to.active_element.send_keys("-50", Keys.ARROW_UP)
-        self.assertEqual(self.fokus(), "f-SVpflLohn")
-        self.assertEqual(self.feldwert("AbzugZuzahlung"), "-50.00")
-        b.switch_to.active_element.send_keys("2500", Keys.ENTER)
-        b.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(self.fokus(), "ergebnis")
-        brutto = b.find_element(By.CSS_SELECTOR, "td[data-feld=Bruttolohn]").text.strip()
-        self.assertEqual(brutto, "3000.00")
-        netto = float(b.find_element(By.CSS_SELECTOR, "td[data-feld=Nettolohn]").text)
-        aus = float(b.find_element(By.CSS_SELECTOR, "td[data-feld=Auszahlung]").text)
-        self.assertAlmostEqual(aus, netto - 50, places=2)
-        # Enter on the result goes back to the wage field.
-        b.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(self.fokus(), "f-Bruttolohn")
 
     def test_netto_modus_fragt_die_lohnteile_nicht(self):
         self.bereich("nav-brutto")
         b = self.b
-        self.assertIn("NETTOLOHN", b.find_element(By.CSS_SELECTOR, "label[for=f-Bruttolohn]").text)
-        # Table 1 asks no weeks: twelve fields up to the wage field.
-        for _ in range(12):
-            b.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(self.fokus(), "f-Bruttolohn")
-        self.assertIn("Nettolohn ein", b.find_element(By.ID, "hilfezeile").text)
-        b.switch_to.active_element.send_keys("2000", Keys.ENTER)
-        self.assertEqual(self.fokus(), "f-AbzugZuzahlung")
-        self.assertEqual(self.feldwert("SteuerpflLohn"), "entfällt")
-        b.switch_to.active_element.send_keys(Keys.ARROW_UP)
-        self.assertEqual(self.fokus(), "f-Bruttolohn")
+        self.assertEqual(b.find_element(By.CSS_SELECTOR, "label[for=f-Bruttolohn]").text,
+                         "Gewünschter Nettolohn")
+        for name in ("SteuerpflLohn", "SVpflLohn", "SteuerpflLohn-abweichend"):
+            self.assertFalse(b.find_element(By.ID, "f-" + name).is_displayed(), name)
+        self.bereich("nav-netto")
+        self.assertEqual(b.find_element(By.CSS_SELECTOR, "label[for=f-Bruttolohn]").text, "Bruttolohn")
+        self.assertTrue(b.find_element(By.ID, "f-SteuerpflLohn-abweichend").is_displayed())
+        # Following the gross wage until entered apart; revealed, the field
+        # starts from the amount it followed, and the figures stay.
+        vorher = b.execute_script(FALL_SETZEN, {"Bruttolohn": "3000"})
+        self.assertFalse(b.find_element(By.ID, "f-SteuerpflLohn").is_displayed())
+        b.find_element(By.CSS_SELECTOR, "label[for=f-SteuerpflLohn-abweichend]").click()
+        self.assertEqual(self.feldwert("SteuerpflLohn"), "3.000,00")
+        nachher = b.execute_script(ERGEBNIS_LESEN)
+        self.assertEqual({k: v for k, v in nachher.items() if k != "ms"},
+                         {k: v for k, v in vorher.items() if k != "ms"})
 
     # ---- master data -------------------------------------------------------
     def test_stammdaten_export_import_und_beschaedigte_datei(self):

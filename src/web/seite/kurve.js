@@ -1,7 +1,8 @@
 // The curve of the case under the result: above, the net wage with the
 // deductions stacked on it over the gross wage; below, the marginal burden in
-// per cent. Drawn as SVG from what the module computes (the rows of
-// kalvora-rechner kurve, the scales and layers of its chart): the lines stand
+// per cent over whole table steps. Drawn as SVG from what the module computes
+// (the rows of kalvora-rechner kurve, the scales, layers, words and colours
+// of its chart): the lines stand
 // in the rows' own units, each panel's transform carries them onto the page,
 // so every point of a line is a row's values.
 'use strict';
@@ -12,9 +13,6 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
   // legend beside the panels; the narrow one (a phone) is half as wide, in
   // larger type, with the legend below and long texts broken into lines.
   var SCHMAL_BIS = 640;  // box width in pixels below which the narrow one is used
-  // The colours of the terminal program, a deduction each from the bottom.
-  var ABZUG_FARBEN = ['#ff5555', '#ff55ff', '#00aaaa', '#55ff55', '#aa5500', '#aaaaaa', '#55ffff'];
-  var NETTO_FLAECHE = '#5555ff', LINIE = '#ffffff', GRENZ = '#ffff55';
 
   function el(name, attr, eltern, text) {
     var e = document.createElementNS(NS, name);
@@ -59,15 +57,18 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
     daten.seiteX = seiteX;
     return daten;
   }
-  function linie(g, reihe, x, y, farbe, breite) {
+  function linie(g, reihe, x, y, farbe, breite, klasse) {
     // One line for each run of numbers: the first step has no marginal burden.
     var lauf = [];
     for (var i = 0; i <= x.length; i++) {
       if (i < x.length && !isNaN(y[i])) {
         lauf.push(x[i] + ',' + y[i]);
       } else if (lauf.length) {
-        el('polyline', { 'data-reihe': reihe, points: lauf.join(' '), fill: 'none', stroke: farbe,
-          'stroke-width': breite, 'stroke-linejoin': 'round', 'vector-effect': 'non-scaling-stroke' }, g);
+        var a = { 'data-reihe': reihe, points: lauf.join(' '), fill: 'none',
+          'stroke-width': breite, 'stroke-linejoin': 'round', 'vector-effect': 'non-scaling-stroke' };
+        if (farbe) a.stroke = farbe;
+        if (klasse) a['class'] = klasse;
+        el('polyline', a, g);
         lauf = [];
       }
     }
@@ -84,32 +85,41 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       'class': 'markierung', 'vector-effect': 'non-scaling-stroke' }, g);
   }
 
-  // The legend from (x, y) down; returns the y below it.
-  function legende(svg, k, LEGENDE, y) {
+  // The legend from (x, y) down, each layer with the case's amount (a thin
+  // layer is named there if not seen); returns the y below it.
+  function legende(svg, k, LEGENDE, y, betraege) {
     function kopf(text) {
       el('text', { x: LEGENDE, y: y + 4, 'class': 'kopf' }, svg, text);
       y += 18;
     }
     function eintrag(text, fuellung, strich, klasse) {
       if (fuellung) el('rect', { x: LEGENDE, y: y - 6, width: 18, height: 12, fill: fuellung }, svg);
-      if (strich || klasse) el('line', { x1: LEGENDE, x2: LEGENDE + 18, y1: y, y2: y, stroke: strich,
-        'stroke-width': 2, 'class': klasse || '' }, svg);
+      if (strich || klasse) {
+        var a = { x1: LEGENDE, x2: LEGENDE + 18, y1: y, y2: y, 'stroke-width': 2, 'class': klasse || '' };
+        if (strich) a.stroke = strich;
+        el('line', a, svg);
+      }
       el('text', { x: LEGENDE + 25, y: y + 4 }, svg, text);
       y += 17;
     }
-    kopf('Obere Grafik, von oben:');
+    function mitBetrag(name, text) {
+      return betraege && betraege[name] !== undefined ? text + ': ' + betraege[name] + ' DM' : text;
+    }
+    var T = k.texte;
+    kopf(T.obereGrafik);
     for (var i = k.abzuege.length - 1; i >= 0; i--) {
       var a = k.abzuege[i];
       // A deduction the case never pays has nothing to show.
-      if (a.werte.some(function (w) { return w !== 0; })) eintrag(a.beschriftung, ABZUG_FARBEN[i]);
+      if (a.werte.some(function (w) { return w !== 0; }))
+        eintrag(mitBetrag(a.name, a.beschriftung), k.farben.abzuege[i]);
     }
-    eintrag('Nettolohn', NETTO_FLAECHE, LINIE);
+    eintrag(mitBetrag('Nettolohn', T.nettolohn), k.farben.netto, null, 'netto-linie');
     y += 12;
-    kopf('Untere Grafik:');
-    eintrag('Grenzbelastung', null, GRENZ);
+    kopf(T.untereGrafik);
+    eintrag(T.grenzbelastung, null, k.farben.grenz);
     if (markiert(k)) {
       y += 12;
-      eintrag('Bruttolohn des Falls', null, null, 'markierung');
+      eintrag(T.marke, null, null, 'markierung');
     }
     return y;
   }
@@ -141,8 +151,8 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
   }
 
   // Draws into `box`, which must be shown so that texts can be measured.
-  function zeichnen(k, schmal) {
-    var BREITE = schmal ? 480 : 960, LINKS = schmal ? 86 : 78, RECHTS = schmal ? 450 : 700;
+  function zeichnen(k, schmal, betraege) {
+    var BREITE = schmal ? 480 : 1010, LINKS = schmal ? 86 : 78, RECHTS = schmal ? 450 : 700;
     var svg = el('svg', { role: 'img', 'aria-labelledby': 'kurve-titel', 'class': schmal ? 'schmal' : 'breit' }, box);
     el('title', { id: 'kurve-titel' }, svg, k.titel);
     var y = umbrechen(svg, { x: LINKS, y: 24, 'class': 'titel' }, k.titel, BREITE - LINKS - 8, 20);
@@ -154,17 +164,16 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
     // From the top layer down, each area down to the floor over the one
     // above it, so that of each only its own layer stays in view.
     for (var i = k.abzuege.length - 1; i >= 0; i--)
-      flaeche(oben, k.abzuege[i].name, k.brutto, k.abzuege[i].kante, boden, ABZUG_FARBEN[i]);
-    flaeche(oben, 'Nettolohn', k.brutto, k.netto, boden, NETTO_FLAECHE);
-    linie(oben, 'Nettolohn', k.brutto, k.netto, LINIE, 1.6);
+      flaeche(oben, k.abzuege[i].name, k.brutto, k.abzuege[i].kante, boden, k.farben.abzuege[i]);
+    flaeche(oben, 'Nettolohn', k.brutto, k.netto, boden, k.farben.netto);
+    linie(oben, 'Nettolohn', k.brutto, k.netto, null, 1.6, 'netto-linie');
 
-    y = umbrechen(svg, { x: LINKS, y: OBEN.unten + 48, 'class': 'klein' },
-      'Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird, 1 − ΔNettolohn / ΔBruttolohn',
+    y = umbrechen(svg, { x: LINKS, y: OBEN.unten + 48, 'class': 'klein' }, k.texte.grenzErklaerung,
       BREITE - LINKS - 8, 16);
     var UNTEN = { oben: y + 8, links: LINKS, rechts: RECHTS };
     UNTEN.unten = UNTEN.oben + 112;
     var unten = feld(svg, UNTEN, k.achseBrutto, k.achseGrenzbelastung, 2);
-    linie(unten, 'Grenzbelastung', k.brutto, k.grenzbelastung, GRENZ, 1);
+    linie(unten, 'Grenzbelastung', k.brutto, k.grenzbelastung, k.farben.grenz, 1.6);
 
     if (markiert(k)) {
       var mx = oben.seiteX(k.markierung);
@@ -173,7 +182,7 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       // Right of the mark where the text fits in the panel, else left of it;
       // where it fits on neither side, the amount alone (the legend names it).
       var marke = el('text', { x: mx + 4, y: OBEN.oben + 14, 'class': 'klein marke' }, svg,
-        'Bruttolohn des Falls: ' + k.markierungText + ' DM');
+        k.texte.marke + ': ' + k.markierungText + ' DM');
       var passt = function () { return marke.getComputedTextLength() + 8; };
       if (passt() > Math.max(RECHTS - mx, mx - LINKS)) marke.textContent = k.markierungText + ' DM';
       if (mx + passt() > RECHTS) marke.setAttribute('x', Math.max(LINKS + 4, mx + 4 - passt()));
@@ -183,15 +192,13 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
     el('text', { x: 22, y: mitteOben, 'text-anchor': 'middle', transform: 'rotate(-90 22 ' + mitteOben + ')' },
       svg, k.einheit);
     el('text', { x: 22, y: mitteUnten, 'text-anchor': 'middle', transform: 'rotate(-90 22 ' + mitteUnten + ')' },
-      svg, 'Grenzbelastung in %');
+      svg, k.texte.grenzAchse);
     y = UNTEN.unten + 36;
-    el('text', { x: (LINKS + RECHTS) / 2, y: y, 'text-anchor': 'middle' }, svg, 'Bruttolohn in ' + k.einheit);
-    if (schmal) y = legende(svg, k, 22, y + 30) - 3;
-    else legende(svg, k, 724, OBEN.oben + 4);
+    el('text', { x: (LINKS + RECHTS) / 2, y: y, 'text-anchor': 'middle' }, svg, k.texte.bruttoAchse + k.einheit);
+    if (schmal) y = legende(svg, k, 22, y + 30, betraege) - 3;
+    else legende(svg, k, 724, OBEN.oben + 4, betraege);
     y = umbrechen(svg, { x: 22, y: y + 34, 'class': 'klein' }, k.bereich + '.', BREITE - 30, 14);
-    y = umbrechen(svg, { x: 22, y: y + 14, 'class': 'klein' },
-      'Steuerpflichtiger und sozialversicherungspflichtiger Lohn folgen dem Bruttolohn jeder Stufe.',
-      BREITE - 30, 14);
+    y = umbrechen(svg, { x: 22, y: y + 14, 'class': 'klein' }, k.texte.folgen, BREITE - 30, 14);
     svg.setAttribute('viewBox', '0 0 ' + BREITE + ' ' + (y + 8));
   }
 
@@ -202,7 +209,7 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
     if (gezeigt && !box.hidden && box.clientWidth > 0 && schmal() !== gezeigt.schmal) {
       gezeigt.schmal = schmal();
       box.textContent = '';
-      zeichnen(gezeigt.k, gezeigt.schmal);
+      zeichnen(gezeigt.k, gezeigt.schmal, gezeigt.betraege);
     }
   }).observe(box);
 
@@ -212,8 +219,9 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
 
   return {
     // The curve of the case `werte` (the form's inputs) with the gross wage
-    // `brutto`, the one the result was computed with, marked.
-    zeigen: function (werte, brutto) {
+    // `brutto`, the one the result was computed with, marked; `betraege`
+    // the case's amounts as shown, by column, for the legend.
+    zeigen: function (werte, brutto, betraege) {
       var start = performance.now();
       var k = M.kurve(rechner, werte, brutto);
       box.textContent = '';
@@ -225,8 +233,8 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
         p.textContent = 'Keine Kurve: ' + k.fehler;
         box.appendChild(p);
       } else {
-        gezeigt = { k: k, schmal: schmal() };
-        zeichnen(k, gezeigt.schmal);
+        gezeigt = { k: k, schmal: schmal(), betraege: betraege };
+        zeichnen(k, gezeigt.schmal, betraege);
       }
       box.dataset.ms = (performance.now() - start).toFixed(1);
     }

@@ -1,239 +1,336 @@
 // The page: appended to the module's script by the build, so that one file
-// carries the engine and the page. Every rule of the inputs (accepted values,
-// refusals, takeovers, patterns, help texts) comes from the module; this
-// script only moves the focus, shows and keeps values.
+// carries the engine and the page. The form's controls, their labels,
+// choices and checks, the result's lines and how each came about all come
+// from the module; this script builds the controls, hands their texts to the
+// module on every change and shows what it answers.
 'use strict';
 
 Module['onRuntimeInitialized'] = function () {
   var M = Module;
   var $ = function (id) { return document.getElementById(id); };
-  var BETRAG = '#######.##';
 
   var rechner = new M.Rechner();
-  var eingaben = M.eingaben();
-  var form = M.formular();
-  var posten = M.ergebnisPosten();
-  var kurve = kalvoraKurve(M, rechner, $('kurve'), $('ergebnis'));
-  var werte = eingaben.map(function (e) { return e.start; });
+  var felder = rechner.seitenfelder();
   var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
-  var feldElemente = [];
-  var beruehrt = false;
+  var kurve = kalvoraKurve(M, rechner, $('kurve'), $('ergebnis'));
+  var stand = null;     // the form as the module read it last
+  var antwort = null;   // the result of the last valid inputs
+  var elemente = [];    // by the input's place in the case: {feld, input, zeile, abweichend}
 
-  // ---- the net wage form --------------------------------------------------
   function netzModus() { return modus === 'brutto'; }
-  function labelText(i) {
-    var l = i === form.bruttolohn && netzModus() ? form.nettoLabel : eingaben[i].label;
-    if (i === form.tageWochen) l = werte[form.steuertabelle] === 2 ? form.tageLabel : form.wochenLabel;
-    return l.replace(/\s*<\s*>\s*$/, '');
+
+  // ---- the form -----------------------------------------------------------
+  function el(name, attr, eltern, text) {
+    var e = document.createElement(name);
+    for (var k in attr) e.setAttribute(k, attr[k]);
+    if (text !== undefined) e.textContent = text;
+    if (eltern) eltern.appendChild(e);
+    return e;
   }
-  function kassenHilfe() {
-    var s = rechner.stamm();
-    return [1, 2, 3, 4, 5].map(function (n) { return n + '  ' + s[2 * (n - 1)].wert; }).join('    ');
+  function auswahlFuellen(select, f) {
+    select.textContent = '';
+    f.wahl.forEach(function (w) { el('option', { value: w.wert }, select, w.text); });
   }
-  function hilfeText(i) {
-    if (i === form.krankenkasse) return kassenHilfe();
-    if (i === form.bruttolohn && netzModus()) return form.nettoHilfe;
-    var h = eingaben[i].hilfe;
-    if (eingaben[i].uebernahmeVon >= 0) h += '    ' + form.ueberspringen;
-    return h;
+  // A text field shows its whole value selected when it gets the focus, so
+  // that what is typed replaces it, by click, tap or Tab.
+  function waehltBeimFokus(input) {
+    var frisch = false;
+    input.addEventListener('focus', function () { input.select(); frisch = true; });
+    input.addEventListener('mouseup', function (e) { if (frisch) e.preventDefault(); frisch = false; });
+    input.addEventListener('blur', function () { frisch = false; });
   }
-  function anzeigen(i) {
-    feldElemente[i].input.value = M.mitMuster(werte[i], eingaben[i].muster).trim();
+  function steuerBauen(f, zeile) {
+    var id = 'f-' + f.name;
+    var input;
+    if (f.art === 'auswahl') {
+      el('label', { for: id }, zeile, f.label);
+      input = el('select', { id: id, name: f.name }, zeile);
+      auswahlFuellen(input, f);
+    } else if (f.art === 'ankreuzen') {
+      zeile.classList.add('ankreuzen');
+      input = el('input', { id: id, name: f.name, type: 'checkbox' }, zeile);
+      el('label', { for: id }, zeile, f.label);
+    } else {
+      el('label', { for: id }, zeile, f.label);
+      input = el('input', { id: id, name: f.name, type: 'text', maxlength: f.breite,
+        inputmode: f.vorzeichen ? 'text' : 'decimal', enterkeyhint: 'next',
+        placeholder: f.art === 'anzahl' ? '1' : '0,00', autocomplete: 'off', spellcheck: 'false' }, zeile);
+      waehltBeimFokus(input);
+    }
+    var hilfe = el('p', { id: id + '-hilfe', 'class': 'hilfe' }, zeile, f.hilfe);
+    var fehler = el('p', { id: id + '-fehler', 'class': 'fehler', hidden: '' }, zeile);
+    hilfe.hidden = !f.hilfe;
+    input.setAttribute('aria-describedby', (f.hilfe ? id + '-hilfe ' : '') + id + '-fehler');
+    return { input: input, fehler: fehler };
   }
-  function entfaellt(i) {
-    return netzModus() && (i === form.steuerpflLohn || i === form.svpflLohn);
-  }
-  function zeilenZeigen() {
-    feldElemente.forEach(function (f, i) {
-      f.label.textContent = labelText(i);
-      f.zeile.forEach(function (el) {
-        el.hidden = i === form.tageWochen && !M.zeitraumGezaehlt(werte[form.steuertabelle]);
-      });
-      f.input.disabled = entfaellt(i);
-      f.input.classList.toggle('entfaellt', entfaellt(i));
-      if (entfaellt(i)) f.input.value = 'entfällt'; else anzeigen(i);
+  function abweichendBauen(f, gruppe) {
+    var zeile = el('div', { 'class': 'feld ankreuzen' }, gruppe);
+    var kasten = el('input', { id: 'f-' + f.name + '-abweichend', type: 'checkbox' }, zeile);
+    el('label', { for: kasten.id }, zeile, f.abweichend);
+    // Revealed, the field starts from the amount it followed (the click
+    // comes before the input event that reads the form).
+    kasten.addEventListener('click', function () {
+      var input = elemente[f.nr].input;
+      if (kasten.checked && !input.value && stand) input.value = stand.felder[f.nr].text;
     });
-    $('lohn-titel').textContent = netzModus()
-      ? "N E T T O       ──>     B R U T T O   '94"
-      : "N E T T O L O H N B E R E C H N U N G   '94";
-  }
-  function weiterVon(i) {
-    if (i === form.steuertabelle) {
-      return M.zeitraumGezaehlt(werte[i]) ? form.tageWochen : form.tageWochen + 1;
-    }
-    if (i === form.bruttolohn && netzModus()) return form.abzugZuzahlung;
-    return i + 1;
-  }
-  function hochVon(i) {
-    if (i === form.steuertabelle || i === form.tageWochen) return form.steuertabelle;
-    if (i === form.tageWochen + 1) {
-      return M.zeitraumGezaehlt(werte[form.steuertabelle]) ? form.tageWochen : form.steuertabelle;
-    }
-    if (i === form.abzugZuzahlung && netzModus()) return form.bruttolohn;
-    return i - 1;
-  }
-  function meldung(text) { $('meldung').textContent = text || ''; }
-  function fokus(i) {
-    var input = feldElemente[i].input;
-    input.focus();
-    input.select();
-  }
-  // Takes the field's value as the form does: typed, or passed untouched
-  // (with Enter a takeover field takes its source). False when refused.
-  function nehmen(i, mitEnter) {
-    var input = feldElemente[i].input;
-    var a = M.feld(i, input.value, !beruehrt, mitEnter && !beruehrt, werte);
-    if (!a.angenommen) {
-      meldung(a.meldung);
-      input.value = '';
-      beruehrt = true;
-      return false;
-    }
-    meldung('');
-    werte[i] = a.wert;
-    beruehrt = false;
-    if (i === form.steuertabelle) zeilenZeigen(); else anzeigen(i);
-    return true;
-  }
-  function taste(i, e) {
-    var k = e.key;
-    if (k === 'Enter' || k === 'ArrowDown') {
-      e.preventDefault();
-      if (!nehmen(i, k === 'Enter')) return;
-      if (i === form.abzugZuzahlung) rechnen(); else fokus(weiterVon(i));
-    } else if (k === 'ArrowUp') {
-      e.preventDefault();
-      if (beruehrt && !nehmen(i, false)) return;
-      beruehrt = false;
-      fokus(hochVon(i));
-    } else if (k === 'Escape') {
-      e.preventDefault();
-      beruehrt = false;
-      anzeigen(i);
-      meldung('');
-      $(netzModus() ? 'nav-brutto' : 'nav-netto').focus();
-    }
+    return { kasten: kasten, zeile: zeile };
   }
   function formularBauen() {
-    var f = $('formular');
-    eingaben.forEach(function (e, i) {
-      var label = document.createElement('label');
-      var input = document.createElement('input');
-      input.id = 'f-' + e.name;
-      input.name = e.name;
-      input.type = 'text';
-      input.inputMode = 'decimal';
-      input.enterKeyHint = 'next';
-      input.maxLength = e.breite;
-      input.setAttribute('aria-describedby', 'hilfezeile meldung');
-      label.htmlFor = input.id;
-      f.append(label, input);
-      feldElemente.push({ label: label, input: input, zeile: [label, input] });
-      input.addEventListener('focus', function () {
-        beruehrt = false;
-        $('hilfezeile').textContent = hilfeText(i);
-        input.select();
-      });
-      input.addEventListener('input', function () { beruehrt = true; });
-      input.addEventListener('keydown', function (ev) { taste(i, ev); });
-      // Leaving by pointer or Tab takes a typed value, or restores the old one.
-      input.addEventListener('blur', function () {
-        if (beruehrt && !nehmen(i, false)) anzeigen(i);
-        beruehrt = false;
-      });
+    var form = $('formular');
+    var gruppen = {};
+    felder.forEach(function (f) {
+      var gruppe = gruppen[f.gruppe];
+      if (!gruppe) {
+        gruppe = gruppen[f.gruppe] = el('fieldset', { 'class': 'gruppe' }, form);
+        el('legend', {}, gruppe, f.gruppe);
+      }
+      var ab = f.abweichend ? abweichendBauen(f, gruppe) : null;
+      var zeile = el('div', { 'class': 'feld' }, gruppe);
+      var s = steuerBauen(f, zeile);
+      elemente[f.nr] = { feld: f, input: s.input, fehler: s.fehler, zeile: zeile,
+        label: zeile.querySelector('label'), abweichend: ab };
+      werteSetzen(f.nr, f.startText);
+    });
+  }
+  function text(nr) {
+    var e = elemente[nr];
+    if (e.feld.art === 'ankreuzen') return e.input.checked ? '1' : '0';
+    return e.input.value;
+  }
+  function werteSetzen(nr, t) {
+    var e = elemente[nr];
+    if (e.feld.art === 'ankreuzen') e.input.checked = t === '1';
+    else e.input.value = t;
+  }
+  function abweichend(nr) { var a = elemente[nr].abweichend; return !!a && a.kasten.checked; }
+  // What the page asks in this mode and period.
+  function zeilenZeigen() {
+    elemente.forEach(function (e, nr) {
+      var gefragt = !netzModus() || e.feld.imNettoModus;
+      if (e.abweichend) e.abweichend.zeile.hidden = !gefragt;
+      if (e.feld.abweichend) gefragt = gefragt && abweichend(nr);
+      if (e.feld.art === 'anzahl') {
+        gefragt = gefragt && stand && stand.anzahlLabel !== '';
+        if (stand && stand.anzahlLabel) e.label.textContent = stand.anzahlLabel;
+      }
+      e.zeile.hidden = !gefragt;
+    });
+    elemente.forEach(function (e) {
+      if (e.feld.labelNetto !== e.feld.label) e.label.textContent = netzModus() ? e.feld.labelNetto : e.feld.label;
+    });
+    $('lohn-titel').textContent = $('lohn-titel').dataset[modus];
+  }
+  // Every field's check at the field: a refused value stays as typed, marked,
+  // with the reason tied to it.
+  function pruefungZeigen() {
+    stand.felder.forEach(function (f, nr) {
+      var e = elemente[nr];
+      var falsch = !f.angenommen;
+      e.input.setAttribute('aria-invalid', falsch ? 'true' : 'false');
+      e.fehler.hidden = !falsch;
+      e.fehler.textContent = falsch ? f.meldung : '';
     });
   }
 
-  // ---- the result -----------------------------------------------------------
+  // ---- reading and the result ---------------------------------------------
+  var gelesen = null;  // what the last reading was of
+  function lesen() {
+    var texte = [], ab = [];
+    elemente.forEach(function (e, nr) { texte[nr] = text(nr); ab[nr] = abweichend(nr); });
+    // A change event after the input events of the same text changes nothing.
+    var schluessel = JSON.stringify([texte, ab, modus, binaerText(rechner.stammDatei())]);
+    if (schluessel === gelesen) return;
+    gelesen = schluessel;
+    stand = M.formularLesen(texte, ab, netzModus());
+    zeilenZeigen();
+    pruefungZeigen();
+    adresseSchreiben();
+    if (stand.gueltig) rechnen(); else veraltet();
+  }
+  function veraltet() {
+    var e = $('ergebnis');
+    e.setAttribute('data-veraltet', '');
+    $('ergebnis-stand').textContent =
+      'Das Ergebnis fehlt: eine Eingabe ist nicht gültig (markiert). Es gehört erst wieder zu den Eingaben, wenn sie berichtigt ist.';
+    e.querySelectorAll('[data-spalte] .betrag').forEach(function (b) { b.textContent = '–'; });
+    e.querySelectorAll('[data-spalte] details').forEach(function (d) { d.open = false; d.hidden = true; });
+    $('such-ausgang').textContent = '';
+    $('kurve').hidden = true;
+    antwort = null;
+    teile.forEach(function (t) { if (t.veraltet) t.veraltet(); });
+  }
+  function zeileBauen(z) {
+    var zeile = el('div', { 'class': 'zeile' + (z.summe ? ' summe' : ''), 'data-spalte': z.spalte });
+    var kopf = el(z.rechenweg.length ? 'summary' : 'div', { 'class': 'posten' });
+    el('span', { 'class': 'wort' }, kopf, z.wort);
+    el('span', { 'class': 'betrag' }, kopf, z.betrag);
+    if (!z.rechenweg.length) { zeile.appendChild(kopf); return zeile; }
+    var d = el('details', {}, zeile);
+    d.appendChild(kopf);
+    var t = el('table', { 'class': 'rechenweg' }, d);
+    el('caption', {}, t, 'So wurde ' + z.wort + ' berechnet');
+    z.rechenweg.forEach(function (s) {
+      var tr = el('tr', {}, t);
+      el('th', { scope: 'row' }, tr, s.text);
+      el('td', { 'class': 'betrag' }, tr, s.betrag);
+    });
+    return zeile;
+  }
   function tafelZeigen(a) {
     var t = $('ergebnis-tafel');
+    // Rechenweg lines opened stay open through the next result.
+    var offen = {};
+    t.querySelectorAll('details[open]').forEach(function (d) { offen[d.parentNode.dataset.spalte] = 1; });
     t.textContent = '';
-    posten.forEach(function (p) {
-      var tr = document.createElement('tr');
-      var l = document.createElement('td');
-      var b = document.createElement('td');
-      l.textContent = p.label;
-      b.className = 'betrag';
-      b.dataset.feld = p.name;
-      b.textContent = M.mitMuster(a[p.name], BETRAG);
-      if (p.name === 'Nettolohn') tr.className = 'summe';
-      if (p.name === 'Auszahlung') tr.className = 'summe auszahlung';
-      tr.append(l, b);
-      t.append(tr);
+    a.zeilen.forEach(function (z) {
+      var zeile = zeileBauen(z);
+      var d = zeile.querySelector('details');
+      if (d && offen[z.spalte]) d.open = true;
+      t.appendChild(zeile);
     });
   }
   function rechnen() {
     var start = performance.now();
-    var a = netzModus() ? rechner.netto(werte) : rechner.lohn(werte);
-    var dauer = performance.now() - start;
+    var a = netzModus() ? rechner.netto(stand.werte) : rechner.lohn(stand.werte);
     var e = $('ergebnis');
-    e.dataset.ms = dauer.toFixed(3);
+    e.removeAttribute('data-veraltet');
+    $('ergebnis-stand').textContent = '';
     var ausgang = $('such-ausgang');
-    ausgang.classList.remove('fehler');
-    if (netzModus()) {
-      if (a.gefunden) {
-        werte = a.werte;
-        zeilenZeigen();
-        ausgang.textContent = 'Gefunden nach ' + a.Versuche + ' Versuchen.';
-      } else {
-        ausgang.classList.add('fehler');
-        ausgang.textContent = 'Dieser Nettolohn ist nicht erreichbar: kein Bruttolohn ergibt ' +
-          M.mitMuster(werte[form.bruttolohn], BETRAG).trim() + ' DM netto (nach ' + a.Versuche +
-          ' Versuchen aufgegeben). Die Beträge gehören zum letzten Versuch.';
-      }
-    } else {
-      ausgang.textContent = '';
-    }
+    ausgang.classList.toggle('fehler', !a.gefunden);
+    ausgang.textContent = !netzModus() ? ''
+      : a.gefunden ? 'Gefunden nach ' + a.Versuche + ' Versuchen.'
+      : 'Dieser Nettolohn ist nicht erreichbar: kein Bruttolohn ergibt ihn (nach ' + a.Versuche +
+        ' Versuchen aufgegeben). Die Beträge gehören zum letzten Versuch.';
     e.dataset.gefunden = a.gefunden ? '1' : '0';
     tafelZeigen(a);
-    kurveDanach(a.werte, a.Bruttolohn);
-    e.hidden = false;
-    $('ergebnis-hilfe').textContent = netzModus()
-      ? 'ESC = Hauptmenü     D = Drucken     ↵ = Nächste Berechnung'
-      : 'ESC = Hauptmenü     D = Drucken     V = Direktvers.     ↵ = Nächste Berechnung';
-    $('hilfezeile').textContent = '';
+    e.dataset.ms = (performance.now() - start).toFixed(3);
+    antwort = a;
     teile.forEach(function (t) { if (t.ergebnis) t.ergebnis(a); });
-    e.focus();
+    var betraege = {};
+    a.zeilen.forEach(function (z) { betraege[z.spalte] = z.betrag; });
+    kurveDanach(a.werte, a.Bruttolohn, betraege);
   }
-  // The chart once the panel is on the screen: the figures first, the chart's
-  // tens of milliseconds after them; of results in quick succession only the
-  // last one's.
+  // The chart once the figures are on the screen; of results in quick
+  // succession only the last one's.
   var kurveFuer = null;
-  function kurveDanach(w, brutto) {
-    $('kurve').hidden = true;
+  function kurveDanach(w, brutto, betraege) {
     var schonBestellt = kurveFuer !== null;
-    kurveFuer = { werte: w, brutto: brutto };
+    kurveFuer = { werte: w, brutto: brutto, betraege: betraege };
+    $('kurve').dataset.stand = 'alt';
     if (schonBestellt) return;
     requestAnimationFrame(function () {
       setTimeout(function () {
         var f = kurveFuer;
         kurveFuer = null;
-        if (!$('ergebnis').hidden) kurve.zeigen(f.werte, f.brutto);
+        if (!antwort) return;
+        kurve.zeigen(f.werte, f.brutto, f.betraege);
+        $('kurve').dataset.stand = 'neu';
       }, 0);
     });
   }
+
+  // ---- the case in the address (the fragment never leaves the computer) ----
+  function adresseSchreiben() {
+    var teileA = netzModus() ? ['modus=brutto'] : [];
+    elemente.forEach(function (e, nr) {
+      var t = text(nr);
+      if (e.zeile.hidden || t === e.feld.startText) return;
+      teileA.push(encodeURIComponent(e.feld.name) + '=' + encodeURIComponent(t));
+    });
+    var neu = '#' + teileA.join('&');
+    if (location.hash !== neu && !(neu === '#' && !location.hash))
+      history.replaceState(null, '', neu === '#' ? location.pathname + location.search : neu);
+  }
+  function adresseLesen() {
+    var paare = {};
+    location.hash.slice(1).split('&').forEach(function (p) {
+      var i = p.indexOf('=');
+      if (i > 0) paare[decodeURIComponent(p.slice(0, i))] = decodeURIComponent(p.slice(i + 1));
+    });
+    elemente.forEach(function (e, nr) {
+      var t = paare[e.feld.name];
+      werteSetzen(nr, t === undefined ? e.feld.startText : t);
+      if (e.abweichend) e.abweichend.kasten.checked = t !== undefined;
+    });
+    return paare.modus === 'brutto' ? 'brutto' : 'netto';
+  }
+
+  // ---- keys: Enter moves on, as in the program ----------------------------
+  function steuerelemente() {
+    return Array.prototype.filter.call($('formular').querySelectorAll('input, select'),
+      function (x) { return x.offsetParent !== null; });
+  }
+  $('formular').addEventListener('keydown', function (ev) {
+    if (ev.key !== 'Enter' || ev.target.tagName === 'BUTTON') return;
+    ev.preventDefault();
+    var liste = steuerelemente();
+    var i = liste.indexOf(ev.target);
+    if (i >= 0 && i + 1 < liste.length) liste[i + 1].focus();
+    else $('ergebnis').focus();
+  });
+  $('formular').addEventListener('input', lesen);
+  $('formular').addEventListener('change', lesen);
+  // An amount taken is shown as the page writes it once the field is left.
+  $('formular').addEventListener('focusout', function (ev) {
+    elemente.forEach(function (e, nr) {
+      if (ev.target !== e.input || (e.feld.art !== 'betrag') || !e.input.value) return;
+      if (stand && stand.felder[nr].angenommen) e.input.value = stand.felder[nr].text;
+    });
+  });
+
   function drucken() {
     teile.forEach(function (t) { if (t.vorDruck) t.vorDruck(); });
     window.print();
   }
+
+  // A region that scrolls sideways (a wide table on a phone) can be reached
+  // and scrolled with the keyboard too.
+  var rollbarBestellt = false;
+  function rollbarMachen() {
+    if (rollbarBestellt) return;
+    rollbarBestellt = true;
+    requestAnimationFrame(function () {
+      rollbarBestellt = false;
+      document.querySelectorAll('main div, main table, main pre').forEach(function (x) {
+        var ueber = getComputedStyle(x).overflowX;
+        var rollt = (ueber === 'auto' || ueber === 'scroll') && x.scrollWidth > x.clientWidth + 1;
+        if (rollt && !x.hasAttribute('tabindex')) x.setAttribute('tabindex', '0');
+        else if (!rollt && x.getAttribute('tabindex') === '0' && x.dataset.rollbar) x.removeAttribute('tabindex');
+        if (rollt) x.dataset.rollbar = '1';
+      });
+    });
+  }
+  new MutationObserver(rollbarMachen).observe(document.querySelector('main'),
+    { childList: true, subtree: true, attributes: true, attributeFilter: ['hidden'] });
+  window.addEventListener('resize', rollbarMachen);
 
   // ---- areas ----------------------------------------------------------------
   function bereich(name, neuerModus) {
     document.querySelectorAll('.bereich').forEach(function (b) { b.hidden = b.id !== 'bereich-' + name; });
     document.querySelectorAll('nav button').forEach(function (b) {
       var an = b.dataset.bereich === name && (!b.dataset.modus || b.dataset.modus === neuerModus);
-      b.setAttribute('aria-current', an ? 'true' : 'false');
+      b.setAttribute('aria-current', an ? 'page' : 'false');
     });
     if (name === 'lohn') {
-      if (neuerModus !== modus) $('ergebnis').hidden = true;
       modus = neuerModus;
-      meldung('');
-      zeilenZeigen();
-      fokus(form.steuertabelle);
+      kassenAuffrischen();
+      lesen();
     } else if (name === 'est') {
       $('est-einkommen').focus();
     }
     teile.forEach(function (t) { if (t.bereich) t.bereich(name); });
+  }
+  // The funds' names and rates follow the master data.
+  function kassenAuffrischen() {
+    felder = rechner.seitenfelder();
+    felder.forEach(function (f) {
+      var e = elemente[f.nr];
+      if (f.art !== 'auswahl') return;
+      var wert = e.input.value;
+      e.feld = f;
+      auswahlFuellen(e.input, f);
+      e.input.value = wert;
+    });
   }
 
   // ---- start ----------------------------------------------------------------
@@ -241,28 +338,21 @@ Module['onRuntimeInitialized'] = function () {
   document.querySelectorAll('nav button').forEach(function (b) {
     b.addEventListener('click', function () { bereich(b.dataset.bereich, b.dataset.modus || modus); });
   });
-  $('ergebnis').addEventListener('keydown', function (e) {
-    if (e.target !== $('ergebnis')) return;
-    if (e.key === 'Enter') { e.preventDefault(); fokus(form.bruttolohn); }
-    else if (e.key === 'd' || e.key === 'D') { e.preventDefault(); $('ueberschrift').focus(); }
-    else if (e.key === 'Escape') { e.preventDefault(); $(netzModus() ? 'nav-brutto' : 'nav-netto').focus(); }
-  });
-  $('ueberschrift').addEventListener('keydown', function (e) {
-    if (e.key === 'Enter') { e.preventDefault(); drucken(); }
-    else if (e.key === 'ArrowUp') { e.preventDefault(); fokus(form.bruttolohn); }
-  });
   $('drucken').addEventListener('click', drucken);
-  $('naechste').addEventListener('click', function () { fokus(form.bruttolohn); });
-  // The page's other parts (comparison, print-out, tables) see the form
-  // through this and hear of every result.
+  // The page's other parts (comparison, print-out, cases side by side) see
+  // the form through this and hear of every result.
   var teile = (Module['seitenTeile'] || []).map(function (teil) {
     return teil({
       M: M, rechner: rechner, netzModus: netzModus,
-      werte: function () { return werte.slice(); },
-      zurueck: function (feld) { fokus(feld === undefined ? form.bruttolohn : feld); },
+      werte: function () { return stand.werte.slice(); },
+      antwort: function () { return antwort; },
+      zurueck: function () { $('f-Bruttolohn').focus(); },
     });
   });
+  window.addEventListener('hashchange', function () { bereich('lohn', adresseLesen()); });
+  var startModus = adresseLesen();
   $('laden').hidden = true;
   document.body.dataset.bereit = '1';
-  bereich('lohn', 'netto');
+  bereich('lohn', startModus);
+  elemente[felder[0].nr].input.focus();
 };

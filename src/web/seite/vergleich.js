@@ -1,138 +1,102 @@
 // The direct insurance comparison under the result of a gross-to-net
 // calculation: the contribution and its social insurance liability, the
-// amounts with it, the savings and Direkt.dat. Every check and figure comes
-// from the module. A part of the page (see seite.js).
+// amounts with it, the savings and Direkt.dat, following the form's case
+// and the contribution as they change. Every check and figure comes from the
+// module. A part of the page (see seite.js).
 'use strict';
 
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
   var M = seite.M;
   var $ = function (id) { return document.getElementById(id); };
-  var BETRAG = '#######.##';
   var felder = M.dvFelder();          // 0 contribution, 1 social insurance liability
-  var inputs = [$('dv-beitrag'), $('dv-pflicht')];
-  var dv = [0, 0];                    // kept for the whole visit of the page
-  var beruehrt = false;
-  var werte = null;                   // the case of the result
+  var beitrag = $('dv-beitrag'), pflicht = $('dv-pflicht');
   var datei = null;
+  var offen = false;
 
-  function anzeigen(i) { inputs[i].value = M.mitMuster(dv[i], felder[i].muster).trim(); }
-  function meldung(t) { $('dv-meldung').textContent = t || ''; }
-  function fokus(i) { inputs[i].focus(); inputs[i].select(); }
-
-  function oeffnen() {
-    if (seite.netzModus() || $('ergebnis').hidden) return;
-    werte = seite.werte();
-    // The comparison takes the form's place beside the result, as on the terminal.
-    $('formular').classList.add('verdeckt');
-    $('vergleich').hidden = false;
-    $('dv-ergebnis').hidden = true;
-    meldung('');
-    anzeigen(0);
-    anzeigen(1);
-    fokus(0);
-  }
-  function schliessen() {
-    $('vergleich').hidden = true;
-    $('formular').classList.remove('verdeckt');
-    seite.zurueck(0);
-  }
-  // Takes the field as typed, or keeps its value when untouched. False when refused.
-  function nehmen(i) {
-    if (!beruehrt) return true;
-    var a = M.dvFeld(i, inputs[i].value, werte[M.formular().bruttolohn]);
-    if (!a.angenommen) {
-      meldung(a.meldung);
-      inputs[i].value = '';
-      return false;
-    }
-    meldung('');
-    dv[i] = a.wert;
-    beruehrt = false;
-    anzeigen(i);
-    return true;
-  }
+  $('dv-hilfe').textContent = felder[0].hilfe;
+  beitrag.maxLength = felder[0].breite + 3;
+  var frisch = false;
+  beitrag.addEventListener('focus', function () { beitrag.select(); frisch = true; });
+  beitrag.addEventListener('mouseup', function (e) { if (frisch) e.preventDefault(); frisch = false; });
 
   function zeile(tafel, z, summe) {
     var tr = document.createElement('tr');
-    var l = document.createElement('td');
+    var l = document.createElement('th');
     var s = document.createElement('td');
     var b = document.createElement('td');
+    l.scope = 'row';
     l.textContent = z.label;
     s.textContent = z.zeichen === '=' ? '' : z.zeichen;
     b.className = 'betrag';
     b.dataset.feld = z.name;
-    b.textContent = M.mitMuster(z.wert, BETRAG);
+    b.textContent = z.betrag;
     if (summe) tr.className = 'summe';
     tr.append(l, s, b);
     tafel.append(tr);
   }
+  function veraltet(text) {
+    $('dv-ergebnis').setAttribute('data-veraltet', '');
+    $('dv-ergebnis').querySelectorAll('td.betrag').forEach(function (b) { b.textContent = '–'; });
+    $('dv-gespeichert').textContent = text;
+    datei = null;
+  }
+  // The contribution checked with the case's gross wage, then the figures.
   function rechnen() {
-    var v = M.vergleich(seite.rechner, werte, dv[0], dv[1]);
-    var mit = $('dv-mit');
-    var box = $('dv-ersparnis');
+    if (!offen) return;
+    var werte = seite.antwort() && !seite.netzModus() ? seite.werte() : null;
+    if (!werte) { veraltet('Erst der Nettolohn: die Eingaben oben sind nicht vollständig.'); return; }
+    var a = M.dvFeld(0, beitrag.value, werte[M.dvBruttoNr()]);
+    var p = M.dvFeld(1, pflicht.checked ? '1' : '0', 0);
+    beitrag.setAttribute('aria-invalid', a.angenommen ? 'false' : 'true');
+    $('dv-meldung').hidden = a.angenommen;
+    $('dv-meldung').textContent = a.meldung;
+    if (!a.angenommen) { veraltet('Das Ergebnis fehlt, bis der Beitrag gültig ist.'); return; }
+    var v = M.vergleich(seite.rechner, werte, a.wert, p.wert);
+    var mit = $('dv-mit'), box = $('dv-ersparnis');
     mit.textContent = '';
     box.textContent = '';
-    v.mit.forEach(function (z) {
-      zeile(mit, z, z.name === 'Nettolohn' || z.name === 'Auszahlung');
-    });
+    var c = mit.createCaption();
+    c.textContent = 'Mit Direktversicherung';
+    v.mit.forEach(function (z) { zeile(mit, z, z.name === 'Nettolohn' || z.name === 'Auszahlung'); });
+    c = box.createCaption();
+    c.textContent = 'Ersparnis';
     v.ersparnis.forEach(function (z) { zeile(box, z, z.zeichen === '='); });
     datei = v.datei;
-    $('dv-ergebnis').hidden = false;
-    $('dv-hilfe').textContent = '';
-    $('dv-ergebnis').focus();
+    $('dv-ergebnis').removeAttribute('data-veraltet');
+    $('dv-gespeichert').textContent = '';
   }
-  function speichern() {
-    if (datei) herunterladen(datei, 'Direkt.dat', 'application/octet-stream');
-    $('dv-hilfe').textContent = '----- Daten wurden gespeichert ----';
+  function oeffnen() {
+    if (seite.netzModus()) return;
+    offen = true;
+    $('vergleich').hidden = false;
+    rechnen();
+    beitrag.focus();
   }
-
-  inputs.forEach(function (input, i) {
-    input.maxLength = felder[i].breite;
-    input.setAttribute('aria-describedby', 'dv-hilfe dv-meldung');
-    input.addEventListener('focus', function () {
-      beruehrt = false;
-      $('dv-hilfe').textContent = felder[i].hilfe;
-      input.select();
-    });
-    input.addEventListener('input', function () { beruehrt = true; });
-    input.addEventListener('keydown', function (e) {
-      if (e.key === 'Enter' || e.key === 'ArrowDown') {
-        e.preventDefault();
-        if (!nehmen(i)) return;
-        if (i === 0) fokus(1); else rechnen();
-      } else if (e.key === 'ArrowUp') {
-        e.preventDefault();
-        if (!nehmen(i)) return;
-        fokus(0);
-      } else if (e.key === 'Escape') {
-        e.preventDefault();
-        beruehrt = false;
-        schliessen();
-      }
-    });
+  function schliessen() {
+    offen = false;
+    $('vergleich').hidden = true;
+    $('vergleich-start').focus();
+  }
+  beitrag.addEventListener('input', rechnen);
+  pflicht.addEventListener('change', rechnen);
+  beitrag.addEventListener('keydown', function (e) {
+    if (e.key === 'Enter') { e.preventDefault(); pflicht.focus(); }
   });
-  $('dv-ergebnis').addEventListener('keydown', function (e) {
-    if (e.target !== $('dv-ergebnis')) return;
-    if (e.key === 's' || e.key === 'S') { e.preventDefault(); speichern(); }
-    else if (e.key === 'Enter') { e.preventDefault(); fokus(0); }
-    else if (e.key === 'Escape') { e.preventDefault(); schliessen(); }
+  $('dv-formular').addEventListener('submit', function (e) { e.preventDefault(); });
+  $('dv-datei').addEventListener('click', function () {
+    if (!datei) return;
+    herunterladen(datei, 'Direkt.dat', 'application/octet-stream');
+    $('dv-gespeichert').textContent = 'Direkt.dat wurde gespeichert.';
   });
-  $('dv-datei').addEventListener('click', speichern);
-  $('dv-neu').addEventListener('click', function () { fokus(0); });
+  $('dv-schliessen').addEventListener('click', schliessen);
   $('vergleich-start').addEventListener('click', oeffnen);
-  $('ergebnis').addEventListener('keydown', function (e) {
-    if (e.target === $('ergebnis') && (e.key === 'v' || e.key === 'V')) {
-      e.preventDefault();
-      oeffnen();
-    }
-  });
 
   return {
-    // A new result: the comparison belongs to the old one.
     ergebnis: function () {
-      $('vergleich').hidden = true;
-      $('formular').classList.remove('verdeckt');
       $('vergleich-start').hidden = seite.netzModus();
+      if (seite.netzModus()) { offen = false; $('vergleich').hidden = true; }
+      rechnen();
     },
+    veraltet: rechnen,
   };
 });

@@ -1,0 +1,171 @@
+#include "ansicht/Seitenfelder.h"
+
+#include <cctype>
+
+#include "common/Cp437.h"
+#include "common/Muster.h"
+
+namespace kalvora {
+namespace {
+
+using enum Bedienart;
+
+std::vector<Seitenwahl> Zeitraeume() {
+  return {{1, "Monat"}, {2, "Tag"}, {3, "Woche"}, {4, "Jahr"}, {0, "keiner (keine Abzüge)"}};
+}
+
+std::vector<Seitenwahl> Tabellenarten() {
+  return {{1, "allgemeine Tabelle"},
+          {2, "besondere Tabelle (z. B. Beamte)"},
+          {3, "allgemeine Tabelle ohne Entlastung kleiner Löhne"},
+          {4, "besondere Tabelle ohne Entlastung kleiner Löhne"}};
+}
+
+std::vector<Seitenwahl> Steuerklassen() {
+  return {{1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {5, "V"}, {6, "VI"}, {0, "keine Lohnsteuer"}};
+}
+
+// 0 to the field's most in steps of 0.5, written as the page writes numbers.
+std::vector<Seitenwahl> Kinderfreibetraege() {
+  std::vector<Seitenwahl> wahl;
+  const double bis = kLohnEingaben[EingabeKinderfreibetraege].art.bis;
+  for (double n = 0; n <= bis; n += 0.5)
+    wahl.push_back({n, n == static_cast<int>(n) ? DeutscheZahl(n, 0) : DeutscheZahl(n, 1)});
+  return wahl;
+}
+
+// The funds of the master data by name and rate, and none.
+std::vector<Seitenwahl> Kassen(const Stammdaten& stamm) {
+  std::vector<Seitenwahl> wahl;
+  for (std::size_t i = 0; i < kKassenZahl; ++i) {
+    std::string name = Cp437NachUtf8(stamm.Kassen[i].Name);
+    wahl.push_back(
+        {static_cast<double>(i + 1), name + " (" + DeutscheZahl(stamm.Kassen[i].Satz, 2) + " %)"});
+  }
+  wahl.push_back({0, "keine (nicht gesetzlich versichert)"});
+  return wahl;
+}
+
+// The engine's help line of an input, in UTF-8.
+std::string_view Hilfe(std::size_t eingabe) {
+  switch (eingabe) {
+    case EingabeBruttolohn:
+      return "gesamter Bruttoarbeitslohn einschließlich steuerfreier Bezüge wie Fahrgeld";
+    case EingabeFreibetrag:
+      return "der Freibetrag der Lohnsteuerkarte für den Lohnzahlungszeitraum";
+    case EingabeVersorgungsbezuege:
+      return "im Bruttolohn enthaltene Versorgungsbezüge (meist nur bei Pensionen)";
+    case EingabeAbzugZuzahlung:
+      return "z. B. ein Vorschuss mit Minuszeichen oder der Festbetrag freiwillig Versicherter";
+    default:
+      return {};
+  }
+}
+
+Seitenfeld Feld(std::size_t eingabe, std::string_view gruppe, Bedienart art, std::string_view label,
+                std::vector<Seitenwahl> wahl = {}) {
+  Seitenfeld f{eingabe, gruppe, art, label, {}, Hilfe(eingabe), {}, std::move(wahl)};
+  f.start = Lohnfall{}.*kLohnEingaben[eingabe].ziel;
+  f.imNettoModus = ImNettoModus(eingabe);
+  return f;
+}
+
+}  // namespace
+
+std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm) {
+  constexpr std::string_view kPerson = "Person";
+  constexpr std::string_view kLohn = "Lohn";
+  constexpr std::string_view kVersicherung = "Versicherung";
+  constexpr std::string_view kKarte = "Steuerkarte";
+  std::vector<Seitenfeld> f;
+  f.push_back(Feld(EingabeKiStPflicht, kPerson, Ankreuzen, "Kirchensteuer"));
+  f.push_back(Feld(EingabeAltersentlastung, kPerson, Ankreuzen,
+                   "Altersentlastungsbetrag (älter als 64 Jahre)"));
+  f.push_back(Feld(EingabeSteuertabelle, kLohn, Auswahl, "Lohnzahlungszeitraum", Zeitraeume()));
+  f.push_back(Feld(EingabeTageWochen, kLohn, Anzahl, "Anzahl"));
+  f.push_back(Feld(EingabeBruttolohn, kLohn, Betrag, "Bruttolohn"));
+  f.back().labelNetto = "Gewünschter Nettolohn";
+  f.push_back(Feld(EingabeSteuerpflLohn, kLohn, Betrag, "Steuerpflichtiger Lohn"));
+  f.back().abweichend = "Steuerpflichtiger Lohn weicht vom Bruttolohn ab";
+  f.push_back(Feld(EingabeSVpflLohn, kLohn, Betrag, "Sozialversicherungspflichtiger Lohn"));
+  f.back().abweichend = "Sozialversicherungspflichtiger Lohn weicht vom steuerpflichtigen ab";
+  f.push_back(Feld(EingabeAbzugZuzahlung, kLohn, Betrag, "Abzug/Zuzahlung"));
+  f.back().vorzeichen = true;
+  f.push_back(Feld(EingabeKrankenkasse, kVersicherung, Auswahl, "Krankenkasse", Kassen(stamm)));
+  f.push_back(Feld(EingabeRVPflicht, kVersicherung, Ankreuzen, "rentenversicherungspflichtig"));
+  f.push_back(
+      Feld(EingabeAVPflicht, kVersicherung, Ankreuzen, "arbeitslosenversicherungspflichtig"));
+  f.push_back(Feld(EingabePVPflicht, kVersicherung, Ankreuzen, "pflegeversicherungspflichtig"));
+  f.push_back(Feld(EingabeSteuerklasse, kKarte, Auswahl, "Steuerklasse", Steuerklassen()));
+  f.back().start = 1;  // a page's reader means a class; "keine" is a choice of its own
+  f.push_back(
+      Feld(EingabeKinderfreibetraege, kKarte, Auswahl, "Kinderfreibeträge", Kinderfreibetraege()));
+  f.push_back(Feld(EingabeTabellenart, kKarte, Auswahl, "Lohnsteuertabelle", Tabellenarten()));
+  f.push_back(Feld(EingabeFreibetrag, kKarte, Betrag, "Freibetrag"));
+  f.push_back(Feld(EingabeVersorgungsbezuege, kKarte, Betrag, "Versorgungsbezüge"));
+  return f;
+}
+
+bool ImNettoModus(std::size_t eingabe) {
+  return eingabe != EingabeSteuerpflLohn && eingabe != EingabeSVpflLohn;
+}
+
+std::string_view AnzahlLabel(double steuertabelle) {
+  const Zeitraum z = ZeitraumAusCode(steuertabelle);
+  if (z == Zeitraum::Tag) return "Anzahl der Tage";
+  if (z == Zeitraum::Woche) return "Anzahl der Wochen";
+  return {};
+}
+
+namespace {
+
+bool Ziffern(std::string_view t) {
+  if (t.empty()) return false;
+  for (const char c : t)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// "1.000.000": one to three digits, then groups of three after each point.
+bool Tausendergruppen(std::string_view t) {
+  const std::size_t erster = t.find('.');
+  if (erster == 0 || erster > 3 || !Ziffern(t.substr(0, erster))) return false;
+  for (std::size_t i = erster; i < t.size(); i += 4)
+    if (t[i] != '.' || !Ziffern(t.substr(i + 1, 3)) || t.substr(i + 1, 3).size() != 3) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> BetragAusDeutsch(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string vorzeichen;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+' ||
+                        text.substr(0, 3) == "\xE2\x88\x92")) {  // also the minus sign U+2212
+    vorzeichen = text.front() == '+' ? "" : "-";
+    text.remove_prefix(text.front() == '-' || text.front() == '+' ? 1 : 3);
+  }
+  const std::size_t komma = text.find(',');
+  std::string_view ganz = text.substr(0, komma);
+  std::string_view rest = komma == std::string_view::npos ? "" : text.substr(komma);
+  if (ganz.find('.') != std::string_view::npos &&
+      (komma != std::string_view::npos || Tausendergruppen(ganz))) {
+    if (!Tausendergruppen(ganz)) return std::nullopt;
+    std::string ohne;
+    for (const char c : ganz)
+      if (c != '.') ohne += c;
+    return vorzeichen + ohne + (rest.empty() ? "" : "." + std::string(rest.substr(1)));
+  }
+  std::string t = vorzeichen + std::string(text);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  return t;
+}
+
+std::string SeitenBetrag(double wert) {
+  std::string t = DeutscheZahl(wert, 2);
+  return t == "-0,00" ? "0,00" : t;
+}
+
+}  // namespace kalvora

@@ -1,0 +1,66 @@
+// The net wage form as the web page shows it: the inputs of kLohnEingaben
+// grouped as a reader of a pay slip looks for them, each as the control that
+// fits it (a choice, a check box, an amount, a count) with a label in plain
+// German, and an amount read as a German reader types it. The page builds
+// its form from this alone; the terminal form keeps its own screen.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/LohnEingaben.h"
+#include "masterdata/Stammdaten.h"
+
+namespace kalvora {
+
+enum class Bedienart {
+  Auswahl,    // one of several codes, by their words
+  Ankreuzen,  // 0 or 1 as a check box
+  Betrag,     // an amount in DM
+  Anzahl      // a count (days or weeks)
+};
+
+struct Seitenwahl {
+  double wert;
+  std::string text;  // UTF-8
+};
+
+struct Seitenfeld {
+  std::size_t eingabe;      // the input's place in kLohnEingaben
+  std::string_view gruppe;  // the group's heading (UTF-8)
+  Bedienart art;
+  std::string_view label;        // UTF-8
+  std::string_view labelNetto;   // the label in net-to-gross mode; empty: the same
+  std::string_view hilfe;        // a line under the control (UTF-8), may be empty
+  std::string_view abweichend;   // a takeover input: the check box that reveals it
+  std::vector<Seitenwahl> wahl;  // Auswahl: the codes in the order shown
+  double start = 0;              // the page's start value
+  bool vorzeichen = false;       // an amount that may be typed with a minus
+  bool imNettoModus = true;      // asked when the gross wage is searched
+};
+
+// The groups in the order of the page, each input once.
+std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm);
+
+// Whether the page asks input `eingabe` when it searches the gross wage for
+// a wanted net wage (the taxable and insurable wage follow the search).
+bool ImNettoModus(std::size_t eingabe);
+
+// The count's label for a period that asks it ("Anzahl Tage"); empty when
+// the period asks none.
+std::string_view AnzahlLabel(double steuertabelle);
+
+// An amount as typed on the page, in the form the field rules read ("3000",
+// "3000.50", "-50"): "3000", "3000,50", "3.000,50", "3000.50", "1.000.000"
+// and a sign before them. A point followed by groups of three digits
+// separates thousands; otherwise it is the decimal point. Nothing when the
+// text is no amount (the field rule then names the fault).
+std::optional<std::string> BetragAusDeutsch(std::string_view text);
+
+// A figure as the page shows it: "3.000,00".
+std::string SeitenBetrag(double wert);
+
+}  // namespace kalvora

@@ -1,0 +1,90 @@
+// Cases side by side: results kept as columns (up to three), the present one
+// beside them, its difference to the first after them; above, the inputs in
+// which they differ, as the form shows them. A part of the page (see seite.js).
+'use strict';
+
+(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+  var M = seite.M;
+  var $ = function (id) { return document.getElementById(id); };
+  var HOECHSTENS = 3;
+  var gehalten = [];  // {antwort, eingaben} of each kept case
+
+  // The form's visible inputs as shown, by control: label and value in words.
+  function eingaben() {
+    var e = {};
+    $('formular').querySelectorAll('input, select').forEach(function (x) {
+      if (x.offsetParent === null) return;
+      var label = document.querySelector('label[for="' + x.id + '"]');
+      var wert = x.type === 'checkbox' ? (x.checked ? 'ja' : 'nein')
+        : x.tagName === 'SELECT' ? x.options[x.selectedIndex].text : x.value || x.placeholder;
+      e[x.id] = { label: label ? label.textContent : x.id, wert: wert };
+    });
+    return e;
+  }
+  function zelle(tr, name, text, attr) {
+    var c = document.createElement(name);
+    c.textContent = text;
+    for (var k in attr || {}) c.setAttribute(k, attr[k]);
+    tr.appendChild(c);
+    return c;
+  }
+  function kopf(t) {
+    var tr = document.createElement('tr');
+    var namen = [''].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
+      ['Aktuell', gehalten.length > 1 ? 'Unterschied zu Fall 1' : 'Unterschied']);
+    namen.forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
+    t.createTHead().appendChild(tr);
+  }
+  function zeigen(a) {
+    var t = $('faelle-tafel');
+    t.textContent = '';
+    kopf(t);
+    var body = t.createTBody();
+    var jetzt = a ? eingaben() : {};
+    var ids = [];
+    gehalten.forEach(function (g) { Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); }); });
+    ids.forEach(function (id) {
+      var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : '–'; });
+      var neu = jetzt[id] ? jetzt[id].wert : '–';
+      if (!a || werte.every(function (w) { return w === neu; })) return;
+      var tr = body.insertRow();
+      tr.className = 'eingabe';
+      var g = gehalten.filter(function (g) { return g.eingaben[id]; })[0];
+      zelle(tr, 'th', g.eingaben[id].label, { scope: 'row' });
+      werte.forEach(function (w) { zelle(tr, 'td', w); });
+      zelle(tr, 'td', neu);
+      zelle(tr, 'td', '');
+    });
+    var erster = gehalten[0].antwort;
+    erster.zeilen.forEach(function (z, i) {
+      var tr = body.insertRow();
+      tr.dataset.spalte = z.spalte;
+      if (z.summe) tr.className = 'summe';
+      zelle(tr, 'th', z.wort, { scope: 'row' });
+      gehalten.forEach(function (g) { zelle(tr, 'td', g.antwort.zeilen[i].betrag, { 'class': 'betrag' }); });
+      zelle(tr, 'td', a ? a.zeilen[i].betrag : '–', { 'class': 'betrag' });
+      var d = a ? a[z.spalte] - erster[z.spalte] : NaN;
+      zelle(tr, 'td', isNaN(d) ? '–' : (d > 0.004 ? '+' : '') + M.seitenBetrag(d), { 'class': 'betrag unterschied' });
+    });
+  }
+  function knoepfe() {
+    $('faelle').hidden = !gehalten.length;
+    $('loslassen').hidden = !gehalten.length;
+    $('festhalten').disabled = gehalten.length >= HOECHSTENS;
+  }
+  $('festhalten').addEventListener('click', function () {
+    if (!seite.antwort() || gehalten.length >= HOECHSTENS) return;
+    gehalten.push({ antwort: seite.antwort(), eingaben: eingaben() });
+    knoepfe();
+    zeigen(seite.antwort());
+  });
+  $('loslassen').addEventListener('click', function () {
+    gehalten = [];
+    knoepfe();
+    $('festhalten').focus();
+  });
+  return {
+    ergebnis: function (a) { if (gehalten.length) zeigen(a); },
+    veraltet: function () { if (gehalten.length) zeigen(null); },
+  };
+});

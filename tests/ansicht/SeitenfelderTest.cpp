@@ -1,0 +1,76 @@
+#include "ansicht/Seitenfelder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace kalvora {
+namespace {
+
+TEST(BetragAusDeutsch, TakesTheWaysAnAmountIsTyped) {
+  const struct {
+    const char* getippt;
+    const char* gelesen;
+  } faelle[] = {
+      {"3000", "3000"},
+      {"3000,50", "3000.50"},
+      {"3.000,50", "3000.50"},
+      {"3000.50", "3000.50"},
+      {"3.000", "3000"},
+      {"1.000.000", "1000000"},
+      {"1.000.000,5", "1000000.5"},
+      {"-50", "-50"},
+      {"+50", "50"},
+      {"\xE2\x88\x92"
+       "50,5",
+       "-50.5"},
+      {" 12,3 ", "12.3"},
+      {"1.5", "1.5"},
+      {"12.34", "12.34"},
+      {"0,5", "0.5"},
+      {"12-3", "12-3"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(BetragAusDeutsch(f.getippt).value_or("?"), f.gelesen) << f.getippt;
+  // Points that are no thousands before a comma are no amount.
+  for (const char* falsch : {"3.00,5", "30.000.00,1", ".000,1"})
+    EXPECT_FALSE(BetragAusDeutsch(falsch)) << falsch;
+}
+
+TEST(SeitenBetrag, WritesThousandsPointsAndNoMinusBeforeZero) {
+  EXPECT_EQ(SeitenBetrag(3000), "3.000,00");
+  EXPECT_EQ(SeitenBetrag(1920.27), "1.920,27");
+  EXPECT_EQ(SeitenBetrag(-50), "-50,00");
+  EXPECT_EQ(SeitenBetrag(-0.004), "0,00");
+}
+
+TEST(Seitenfelder, EveryInputOnceInItsGroupWithTheFundsOfTheMasterData) {
+  Stammdaten s;
+  s.Kassen[0] = {"AOK", 13.4};
+  s.Kassen[4] = {"IKK", 13.25};
+  std::set<std::size_t> gesehen;
+  for (const Seitenfeld& f : Seitenfelder(s)) {
+    EXPECT_TRUE(gesehen.insert(f.eingabe).second) << f.label;
+    EXPECT_FALSE(f.label.empty());
+    if (f.eingabe == EingabeKrankenkasse) {
+      ASSERT_EQ(f.wahl.size(), 6u);
+      EXPECT_EQ(f.wahl[0].text, "AOK (13,40 %)");
+      EXPECT_EQ(f.wahl[4].text, "IKK (13,25 %)");
+      EXPECT_EQ(f.wahl[5].wert, 0);
+    }
+    if (f.eingabe == EingabeKinderfreibetraege) {
+      // 0 to 12 in halves: 25 choices.
+      ASSERT_EQ(f.wahl.size(), 25u);
+      EXPECT_EQ(f.wahl[1].text, "0,5");
+      EXPECT_EQ(f.wahl[24].text, "12");
+    }
+    if (f.eingabe == EingabeSteuerklasse) {
+      EXPECT_EQ(f.start, 1);
+    }
+  }
+  EXPECT_EQ(gesehen.size(), static_cast<std::size_t>(kLohnEingabenZahl));
+}
+
+}  // namespace
+}  // namespace kalvora

@@ -1,0 +1,123 @@
+"""How each figure of the result came about, in a real headless chromium:
+the Rechenweg of wage tax, church tax and health insurance of three cases
+against the steps worked out by hand from the 1994 rules.
+"""
+import unittest
+
+from browser import By, Browser
+from formular_test import Bedienung
+
+
+class Rechenweg(Browser):
+    def rechenweg(self, spalte):
+        zeile = self.b.find_element(By.CSS_SELECTOR, f"#ergebnis-tafel [data-spalte={spalte}]")
+        zeile.find_element(By.TAG_NAME, "summary").click()
+        self.assertTrue(zeile.find_element(By.TAG_NAME, "details").get_attribute("open"), spalte)
+        return [tuple(td.text for td in tr.find_elements(By.CSS_SELECTOR, "th, td"))
+                for tr in zeile.find_elements(By.CSS_SELECTOR, "table.rechenweg tr")]
+
+    def test_rechenweg_dreier_faelle_wie_von_hand(self):
+        # Master data shipped: AOK 13.9 %, church tax 9 %. Worked by hand from
+        # the 1994 rules (the steps written beside each case).
+        faelle = [
+            # 3000 a month, class I. Year 12 x (3000 + 0.01) = 36000.12; to the
+            # end of its 54-DM step: (36000.12 - 55.99) / 54 = 665.63 -> 55.99 +
+            # 54 x 666 = 36019.99. Vorsorgepauschale: v = 6000 - 0.16 x 36019.99
+            # = 236.80, p = 0.18 x 36019.99 = 6483.60, r = 6246.80, b = 2610,
+            # h = (r - 2610) / 2 -> 1819, at most 1305: 4151.80, down to 54 DM:
+            # 4104. zvE 36019.99 - 2000 - 108 - 4104 = 29807.99, step 54 x 551 =
+            # 29754 (progression zone): y = 2.1654, p = 329.010, tax
+            # floor(y x 2229.01 + 472) = 5298; a twelfth, cut: 441.50. Church
+            # tax 9 % of 441.50 = 39.735 -> 39.73. Health 13.9 % / 2 of 3000
+            # (below 5700) = 208.50.
+            ({"Bruttolohn": "3000"}, {
+                "Lohnsteuer": [
+                    ("Steuerpflichtiger Lohn", "3.000,00"), ("Jahresarbeitslohn", "36.000,12"),
+                    ("Jahresarbeitslohn am Ende seiner 54-DM-Stufe", "36.019,99"),
+                    ("− Arbeitnehmer-Pauschbetrag", "2.000,00"),
+                    ("− Sonderausgaben-Pauschbetrag", "108,00"), ("− Vorsorgepauschale", "4.104,00"),
+                    ("= zu versteuerndes Einkommen", "29.807,99"),
+                    ("Grundtarif, Progressionszone, auf die Tabellenstufe", "29.754,00"),
+                    ("Jahreslohnsteuer", "5.298,00"),
+                    ("Lohnsteuer des Monats: ein Zwölftel, auf Pfennig abgeschnitten", "441,50")],
+                "Kirchensteuer": [
+                    ("Lohnsteuer", "441,50"), ("− Kürzung für Kinderfreibeträge", "0,00"),
+                    ("= Bemessungsgrundlage", "441,50"), ("Kirchensteuersatz", "9 %"),
+                    ("Kirchensteuer, auf Pfennig abgeschnitten", "39,73")],
+                "KVBeitrag": [
+                    ("Krankenkasse AOK, Beitragssatz", "13,9 %"), ("Arbeitnehmeranteil", "6,95 %"),
+                    ("Sozialversicherungspflichtiger Lohn", "3.000,00"),
+                    ("Beitragsbemessungsgrenze", "5.700,00"), ("Grenze nicht erreicht", ""),
+                    ("Beitragspflichtiger Lohn", "3.000,00"),
+                    ("Beitrag, auf Pfennig gerundet", "208,50")]}),
+            # 2 weeks, 2500 DM, class III, 2 children. Year 360 x (1250 + 0.01) / 7
+            # = 64286.23; step: 1189.45 -> 55.99 + 54 x 1190 = 64315.99.
+            # Vorsorgepauschale: v = 12000 - 10290.56 = 1709.44, p = 11576.88,
+            # r = 9867.44, b = 5220, h = 2323.72 -> 2324: 9253.44 -> 9234.
+            # Children 2 x 4104 = 8208. zvE 64315.99 - 2000 - 216 - 9234 - 8208
+            # = 44657.99; half 22329.00, step 54 x 413 = 22302: y = 1.4202, p =
+            # 215.785, floor(y x 2115.785 + 472) = 3476, doubled 6952. A week:
+            # 7 x 6952 / 360 = 135.177 -> 135.17, two weeks 270.34. Church tax:
+            # reduction 5.83 x 2 children x 2 weeks = 23.32; 9 % of 247.02 =
+            # 22.23. Health: ceiling 1330 x 2 = 2660 above 2500; 6.95 % = 173.75.
+            ({"Steuertabelle": "3", "TageWochen": "2", "Steuerklasse": "3",
+              "Kinderfreibetraege": "2", "Bruttolohn": "2500"}, {
+                "Lohnsteuer": [
+                    ("Steuerpflichtiger Lohn", "2.500,00"), ("Jahresarbeitslohn", "64.286,23"),
+                    ("Jahresarbeitslohn am Ende seiner 54-DM-Stufe", "64.315,99"),
+                    ("− Arbeitnehmer-Pauschbetrag", "2.000,00"),
+                    ("− Sonderausgaben-Pauschbetrag", "216,00"), ("− Vorsorgepauschale", "9.234,00"),
+                    ("− Kinderfreibeträge", "8.208,00"),
+                    ("= zu versteuerndes Einkommen", "44.657,99"),
+                    ("Splittingtarif (die Hälfte, die Steuer verdoppelt), Progressionszone, "
+                     "auf die Tabellenstufe", "22.302,00"),
+                    ("Jahreslohnsteuer", "6.952,00"),
+                    ("Lohnsteuer: 7/360 je Woche, auf Pfennig abgeschnitten, mal 2 Wochen", "270,34")],
+                "Kirchensteuer": [
+                    ("Lohnsteuer", "270,34"), ("− Kürzung für Kinderfreibeträge", "23,32"),
+                    ("= Bemessungsgrundlage", "247,02"), ("Kirchensteuersatz", "9 %"),
+                    ("Kirchensteuer, auf Pfennig abgeschnitten", "22,23")],
+                "KVBeitrag": [
+                    ("Krankenkasse AOK, Beitragssatz", "13,9 %"), ("Arbeitnehmeranteil", "6,95 %"),
+                    ("Sozialversicherungspflichtiger Lohn", "2.500,00"),
+                    ("Beitragsbemessungsgrenze", "2.660,00"), ("Grenze nicht erreicht", ""),
+                    ("Beitragspflichtiger Lohn", "2.500,00"),
+                    ("Beitrag, auf Pfennig gerundet", "173,75")]}),
+            # 7000 a month less an allowance of 200, class I, no church tax.
+            # Year 12 x 6800.01 = 81600.12 -> step 55.99 + 54 x 1511 = 81649.99.
+            # Vorsorgepauschale: v = 0 (6000 < 0.16 x 81649.99), b = 2610, h ->
+            # 1305: 3915 -> 3888. zvE 81649.99 - 2000 - 108 - 3888 = 75653.99,
+            # step 75600: y = 6.75, p = 1025.59x, floor(6.75 x 2925.59x + 472) =
+            # 20219; a twelfth 1684.91. Health: 7000 above the ceiling 5700:
+            # 6.95 % of 5700 = 396.15.
+            ({"Bruttolohn": "7000", "Freibetrag": "200", "KiStPflicht": "0"}, {
+                "Lohnsteuer": [
+                    ("Steuerpflichtiger Lohn", "7.000,00"),
+                    ("− Freibetrag lt. Lohnsteuerkarte", "200,00"), ("Jahresarbeitslohn", "81.600,12"),
+                    ("Jahresarbeitslohn am Ende seiner 54-DM-Stufe", "81.649,99"),
+                    ("− Arbeitnehmer-Pauschbetrag", "2.000,00"),
+                    ("− Sonderausgaben-Pauschbetrag", "108,00"), ("− Vorsorgepauschale", "3.888,00"),
+                    ("= zu versteuerndes Einkommen", "75.653,99"),
+                    ("Grundtarif, Progressionszone, auf die Tabellenstufe", "75.600,00"),
+                    ("Jahreslohnsteuer", "20.219,00"),
+                    ("Lohnsteuer des Monats: ein Zwölftel, auf Pfennig abgeschnitten", "1.684,91")],
+                "Kirchensteuer": [("nicht kirchensteuerpflichtig", "")],
+                "KVBeitrag": [
+                    ("Krankenkasse AOK, Beitragssatz", "13,9 %"), ("Arbeitnehmeranteil", "6,95 %"),
+                    ("Sozialversicherungspflichtiger Lohn", "7.000,00"),
+                    ("Beitragsbemessungsgrenze", "5.700,00"),
+                    ("Grenze erreicht: der Beitrag endet an ihr", ""),
+                    ("Beitragspflichtiger Lohn", "5.700,00"),
+                    ("Beitrag, auf Pfennig gerundet", "396,15")]}),
+        ]
+        for fall, wege in faelle:
+            with self.subTest(fall=fall):
+                self.setUp()
+                Bedienung(self, "maus").fall(fall)
+                for spalte, weg in wege.items():
+                    self.assertEqual(self.rechenweg(spalte), weg, spalte)
+
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
