@@ -186,4 +186,11 @@ ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
   return {ZahlFeldFehler::Keiner, wert == 0 ? 0.0 : wert};
 }
 
+double DezimalWert(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double wert = 0;
+  fast_float::from_chars(text.data(), text.data() + text.size(), wert);
+  return wert;
+}
+
 }  // namespace kalvora

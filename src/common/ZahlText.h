@@ -19,6 +19,10 @@ std::string ZahlText(double wert);
 // (3 -> " 3 ", 1.5 -> " 1.5 ", 0.5 -> " .5 ", -2 -> "-2 ").
 std::string ZahlFrei(double wert);
 
+// The value of a decimal text ("3001.65", "-12", "+7", ".5"), correctly
+// rounded; 0 for a text that does not begin with a number.
+double DezimalWert(std::string_view text);
+
 // Reading a number as the numeric field editor reads its field back: the
 // checks of the field's text and its value.
 enum class ZahlFeldFehler {

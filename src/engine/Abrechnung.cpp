@@ -112,9 +112,7 @@ void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& sc
     Rechnen(fall, stamm, zuweisen);
     return;
   }
-  auto geschuetzt = [&schritt](double& ziel, auto&& formel) {
-    schritt(ziel, std::function<double()>(formel));
-  };
+  auto geschuetzt = [&schritt](double& ziel, auto&& formel) { schritt(ziel, Formel(formel)); };
   Rechnen(fall, stamm, geschuetzt);
 }
 

@@ -6,9 +6,31 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace kalvora {
 
-using Rechenschritt = std::function<void(double& ziel, const std::function<double()>& formel)>;
+// The formula of one step as the guard calls it: a reference to any callable that returns
+// the value, called through a function pointer. It refers to the callable and
+// lives no longer than the call it is passed to.
+class Formel {
+ public:
+  template <class F>
+  requires(std::is_invocable_r_v<double, F&> && !std::is_same_v<std::remove_cvref_t<F>, Formel>)
+      Formel(F&& f)
+  noexcept  // NOLINT: converts from any callable, like a function reference
+      : objekt_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+        aufruf_(
+            [](void* o) -> double { return (*static_cast<std::remove_reference_t<F>*>(o))(); }) {}
+
+  double operator()() const { return aufruf_(objekt_); }
+
+ private:
+  void* objekt_;
+  double (*aufruf_)(void*);
+};
+
+using Rechenschritt = std::function<void(double& ziel, Formel formel)>;
 
 }  // namespace kalvora

@@ -5,9 +5,7 @@
 namespace kalvora {
 
 Rechenschritt RechenschrittGeschuetzt(Sitzung& s, int ort) {
-  return [&s, ort](double& ziel, const std::function<double()>& formel) {
-    Berechnen(s, ort, ziel, formel);
-  };
+  return [&s, ort](double& ziel, Formel formel) { Berechnen(s, ort, ziel, formel); };
 }
 
 }  // namespace kalvora

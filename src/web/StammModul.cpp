@@ -5,7 +5,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -123,7 +122,7 @@ std::string StammUebernehmenJs(WebRechner& r, const val& texte) {
     std::string punkt = zahl;
     for (char& c : punkt)
       if (c == ',') c = '.';
-    f.Wert(neu) = std::strtod(punkt.c_str(), nullptr);
+    f.Wert(neu) = DezimalWert(punkt);
   }
   return r.StammSetzen(neu);
 }

@@ -1,9 +1,9 @@
 #include "web/TabellenSchirm.h"
 
 #include <cctype>
-#include <cstdlib>
 
 #include "common/Muster.h"
+#include "common/ZahlText.h"
 
 namespace kalvora {
 namespace {
@@ -17,7 +17,7 @@ std::string Deutsch(std::string_view zahl) {
   const std::size_t punkt = zahl.find('.');
   const int stellen =
       punkt == std::string_view::npos ? 0 : static_cast<int>(zahl.size() - punkt - 1);
-  return DeutscheZahl(std::strtod(std::string(zahl).c_str(), nullptr), stellen);
+  return DeutscheZahl(DezimalWert(zahl), stellen);
 }
 
 std::string Zeile(std::string_view zeile) {

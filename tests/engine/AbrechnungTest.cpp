@@ -215,7 +215,7 @@ TEST(Abrechnung, EveryValueIsAStepOfTheGuard) {
 
   Lohnfall ausgelassen = MonatsFall(3000);
   ausgelassen.Lohnsteuer = 100;
-  Abrechnung(ausgelassen, stamm, [&](double& ziel, const std::function<double()>& formel) {
+  Abrechnung(ausgelassen, stamm, [&](double& ziel, Formel formel) {
     if (&ziel != &ausgelassen.Lohnsteuer) ziel = formel();
   });
   EXPECT_EQ(ausgelassen.Lohnsteuer, 100);

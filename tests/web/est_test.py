@@ -92,7 +92,7 @@ class EstUndTabellen(Browser):
         b.execute_script("document.body.classList.add('druck-est')")
         b.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         sichtbar = b.execute_script("""
-            return [...document.querySelectorAll('body *')].filter(e => e.offsetParent !== null
+            return [...document.querySelectorAll('body *')].filter(e => e.getClientRects().length > 0
               && e.children.length === 0 && e.textContent.trim()).map(e => e.closest('[id]').id)""")
         b.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         b.execute_script("document.body.classList.remove('druck-est')")
