@@ -1,7 +1,5 @@
 #include "ansicht/Seitenfelder.h"
 
-#include <cctype>
-
 #include "common/Cp437.h"
 #include "common/Muster.h"
 
@@ -115,52 +113,6 @@ std::string_view AnzahlLabel(double steuertabelle) {
   if (z == Zeitraum::Tag) return "Anzahl der Tage";
   if (z == Zeitraum::Woche) return "Anzahl der Wochen";
   return {};
-}
-
-namespace {
-
-bool Ziffern(std::string_view t) {
-  if (t.empty()) return false;
-  for (const char c : t)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// "1.000.000": one to three digits, then groups of three after each point.
-bool Tausendergruppen(std::string_view t) {
-  const std::size_t erster = t.find('.');
-  if (erster == 0 || erster > 3 || !Ziffern(t.substr(0, erster))) return false;
-  for (std::size_t i = erster; i < t.size(); i += 4)
-    if (t[i] != '.' || !Ziffern(t.substr(i + 1, 3)) || t.substr(i + 1, 3).size() != 3) return false;
-  return true;
-}
-
-}  // namespace
-
-std::optional<std::string> BetragAusDeutsch(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string vorzeichen;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+' ||
-                        text.substr(0, 3) == "\xE2\x88\x92")) {  // also the minus sign U+2212
-    vorzeichen = text.front() == '+' ? "" : "-";
-    text.remove_prefix(text.front() == '-' || text.front() == '+' ? 1 : 3);
-  }
-  const std::size_t komma = text.find(',');
-  std::string_view ganz = text.substr(0, komma);
-  std::string_view rest = komma == std::string_view::npos ? "" : text.substr(komma);
-  if (ganz.find('.') != std::string_view::npos &&
-      (komma != std::string_view::npos || Tausendergruppen(ganz))) {
-    if (!Tausendergruppen(ganz)) return std::nullopt;
-    std::string ohne;
-    for (const char c : ganz)
-      if (c != '.') ohne += c;
-    return vorzeichen + ohne + (rest.empty() ? "" : "." + std::string(rest.substr(1)));
-  }
-  std::string t = vorzeichen + std::string(text);
-  for (char& c : t)
-    if (c == ',') c = '.';
-  return t;
 }
 
 std::string SeitenBetrag(double wert) {

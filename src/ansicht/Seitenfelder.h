@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,13 +51,6 @@ bool ImNettoModus(std::size_t eingabe);
 // The count's label for a period that asks it ("Anzahl Tage"); empty when
 // the period asks none.
 std::string_view AnzahlLabel(double steuertabelle);
-
-// An amount as typed on the page, in the form the field rules read ("3000",
-// "3000.50", "-50"): "3000", "3000,50", "3.000,50", "3000.50", "1.000.000"
-// and a sign before them. A point followed by groups of three digits
-// separates thousands; otherwise it is the decimal point. Nothing when the
-// text is no amount (the field rule then names the fault).
-std::optional<std::string> BetragAusDeutsch(std::string_view text);
 
 // A figure as the page shows it: "3.000,00".
 std::string SeitenBetrag(double wert);

@@ -33,6 +33,10 @@ std::string ZahlAusDeutsch(std::string_view text) {
   const std::size_t anfang = text.find_first_not_of(' ');
   if (anfang == std::string_view::npos) return {};
   text = text.substr(anfang, text.find_last_not_of(' ') + 1 - anfang);
+  // The minus sign U+2212, as a phone's keyboard or a copied amount has it.
+  constexpr std::string_view kMinus = "\xE2\x88\x92";
+  if (text.starts_with(kMinus))
+    return ZahlAusDeutsch("-" + std::string(text.substr(kMinus.size())));
   const std::size_t zeichen = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
   const std::string_view zahl = text.substr(zeichen);
   const std::size_t komma = zahl.find(',');

@@ -13,7 +13,8 @@ namespace kalvora {
 // "3.000,50" -> "3000.50", "13,4" -> "13.4". Points are taken as thousands
 // points only where they stand before groups of three digits ("1.000",
 // "12.345,6"); any other text comes back unchanged, blanks around it
-// removed ("3000.50", "1.5", "12-3"), for the checks to take or refuse.
+// removed ("3000.50", "1.5", "12-3"), for the checks to take or refuse. The
+// minus sign U+2212 is read as "-".
 std::string ZahlAusDeutsch(std::string_view text);
 
 }  // namespace kalvora

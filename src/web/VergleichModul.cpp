@@ -10,6 +10,7 @@
 #include "ansicht/NettoAusdruckText.h"
 #include "ansicht/Seitenfelder.h"
 #include "common/Cp437Literal.h"
+#include "common/DeutscheEingabe.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Eingabefeld.h"
 #include "engine/Abrechnung.h"
@@ -42,9 +43,8 @@ val DvFelder() {
 val DvFeld(int i, const std::string& text, double brutto) {
   val o = val::object();
   // An amount as the page takes it: in German, empty for none.
-  const std::optional<std::string> gelesen = text.empty() ? "0" : BetragAusDeutsch(text);
-  const FeldErgebnis e =
-      FeldPruefen(gelesen ? *gelesen : text, i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
+  const FeldErgebnis e = FeldPruefen(text.empty() ? "0" : ZahlAusDeutsch(text),
+                                     i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
   std::string meldung = e.fehler;
   if (meldung.empty() && i == 0 && !DVBeitragErlaubt(e.wert, brutto)) {
     meldung = ZahlText(e.wert) + " ist nicht erlaubt: 0 bis " + ZahlText(kHoechsterDVBeitrag) +

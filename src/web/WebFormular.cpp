@@ -1,6 +1,7 @@
 #include "web/WebFormular.h"
 
 #include "ansicht/Seitenfelder.h"
+#include "common/DeutscheEingabe.h"
 #include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
 #include "engine/LohnEingaben.h"
@@ -36,14 +37,12 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
     }
     const bool folgt = kLohnEingaben[i].uebernahmeVon != nullptr && !abweichend[i];
     // An empty amount or count is 0, as an untouched field of the form.
-    const std::optional<std::string> text =
-        texte[i].empty() ? std::optional<std::string>("0") : BetragAusDeutsch(texte[i]);
-    WebFeld feld = WebRechner::Feld(i, text ? *text : texte[i], folgt, folgt, f.werte);
+    const std::string text = texte[i].empty() ? "0" : ZahlAusDeutsch(texte[i]);
+    WebFeld feld = WebRechner::Feld(i, text, folgt, folgt, f.werte);
     if (feld.angenommen) f.werte[i] = feld.wert;
     // The message quotes the text as typed, not as the rule read it.
-    const std::string gelesen = text ? Zitat(*text) : std::string();
-    if (const std::size_t stelle = gelesen.empty() ? std::string::npos : feld.meldung.find(gelesen);
-        stelle != std::string::npos)
+    const std::string gelesen = Zitat(text);
+    if (const std::size_t stelle = feld.meldung.find(gelesen); stelle != std::string::npos)
       feld.meldung.replace(stelle, gelesen.size(), Zitat(texte[i]));
     if (!feld.angenommen) feld.meldung += Bereich(kLohnEingaben[i]);
     f.gueltig = f.gueltig && feld.angenommen;

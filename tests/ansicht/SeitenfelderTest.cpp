@@ -8,36 +8,6 @@
 namespace kalvora {
 namespace {
 
-TEST(BetragAusDeutsch, TakesTheWaysAnAmountIsTyped) {
-  const struct {
-    const char* getippt;
-    const char* gelesen;
-  } faelle[] = {
-      {"3000", "3000"},
-      {"3000,50", "3000.50"},
-      {"3.000,50", "3000.50"},
-      {"3000.50", "3000.50"},
-      {"3.000", "3000"},
-      {"1.000.000", "1000000"},
-      {"1.000.000,5", "1000000.5"},
-      {"-50", "-50"},
-      {"+50", "50"},
-      {"\xE2\x88\x92"
-       "50,5",
-       "-50.5"},
-      {" 12,3 ", "12.3"},
-      {"1.5", "1.5"},
-      {"12.34", "12.34"},
-      {"0,5", "0.5"},
-      {"12-3", "12-3"},
-  };
-  for (const auto& f : faelle)
-    EXPECT_EQ(BetragAusDeutsch(f.getippt).value_or("?"), f.gelesen) << f.getippt;
-  // Points that are no thousands before a comma are no amount.
-  for (const char* falsch : {"3.00,5", "30.000.00,1", ".000,1"})
-    EXPECT_FALSE(BetragAusDeutsch(falsch)) << falsch;
-}
-
 TEST(SeitenBetrag, WritesThousandsPointsAndNoMinusBeforeZero) {
   EXPECT_EQ(SeitenBetrag(3000), "3.000,00");
   EXPECT_EQ(SeitenBetrag(1920.27), "1.920,27");

@@ -5,7 +5,7 @@
 namespace kalvora {
 namespace {
 
-TEST(DeutscheEingabe, GetippteZahlFuerDieFeldpruefung) {
+TEST(ZahlAusDeutsch, ANumberTypedTheGermanWayAsTheFieldChecksReadIt) {
   const struct {
     const char* getippt;
     const char* gelesen;
@@ -18,6 +18,11 @@ TEST(DeutscheEingabe, GetippteZahlFuerDieFeldpruefung) {
       {"+12.345,", "+12345."},
       {" 3000 ", "3000"},
       {",5", ".5"},
+      {"\xE2\x88\x92"
+       "50,5",
+       "-50.5"},  // the minus sign U+2212
+      {"3000,50", "3000.50"},
+      {"1.000.000,5", "1000000.5"},
       // Not German groups: left to the field checks as they stand.
       {"3000.50", "3000.50"},
       {"1.5", "1.5"},
@@ -29,6 +34,7 @@ TEST(DeutscheEingabe, GetippteZahlFuerDieFeldpruefung) {
       {"", ""},
       {"1.000,5x", "1.000,5x"},
       {"1234.567", "1234.567"},
+      {"3.00,5", "3.00,5"},  // points that are no thousands before a comma
   };
   for (const auto& f : faelle) EXPECT_EQ(ZahlAusDeutsch(f.getippt), f.gelesen) << f.getippt;
 }
