@@ -55,7 +55,7 @@ void BM_KurveRechnenUndZeichnen(benchmark::State& state) {
     std::vector<kalvora::Kurve> kurven;
     std::string fehler;
     if (!rechner.Rechnen(auftrag, kurven, fehler)) std::abort();
-    const kalvora::Bild bild = kalvora::BildDaten(rechner, kurven, auftrag, "Stamm.dat");
+    const kalvora::Kurvenbild bild = kalvora::BildDaten(rechner, kurven, auftrag, "Stamm.dat");
     auto flaeche =
         state.range(0) == 0
             ? kalvora::SvgFlaeche(kalvora::kBildBreite, kalvora::kBildHoehe, bild.titel)

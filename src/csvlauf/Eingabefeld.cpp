@@ -1,6 +1,5 @@
 #include "csvlauf/Eingabefeld.h"
 
-
 #include "common/ZahlText.h"
 #include "common/Zitat.h"
 
@@ -55,7 +54,7 @@ bool IstZahl(std::string_view text) {
   return ziffern > 0 && i == text.size();
 }
 
-FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art) {
+Feldpruefung FeldPruefen(std::string_view text, const FeldArt& art) {
   text = OhneBlanks(text);
   // A cell with anything but one number in it is refused: nobody watches a
   // batch file being read, so "12-3" must not pass as 12.

@@ -28,10 +28,10 @@ double FeldHoechstwert(const FeldArt& art);
 
 // Checks the text of one field and gives its value, or the message saying
 // why the form would not take it.
-struct FeldErgebnis {
+struct Feldpruefung {
   double wert = 0;
   std::string fehler;  // empty when the value is taken
 };
-FeldErgebnis FeldPruefen(std::string_view text, const FeldArt& art);
+Feldpruefung FeldPruefen(std::string_view text, const FeldArt& art);
 
 }  // namespace kalvora

@@ -19,7 +19,7 @@ int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, const
   const char* const namen[] = {"NR", "VON", "BIS"};
   double werte[3];
   for (int i = 0; i < 3; ++i) {
-    const FeldErgebnis e = FeldPruefen(operanden[i], i == 0 ? kTabellenNr : kTabellenGrenze);
+    const Feldpruefung e = FeldPruefen(operanden[i], i == 0 ? kTabellenNr : kTabellenGrenze);
     if (!e.fehler.empty()) return unbrauchbar(std::string(namen[i]) + ": " + e.fehler);
     werte[i] = e.wert;
   }

@@ -65,7 +65,7 @@ std::string Zeilenleser::Pruefen(double* werte, bool* gegeben) const {
 std::string ZellePruefen(std::string_view text, const EingabeSpalte& spalte, double& wert,
                          bool& gegeben) {
   if (OhneBlanks(text).empty()) return "";  // as Enter on the untouched field
-  FeldErgebnis geprueft = FeldPruefen(text, spalte.art);
+  Feldpruefung geprueft = FeldPruefen(text, spalte.art);
   if (!geprueft.fehler.empty())
     return std::string("Spalte ") + spalte.name + ": " + geprueft.fehler;
   wert = geprueft.wert;

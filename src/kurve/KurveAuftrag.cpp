@@ -30,7 +30,7 @@ std::optional<size_t> Spalte(std::string_view name) {
 // An amount of the range: a wage as the form's wage field takes it, in whole
 // pfennigs.
 std::string BetragLesen(const std::string& option, const std::string& text, std::int64_t& pfennig) {
-  const FeldErgebnis feld = FeldPruefen(text, kLohnSpalten[EingabeBruttolohn].art);
+  const Feldpruefung feld = FeldPruefen(text, kLohnSpalten[EingabeBruttolohn].art);
   if (!feld.fehler.empty()) return option + ": " + feld.fehler;
   pfennig = std::llround(feld.wert * 100);
   if (static_cast<double>(pfennig) / 100 != feld.wert)
@@ -80,7 +80,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       for (size_t anfang = 0; anfang <= wert.size();) {
         const size_t ende = std::min(wert.find(',', anfang), wert.size());
         const std::string klasse = wert.substr(anfang, ende - anfang);
-        const FeldErgebnis feld = FeldPruefen(klasse, kLohnSpalten[EingabeSteuerklasse].art);
+        const Feldpruefung feld = FeldPruefen(klasse, kLohnSpalten[EingabeSteuerklasse].art);
         if (!feld.fehler.empty()) return "--klasse: " + feld.fehler;
         auftrag.klassen.push_back(feld.wert);
         anfang = ende + 1;
@@ -91,7 +91,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
                                        : std::nullopt) {
       if (auftrag.gegeben[*spalte])
         return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";
-      const FeldErgebnis feld = FeldPruefen(wert, kLohnSpalten[*spalte].art);
+      const Feldpruefung feld = FeldPruefen(wert, kLohnSpalten[*spalte].art);
       if (!feld.fehler.empty())
         return std::string("--") + kLohnSpalten[*spalte].name + ": " + feld.fehler;
       auftrag.werte[*spalte] = feld.wert;

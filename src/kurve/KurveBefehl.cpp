@@ -87,7 +87,7 @@ int KurveAusgeben(Kurvenauftrag auftrag, const Stammdaten& stamm, const KurveUmg
 
   if (!auftrag.bild.empty()) {
     const bool pdf = BildartVon(auftrag.bild) == Bildart::Pdf;
-    const Bild bild = BildDaten(rechner, kurven, auftrag, umgebung.stammDatei);
+    const Kurvenbild bild = BildDaten(rechner, kurven, auftrag, umgebung.stammDatei);
     std::unique_ptr<Zeichenflaeche> flaeche =
         pdf ? PdfFlaeche(kBildBreite, kBildHoehe, bild.titel, fehler)
             : SvgFlaeche(kBildBreite, kBildHoehe, bild.titel);

@@ -22,19 +22,19 @@ constexpr double kUntenUnten = 500;
 constexpr double kLegendeX = 630;
 constexpr double kUnterschriftY = 548;
 
-constexpr Farbe kSchwarz{0, 0, 0};
-constexpr Farbe kGitter{217, 217, 217};
-constexpr Farbe kGrau{110, 110, 110};
-constexpr Farbe kNettoFlaeche{226, 232, 240};
-constexpr Farbe kGrenzbelastung{200, 40, 40};
+constexpr Rgb kSchwarz{0, 0, 0};
+constexpr Rgb kGitter{217, 217, 217};
+constexpr Rgb kGrau{110, 110, 110};
+constexpr Rgb kNettoFlaeche{226, 232, 240};
+constexpr Rgb kGrenzbelastung{200, 40, 40};
 // The stacked deductions in their order; the curves compared by their colour
 // number (a tax class keeps its colour from chart to chart).
-constexpr Farbe kAbzugsfarben[] = {{214, 96, 77},  {178, 130, 200}, {92, 146, 206}, {116, 184, 104},
-                                   {244, 165, 82}, {94, 196, 210},  {170, 132, 110}};
+constexpr Rgb kAbzugsfarben[] = {{214, 96, 77},  {178, 130, 200}, {92, 146, 206}, {116, 184, 104},
+                                 {244, 165, 82}, {94, 196, 210},  {170, 132, 110}};
 // Told apart by readers who do not see red and green apart as well: III and
 // V, compared most often, are blue and vermilion.
-constexpr Farbe kKurvenfarben[] = {{110, 110, 110}, {0, 158, 115}, {86, 180, 233}, {0, 114, 178},
-                                   {204, 121, 167}, {213, 94, 0},  {230, 159, 0}};
+constexpr Rgb kKurvenfarben[] = {{110, 110, 110}, {0, 158, 115}, {86, 180, 233}, {0, 114, 178},
+                                 {204, 121, 167}, {213, 94, 0},  {230, 159, 0}};
 
 const Schriftart kTitel{14, true};
 const Schriftart kAchsentitel{9.5, false};
@@ -67,8 +67,7 @@ struct Feld {
 // The points of a series, leaving out the values that are not numbers: one
 // stretch of line for each run of numbers.
 void LinieZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe,
-                   std::span<const double> x, std::span<const double> y, Farbe farbe,
-                   double breite) {
+                   std::span<const double> x, std::span<const double> y, Rgb farbe, double breite) {
   const Massstab sx = feld.Sx(), sy = feld.Sy();
   std::vector<Punkt> punkte;
   punkte.reserve(x.size());
@@ -88,7 +87,7 @@ void LinieZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe,
 
 // The area from the line of `y` down to the lower edge of the panel.
 void FlaecheZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe,
-                     std::span<const double> x, std::span<const double> y, Farbe farbe) {
+                     std::span<const double> x, std::span<const double> y, Rgb farbe) {
   if (x.empty()) return;
   const Massstab sx = feld.Sx(), sy = feld.Sy();
   std::vector<Punkt> umriss;
@@ -136,7 +135,7 @@ class Legende {
     f_.Text({kLegendeX, y_ + 3}, text, kLegendenKopf, Anker::Links);
     y_ += 15;
   }
-  void Eintrag(std::string_view text, const Farbe* flaeche, const Farbe* linie) {
+  void Eintrag(std::string_view text, const Rgb* flaeche, const Rgb* linie) {
     if (flaeche != nullptr) {
       const Punkt feld[] = {{kLegendeX, y_ - 5},
                             {kLegendeX + 16, y_ - 5},
@@ -185,7 +184,7 @@ void Spanne(std::span<const double> werte, double& min, double& max) {
 
 }  // namespace
 
-Bildmasse BildVermessen(const Bild& bild) {
+Bildmasse BildVermessen(const Kurvenbild& bild) {
   Bildmasse m;
   double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
   double yMin = 0, yMax = 0, gMin = 0, gMax = 100;
@@ -208,7 +207,7 @@ Bildmasse BildVermessen(const Bild& bild) {
   return m;
 }
 
-void BildZeichnen(const Bild& bild, Zeichenflaeche& f) {
+void BildZeichnen(const Kurvenbild& bild, Zeichenflaeche& f) {
   const bool vergleich = bild.kurven.size() > 1;
   f.Text({kLinks, 38}, bild.titel, kTitel, Anker::Links);
 

@@ -51,7 +51,7 @@ struct Bildkurve {
   std::vector<Bildreihe> abzuege;
 };
 
-struct Bild {
+struct Kurvenbild {
   std::string titel;
   std::string einheit;                    // of the amounts: "DM je Monat", "DM für 5 Tage"
   std::vector<std::string> unterschrift;  // the caption's lines
@@ -77,8 +77,8 @@ struct Bildmasse {
   std::vector<std::vector<std::vector<double>>> stapel;
 };
 
-Bildmasse BildVermessen(const Bild& bild);
+Bildmasse BildVermessen(const Kurvenbild& bild);
 
-void BildZeichnen(const Bild& bild, Zeichenflaeche& flaeche);
+void BildZeichnen(const Kurvenbild& bild, Zeichenflaeche& flaeche);
 
 }  // namespace kalvora

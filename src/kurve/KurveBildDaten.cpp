@@ -62,14 +62,14 @@ std::string Utf8(std::string_view text) {
 
 }  // namespace
 
-Bild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
-               const Kurvenauftrag& auftrag, const std::string& stammDatei) {
+Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
+                     const Kurvenauftrag& auftrag, const std::string& stammDatei) {
   Lohnfall fall;
   std::string fehler;
   LohnfallAusZeile(auftrag.werte.data(), auftrag.gegeben.data(), fall, fehler);
   const bool vergleich = kurven.size() > 1;
 
-  Bild bild;
+  Kurvenbild bild;
   bild.einheit = Einheit(fall);
   if (vergleich) {
     std::string klassen;

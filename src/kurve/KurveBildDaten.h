@@ -12,7 +12,7 @@ namespace kalvora {
 
 // The chart of `kurven`: its series are views of their columns, so the
 // curves must outlive it. `stammDatei` is named in the caption.
-Bild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
-               const Kurvenauftrag& auftrag, const std::string& stammDatei);
+Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
+                     const Kurvenauftrag& auftrag, const std::string& stammDatei);
 
 }  // namespace kalvora

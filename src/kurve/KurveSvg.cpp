@@ -49,7 +49,7 @@ class Svg : public Zeichenflaeche {
   }
   void BeschneidenEnde() override { text_ += "</g>\n"; }
 
-  void Flaeche(std::string_view reihe, std::span<const Punkt> umriss, Farbe farbe) override {
+  void Flaeche(std::string_view reihe, std::span<const Punkt> umriss, Rgb farbe) override {
     text_ += "<polygon";
     Reihe(reihe);
     text_ += " fill=\"";
@@ -58,7 +58,7 @@ class Svg : public Zeichenflaeche {
     Punkte(umriss);
   }
 
-  void Linie(std::string_view reihe, std::span<const Punkt> punkte, Farbe farbe, double breite,
+  void Linie(std::string_view reihe, std::span<const Punkt> punkte, Rgb farbe, double breite,
              bool gestrichelt) override {
     text_ += "<polyline";
     Reihe(reihe);
@@ -120,7 +120,7 @@ class Svg : public Zeichenflaeche {
     Maskiert(reihe);
     text_ += '"';
   }
-  void Farbwert(Farbe farbe) {
+  void Farbwert(Rgb farbe) {
     char puffer[8];
     std::snprintf(puffer, sizeof puffer, "#%02x%02x%02x", farbe.r, farbe.g, farbe.b);
     text_ += puffer;

@@ -15,7 +15,7 @@ struct Punkt {
   double y = 0;
 };
 
-struct Farbe {
+struct Rgb {
   unsigned char r = 0, g = 0, b = 0;
 };
 
@@ -35,9 +35,9 @@ class Zeichenflaeche {
   virtual void BeschneidenEnde() = 0;
   // A filled outline. `reihe` names the data series it shows (empty for
   // none); the SVG keeps the name, so that its points can be found again.
-  virtual void Flaeche(std::string_view reihe, std::span<const Punkt> umriss, Farbe farbe) = 0;
+  virtual void Flaeche(std::string_view reihe, std::span<const Punkt> umriss, Rgb farbe) = 0;
   // An open line through the points.
-  virtual void Linie(std::string_view reihe, std::span<const Punkt> punkte, Farbe farbe,
+  virtual void Linie(std::string_view reihe, std::span<const Punkt> punkte, Rgb farbe,
                      double breite, bool gestrichelt = false) = 0;
   // UTF-8 text; `stelle` is on its baseline, at its left end, middle or
   // right end as `anker` says. Upright text turned a quarter to the left

@@ -36,7 +36,7 @@ val Zeile(EstAuftrag& auftrag, double tabelle, int nummer, std::string_view text
   val o = val::object();
   o.set("zeile", nummer);
   o.set("text", std::string(text));
-  const FeldErgebnis zvE = FeldPruefen(ZahlAusDeutsch(text), kEstEinkommen);
+  const Feldpruefung zvE = FeldPruefen(ZahlAusDeutsch(text), kEstEinkommen);
   double werte[2] = {zvE.wert, tabelle};
   const bool gegeben[2] = {true, true};
   double ergebnis[3] = {};

@@ -110,7 +110,7 @@ val KurveJs(const WebRechner& r, const val& werte, double brutto) {
     o.set("fehler", fehler);
     return o;
   }
-  Bild bild = BildDaten(rechner, kurven, auftrag, kSeitenStamm);
+  Kurvenbild bild = BildDaten(rechner, kurven, auftrag, kSeitenStamm);
   // The page's marginal burden over whole table steps, scaled as drawn.
   const double schritt = static_cast<double>(auftrag.schritt) / 100;
   const std::size_t spanne = StufenSpanne(schritt, Tabellenstufe(fall));

@@ -151,7 +151,7 @@ val StammDateiJs(const WebRechner& r) {
 // its words, its amount as the page writes it and how it came about.
 val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm) {
   val liste = val::array();
-  for (const Ergebniszeile& z : Ergebniszeilen(a.fall, a.bruttoGefunden)) {
+  for (const Ergebniszeile& z : Ergebniszeilen(a.fall, a.brutto)) {
     if (z.art != Zeilenart::Posten && z.art != Zeilenart::Summe) continue;
     val o = val::object();
     o.set("spalte", std::string(z.name));
@@ -178,7 +178,7 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   val werte = val::array();
   for (const LohnEingabe& e : kLohnEingaben) werte.call<void>("push", f.*e.ziel);
   o.set("werte", werte);
-  o.set("Bruttolohn", a.bruttoGefunden);
+  o.set("Bruttolohn", a.brutto);
   o.set("AbzugZuzahlung", f.AbzugZuzahlung);
   for (const Abzug& abzug : kAbzuege) o.set(std::string(abzug.spalte), f.*abzug.betrag);
   o.set("Nettolohn", f.Nettolohn);

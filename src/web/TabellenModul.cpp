@@ -37,7 +37,7 @@ std::string Pruefen(std::string& nr, std::string& von, std::string& bis) {
                 {&bis, "bis DM", kTabellenGrenze}};
   for (const auto& g : felder) {
     *g.text = ZahlAusDeutsch(*g.text);
-    const FeldErgebnis e = FeldPruefen(*g.text, g.art);
+    const Feldpruefung e = FeldPruefen(*g.text, g.art);
     if (!e.fehler.empty()) return std::string(g.label) + ": " + e.fehler;
   }
   return {};

@@ -43,7 +43,7 @@ val DvFelder() {
 val DvFeld(int i, const std::string& text, double brutto) {
   val o = val::object();
   // An amount as the page takes it: in German, empty for none.
-  const FeldErgebnis e = FeldPruefen(text.empty() ? "0" : ZahlAusDeutsch(text),
+  const Feldpruefung e = FeldPruefen(text.empty() ? "0" : ZahlAusDeutsch(text),
                                      i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
   std::string meldung = e.fehler;
   if (meldung.empty() && i == 0 && !DVBeitragErlaubt(e.wert, brutto)) {
@@ -139,7 +139,7 @@ val AusdruckJs(const WebRechner& r, const val& werte, bool nettoBrutto,
   const WebAbrechnung a = nettoBrutto ? r.Netto(w) : r.Lohn(w);
   o.set("kopf", Text(AusdruckUeberschrift(kopf, a.gefunden)));
   val zeilen = val::array();
-  for (const std::string& z : NettoAusdruckKoerper(a.fall, r.Stamm(), a.bruttoGefunden))
+  for (const std::string& z : NettoAusdruckKoerper(a.fall, r.Stamm(), a.brutto))
     zeilen.call<void>("push", Text(z));
   o.set("zeilen", zeilen);
   return o;

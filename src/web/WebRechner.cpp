@@ -58,7 +58,7 @@ WebFeld WebRechner::Feld(std::size_t i, std::string_view text, bool unberuehrt, 
   const LohnEingabe& e = kLohnEingaben[i];
   double wert = werte[i];
   if (!unberuehrt) {
-    const FeldErgebnis gelesen = FeldPruefen(text, e.art);
+    const Feldpruefung gelesen = FeldPruefen(text, e.art);
     if (!gelesen.fehler.empty()) return {false, 0, gelesen.fehler};
     wert = gelesen.wert;
   }
@@ -67,7 +67,7 @@ WebFeld WebRechner::Feld(std::size_t i, std::string_view text, bool unberuehrt, 
     if (i == EingabeTageWochen && !ZeitraumZulaessig(gegeben)) {
       return {false, 0, std::string(kZeitraumUnzulaessig)};
     }
-    const FeldErgebnis grund = FeldPruefen(ZahlText(gegeben), e.art);
+    const Feldpruefung grund = FeldPruefen(ZahlText(gegeben), e.art);
     return {false, 0,
             grund.fehler.empty() ? ZahlText(gegeben) + " ist nicht erlaubt" : grund.fehler};
   }
@@ -79,7 +79,7 @@ WebAbrechnung WebRechner::Lohn(const LohnWerte& werte) const {
   a.fall = FallAusWerten(werte);
   Abrechnung(a.fall, stamm_);
   a.auszahlung = Auszahlung(a.fall);
-  a.bruttoGefunden = a.fall.Bruttolohn;
+  a.brutto = a.fall.Bruttolohn;
   return a;
 }
 
@@ -89,7 +89,7 @@ WebAbrechnung WebRechner::Netto(const LohnWerte& werte) const {
   const double zielNetto = werte[EingabeBruttolohn];
   const SuchAusgang suche = NettoBruttoSuche(a.fall, zielNetto, stamm_);
   a.gefunden = suche.Gefunden;
-  a.bruttoGefunden = suche.BruttoGefunden;
+  a.brutto = suche.BruttoGefunden;
   a.versuche = suche.Versuche;
   a.auszahlung = Auszahlung(a.fall);
   // The wage field of the form holds the wanted net wage again; the taxable

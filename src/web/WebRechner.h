@@ -30,7 +30,7 @@ struct WebAbrechnung {
   Lohnfall fall;
   double auszahlung = 0;
   bool gefunden = true;
-  double bruttoGefunden = 0;
+  double brutto = 0;  // the gross wage shown: the given one, or the one the search found
   int versuche = 0;
 };
 

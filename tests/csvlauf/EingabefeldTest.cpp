@@ -42,7 +42,7 @@ TEST(FeldPruefen, ChecksLikeTheForm) {
       {"9999999.99", lohnteil, true, 9999999.99},
   };
   for (const auto& f : faelle) {
-    const FeldErgebnis e = FeldPruefen(f.text, f.art);
+    const Feldpruefung e = FeldPruefen(f.text, f.art);
     EXPECT_EQ(e.fehler.empty(), f.gut) << f.text << ": " << e.fehler;
     if (f.gut) {
       EXPECT_EQ(e.wert, f.wert) << f.text;

@@ -56,7 +56,7 @@ TEST(BildVermessen, ScalesAndTheStackOfTheLayers) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<double> brutto{500, 1000, 2000}, netto{400, 800, 1500},
       lohnsteuer{50, 150, 400}, kv{50, 50, 100}, grenz{nan, 20, 30};
-  Bild bild;
+  Kurvenbild bild;
   bild.kurven.push_back({"", 0, brutto, netto, grenz, {{"L", "L", lohnsteuer}, {"K", "K", kv}}});
   const Bildmasse m = BildVermessen(bild);
   // Net wage, + wage tax, + health insurance.

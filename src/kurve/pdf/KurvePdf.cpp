@@ -35,14 +35,14 @@ class Pdf : public Zeichenflaeche {
   }
   void BeschneidenEnde() override { cairo_restore(cr_); }
 
-  void Flaeche(std::string_view, std::span<const Punkt> umriss, Farbe farbe) override {
+  void Flaeche(std::string_view, std::span<const Punkt> umriss, Rgb farbe) override {
     if (!Pfad(umriss)) return;
     cairo_close_path(cr_);
     Setzen(farbe);
     cairo_fill(cr_);
   }
 
-  void Linie(std::string_view, std::span<const Punkt> punkte, Farbe farbe, double breite,
+  void Linie(std::string_view, std::span<const Punkt> punkte, Rgb farbe, double breite,
              bool gestrichelt) override {
     if (!Pfad(punkte)) return;
     Setzen(farbe);
@@ -100,7 +100,7 @@ class Pdf : public Zeichenflaeche {
     for (size_t i = 1; i < punkte.size(); ++i) cairo_line_to(cr_, punkte[i].x, punkte[i].y);
     return true;
   }
-  void Setzen(Farbe farbe) {
+  void Setzen(Rgb farbe) {
     cairo_set_source_rgb(cr_, farbe.r / 255.0, farbe.g / 255.0, farbe.b / 255.0);
   }
 

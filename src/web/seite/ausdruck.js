@@ -6,11 +6,11 @@
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
   var $ = function (id) { return document.getElementById(id); };
   var werte = null;
-  var netzModus = false;
+  var nettoZuBrutto = false;
 
   function zeigen() {
     if (!werte) return;
-    var a = seite.M.ausdruck(seite.rechner, werte, netzModus, $('ueberschrift').value);
+    var a = seite.M.ausdruck(seite.rechner, werte, nettoZuBrutto, $('ueberschrift').value);
     var pre = $('ausdruck');
     pre.textContent = '';
     $('meldung').textContent = a.meldung || '';
@@ -25,7 +25,7 @@
   return {
     ergebnis: function () {
       werte = seite.werte();
-      netzModus = seite.netzModus();
+      nettoZuBrutto = seite.nettoZuBrutto();
       // In net-to-gross mode the wage field holds the wanted net wage again.
       zeigen();
     },

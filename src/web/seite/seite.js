@@ -17,7 +17,7 @@ Module['onRuntimeInitialized'] = function () {
   var antwort = null;   // the result of the last valid inputs
   var elemente = [];    // by the input's place in the case: {feld, input, zeile, abweichend}
 
-  function netzModus() { return modus === 'brutto'; }
+  function nettoZuBrutto() { return modus === 'brutto'; }
 
   // ---- the form -----------------------------------------------------------
   function el(name, attr, eltern, text) {
@@ -106,7 +106,7 @@ Module['onRuntimeInitialized'] = function () {
   // What the page asks in this mode and period.
   function zeilenZeigen() {
     elemente.forEach(function (e, nr) {
-      var gefragt = !netzModus() || e.feld.imNettoModus;
+      var gefragt = !nettoZuBrutto() || e.feld.imNettoModus;
       if (e.abweichend) e.abweichend.zeile.hidden = !gefragt;
       if (e.feld.abweichend) gefragt = gefragt && abweichend(nr);
       if (e.feld.art === 'anzahl') {
@@ -116,7 +116,7 @@ Module['onRuntimeInitialized'] = function () {
       e.zeile.hidden = !gefragt;
     });
     elemente.forEach(function (e) {
-      if (e.feld.labelNetto !== e.feld.label) e.label.textContent = netzModus() ? e.feld.labelNetto : e.feld.label;
+      if (e.feld.labelNetto !== e.feld.label) e.label.textContent = nettoZuBrutto() ? e.feld.labelNetto : e.feld.label;
     });
     $('lohn-titel').textContent = $('lohn-titel').dataset[modus];
   }
@@ -141,7 +141,7 @@ Module['onRuntimeInitialized'] = function () {
     var schluessel = JSON.stringify([texte, ab, modus, binaerText(rechner.stammDatei())]);
     if (schluessel === gelesen) return;
     gelesen = schluessel;
-    stand = M.formularLesen(texte, ab, netzModus());
+    stand = M.formularLesen(texte, ab, nettoZuBrutto());
     zeilenZeigen();
     pruefungZeigen();
     adresseSchreiben();
@@ -191,13 +191,13 @@ Module['onRuntimeInitialized'] = function () {
   }
   function rechnen() {
     var start = performance.now();
-    var a = netzModus() ? rechner.netto(stand.werte) : rechner.lohn(stand.werte);
+    var a = nettoZuBrutto() ? rechner.netto(stand.werte) : rechner.lohn(stand.werte);
     var e = $('ergebnis');
     e.removeAttribute('data-veraltet');
     $('ergebnis-stand').textContent = '';
     var ausgang = $('such-ausgang');
     ausgang.classList.toggle('fehler', !a.gefunden);
-    ausgang.textContent = !netzModus() ? ''
+    ausgang.textContent = !nettoZuBrutto() ? ''
       : a.gefunden ? 'Gefunden nach ' + a.Versuche + ' Versuchen.'
       : 'Dieser Nettolohn ist nicht erreichbar: kein Bruttolohn ergibt ihn (nach ' + a.Versuche +
         ' Versuchen aufgegeben). Die Beträge gehören zum letzten Versuch.';
@@ -231,7 +231,7 @@ Module['onRuntimeInitialized'] = function () {
 
   // ---- the case in the address (the fragment never leaves the computer) ----
   function adresseSchreiben() {
-    var teileA = netzModus() ? ['modus=brutto'] : [];
+    var teileA = nettoZuBrutto() ? ['modus=brutto'] : [];
     elemente.forEach(function (e, nr) {
       var t = text(nr);
       if (e.zeile.hidden || t === e.feld.startText) return;
@@ -343,7 +343,7 @@ Module['onRuntimeInitialized'] = function () {
   // the form through this and hear of every result.
   var teile = (Module['seitenTeile'] || []).map(function (teil) {
     return teil({
-      M: M, rechner: rechner, netzModus: netzModus,
+      M: M, rechner: rechner, nettoZuBrutto: nettoZuBrutto,
       werte: function () { return stand.werte.slice(); },
       antwort: function () { return antwort; },
       zurueck: function () { $('f-Bruttolohn').focus(); },

@@ -43,7 +43,7 @@
   // The contribution checked with the case's gross wage, then the figures.
   function rechnen() {
     if (!offen) return;
-    var werte = seite.antwort() && !seite.netzModus() ? seite.werte() : null;
+    var werte = seite.antwort() && !seite.nettoZuBrutto() ? seite.werte() : null;
     if (!werte) { veraltet('Erst der Nettolohn: die Eingaben oben sind nicht vollständig.'); return; }
     var a = M.dvFeld(0, beitrag.value, werte[M.dvBruttoNr()]);
     var p = M.dvFeld(1, pflicht.checked ? '1' : '0', 0);
@@ -66,7 +66,7 @@
     $('dv-gespeichert').textContent = '';
   }
   function oeffnen() {
-    if (seite.netzModus()) return;
+    if (seite.nettoZuBrutto()) return;
     offen = true;
     $('vergleich').hidden = false;
     rechnen();
@@ -93,8 +93,8 @@
 
   return {
     ergebnis: function () {
-      $('vergleich-start').hidden = seite.netzModus();
-      if (seite.netzModus()) { offen = false; $('vergleich').hidden = true; }
+      $('vergleich-start').hidden = seite.nettoZuBrutto();
+      if (seite.nettoZuBrutto()) { offen = false; $('vergleich').hidden = true; }
       rechnen();
     },
     veraltet: rechnen,
