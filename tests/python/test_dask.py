@@ -62,7 +62,7 @@ def werkzeug(eingabe):
     return als_tabelle(aus)
 
 
-def test_eine_million_zeilen_auf_zwei_workern(cluster, tmp_path):
+def test_a_million_rows_on_two_workers(cluster, tmp_path):
     client, _ = cluster
     eingabe = tmp_path / "faelle.csv"
     faelle(1_000_000, seed=26).to_csv(eingabe, index=False)
@@ -76,7 +76,7 @@ def test_eine_million_zeilen_auf_zwei_workern(cluster, tmp_path):
     assert (ergebnis["Fehler"] != "").sum() > 500
 
 
-def test_befehlszeile_schreibt_die_csv_datei(cluster, tmp_path):
+def test_the_command_line_writes_the_csv_file(cluster, tmp_path):
     _, scheduler = cluster
     eingabe, ausgabe = tmp_path / "faelle.csv", tmp_path / "ergebnis.csv"
     faelle(20_000, seed=5, fehlerhaft=0.01).to_csv(eingabe, index=False)

@@ -8,7 +8,7 @@ import pytest
 import kalvora
 
 
-def test_eine_schlechte_zeile_behaelt_ihren_platz():
+def test_a_bad_row_keeps_its_place():
     rahmen = pd.DataFrame({"Name": ["a", "b", "c"], "Steuerklasse": [1, 9, 1],
                            "Bruttolohn": [3000, 3000, 3000]}, index=[10, 20, 30])
     e = kalvora.lohn(rahmen)
@@ -30,12 +30,12 @@ def test_eine_schlechte_zeile_behaelt_ihren_platz():
     (3300.0000000000005, "Spalte Bruttolohn: zu lang, das Feld hat 11 Stellen"),
     (123456789.0, "Spalte Bruttolohn: zu viele Vorkommastellen oder falsche Eingabe"),
 ])
-def test_nan_und_inf(zelle, fehler):
+def test_nan_and_inf(zelle, fehler):
     e = kalvora.lohn({"Bruttolohn": np.array([zelle, 3000.0])})
     assert e["Fehler"].tolist() == [fehler, ""]
 
 
-def test_texte_wie_in_der_csv_datei():
+def test_texts_as_in_the_csv_file():
     e = kalvora.lohn({"Steuerklasse": ["1", " 3 ", None, "x"],
                       "Bruttolohn": ["3000,00", "3000", "3000", "3000"]})
     assert e["Fehler"].tolist() == ["", "", "", 'Spalte Steuerklasse: "x" ist keine Zahl']
@@ -49,12 +49,12 @@ def test_texte_wie_in_der_csv_datei():
     (pd.to_datetime(pd.Series(["1994-01-31", "1994-02-28"])), "Datentyp datetime64"),
     (pd.Series([[1], [2]]), "list ist weder Zahl noch Text"),
 ])
-def test_falscher_datentyp(spalte, meldung):
+def test_wrong_dtype(spalte, meldung):
     with pytest.raises(TypeError, match=meldung):
         kalvora.lohn({"Steuerklasse": spalte, "Bruttolohn": [3000, 3000]})
 
 
-def test_durchgereichte_spalten_jeden_typs():
+def test_passed_through_columns_of_every_type():
     tag = pd.to_datetime(pd.Series(["1994-01-31"]))
     e = kalvora.lohn({"Stichtag": tag, "Bruttolohn": [3000]})
     assert e["Stichtag"].equals(tag) and e.loc[0, "Fehler"] == ""
@@ -66,30 +66,30 @@ def test_durchgereichte_spalten_jeden_typs():
     ({"Bruttolon": [3000]}, "Tippfehler für Bruttolohn"),
     (pd.DataFrame([[1, 2]], columns=["Steuerklasse", "Steuerklasse"]), "Steuerklasse doppelt"),
 ])
-def test_unbrauchbare_spalten(daten, meldung):
+def test_unusable_columns(daten, meldung):
     with pytest.raises(ValueError, match=meldung):
         kalvora.lohn(daten)
 
 
-def test_leerer_rahmen():
+def test_empty_frame():
     e = kalvora.lohn(pd.DataFrame({"Bruttolohn": pd.Series([], dtype=float)}))
     assert len(e) == 0 and list(e.columns)[-2:] == ["Auszahlung", "Fehler"]
     assert len(kalvora.netto(pd.DataFrame({"Nettolohn": []}))) == 0
     assert len(kalvora.est([], [])) == 0
 
 
-def test_keine_tabelle_bei_est():
+def test_no_table_for_income_tax():
     e = kalvora.est([50000, 50000], [np.nan, 3])
     assert e["Fehler"].tolist() == ["Spalte Tabelle fehlt (1 Grundtabelle, 2 Splittingtabelle)",
                                     'Spalte Tabelle: "3" ist nicht erlaubt (erlaubt: 1 bis 2)']
 
 
-def test_netto_nicht_erreichbar():
+def test_net_wage_out_of_reach():
     e = kalvora.netto({"Steuerklasse": [1], "Nettolohn": [-100]})  # no gross wage reaches it
     assert e.loc[0, "Fehler"].startswith("der Nettolohn wurde nach ")
 
 
-def test_andere_eingaben_als_rahmen():
+def test_inputs_other_than_a_frame():
     with pytest.raises(TypeError, match="daten"):
         kalvora.lohn([3000, 4000])
     with pytest.raises(ValueError, match="nicht gleich lang"):
@@ -104,7 +104,7 @@ def test_andere_eingaben_als_rahmen():
     (lambda: kalvora.kurve(Steuerklasse=8), "Steuerklasse"),
     (lambda: kalvora.kurve(von=100, bis=50), "liegt unter --von"),
 ])
-def test_tabelle_und_kurve_weisen_ab(aufruf, meldung):
+def test_tabelle_and_kurve_refuse(aufruf, meldung):
     if meldung:
         with pytest.raises(ValueError, match=meldung):
             aufruf()
@@ -112,12 +112,12 @@ def test_tabelle_und_kurve_weisen_ab(aufruf, meldung):
         assert aufruf() is not None  # an empty range is no fault of the table screen
 
 
-def test_tabelle_nimmt_keine_listen():
+def test_tabelle_takes_no_lists():
     with pytest.raises(TypeError, match="nr"):
         kalvora.tabelle([1], 0, 100)
 
 
-def test_spalten_mit_fehlenden_werten_von_pandas():
+def test_columns_with_missing_values_of_pandas():
     # pandas' own missing values are empty cells: the form's start value.
     e = kalvora.lohn({"Steuerklasse": pd.Series([1, pd.NA], dtype="Int64"),
                       "Bruttolohn": pd.Series(["3000", pd.NA], dtype="string")})
@@ -126,7 +126,7 @@ def test_spalten_mit_fehlenden_werten_von_pandas():
     assert e["Nettolohn"][1] == 0.0
 
 
-def test_ergebnis_teilt_keinen_speicher_mit_den_daten():
+def test_the_result_shares_no_memory_with_the_data():
     brutto = np.array([3000.0, 4000.0])
     rahmen = pd.DataFrame({"Bruttolohn": [3000.0, 4000.0], "Nettolohn": [1.0, 2.0]})
     for e in (kalvora.lohn({"Bruttolohn": brutto}), kalvora.lohn(rahmen)):

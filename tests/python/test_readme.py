@@ -18,7 +18,7 @@ def abschnitt():
     return installation, beispiel, ausgabe
 
 
-def test_readme_beispiel_in_frischer_umgebung(tmp_path):
+def test_readme_example_in_a_fresh_environment(tmp_path):
     installation, beispiel, ausgabe = abschnitt()
     assert len(beispiel.strip().splitlines()) == 5
     umgebung = dict(os.environ, HOME=str(tmp_path), PIP_NO_CACHE_DIR="1", PIP_NO_INDEX="1")

@@ -14,7 +14,7 @@ def gelieferte_bytes():
         return f.read()
 
 
-def test_gelieferte_werte_und_bytes(tmp_path):
+def test_shipped_values_and_bytes(tmp_path):
     s = kalvora.Stammdaten()
     assert s.bytes() == gelieferte_bytes()
     assert (s.KassenName1, s.KassenSatz1, s["KiStSatz"], s.AKHoechst) == ("AOK", 13.9, 9.0, 8.55)
@@ -24,7 +24,7 @@ def test_gelieferte_werte_und_bytes(tmp_path):
     assert (tmp_path / "Stamm.dat").read_bytes() == gelieferte_bytes()
 
 
-def test_geaendert_gespeichert_und_gerechnet(tmp_path):
+def test_changed_saved_and_computed(tmp_path):
     s = kalvora.Stammdaten()
     s.KiStSatz = 8
     s["KassenName2"] = "Bärmer"
@@ -56,14 +56,14 @@ def test_geaendert_gespeichert_und_gerechnet(tmp_path):
     ("KiStSatz", True, TypeError, "Zahl"),
     ("KiStSatz", float("nan"), ValueError, "KiStSatz"),
 ])
-def test_abgewiesene_werte(feld, wert, fehler, meldung):
+def test_refused_values(feld, wert, fehler, meldung):
     s = kalvora.Stammdaten()
     with pytest.raises(fehler, match=meldung):
         s[feld] = wert
     assert s.bytes() == gelieferte_bytes()  # the item kept its value
 
 
-def test_unbekannte_felder_und_dateien(tmp_path):
+def test_unknown_fields_and_files(tmp_path):
     s = kalvora.Stammdaten()
     with pytest.raises(AttributeError):
         s.Kirchensteuersatz = 8
@@ -82,7 +82,7 @@ def test_unbekannte_felder_und_dateien(tmp_path):
         kalvora.lohn({"Bruttolohn": [1]}, stamm=8)
 
 
-def test_hilfe_nennt_jede_spalte():
+def test_help_names_every_column():
     # The columns as kalvora-rechner --help and its manual page name them.
     eingaben = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
                 "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",

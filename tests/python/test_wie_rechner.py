@@ -11,7 +11,7 @@ LOHN = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "P
         "AKBeitrag", "Nettolohn", "Auszahlung"]
 
 
-def test_lohn_eine_million_zeilen():
+def test_lohn_a_million_rows():
     rahmen = faelle(1_000_000)
     ergebnis = kalvora.lohn(rahmen)
     gleich_rechner(ergebnis, rechner_csv("lohn", rahmen), LOHN)
@@ -36,7 +36,7 @@ def test_est():
                    ["ESt", "ZvEStufe", "Durchschnittssatz"])
 
 
-def test_est_von_hand():
+def test_income_tax_worked_by_hand():
     # Grundtabelle 1994, 50 000 DM: the income falls to the start of its 54-DM
     # step, 49 950 (925 * 54); in the zone from 8 154 DM,
     # y = (49950 - 8100) / 10000 = 4.185,
@@ -47,13 +47,13 @@ def test_est_von_hand():
     assert e.loc[0, "Fehler"] == ""
 
 
-def test_tabelle_wie_rechner():
+def test_tabelle_as_the_batch_tool():
     for nr, von, bis in [(1, 3000, 3100), (6, 0, 80), (9, 20_000, 21_000), (10, 0, 60_000)]:
         erwartet = rechner(["tabelle", str(nr), str(von), str(bis)], stamm=None)
         assert "\n".join(kalvora.tabelle(nr, von, bis)) + "\n" == erwartet.decode()
 
 
-def test_kurve_wie_rechner():
+def test_chart_as_the_batch_tool():
     argumente = ["kurve", "--csv", "--von", "0", "--bis", "8000", "--schritt", "250",
                  "--klasse", "1,3", "--Kinderfreibetraege", "1.5", "--KiStPflicht", "0"]
     kopf, erwartet = als_tabelle(rechner(argumente))
@@ -64,14 +64,14 @@ def test_kurve_wie_rechner():
                                   erwartet.replace("", "nan").to_numpy(dtype=float))
 
 
-def test_kurve_eines_falls_aus_einer_zeile():
+def test_chart_of_a_case_from_one_row():
     zeile = pd.DataFrame({"Name": ["Meier"], "Steuerklasse": [3], "Kinderfreibeträge": [1.0],
                           "Freibetrag": [np.nan]}).iloc[0]
     pd.testing.assert_frame_equal(kalvora.kurve(zeile, bis=2000),
                                   kalvora.kurve(Steuerklasse=3, Kinderfreibetraege=1, bis=2000))
 
 
-def test_rechnet_ohne_gil():
+def test_computes_without_the_gil():
     # While the C++ loop runs, another Python thread keeps counting at a good
     # share of the pace it counts at alone. With the GIL held it could count
     # only in the one switch interval (5 ms) before the call, 2 % of it.

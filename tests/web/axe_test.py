@@ -71,7 +71,7 @@ class Zugang(Browser):
         self.bereich("nav-csv")
         yield "csv"
 
-    def test_kein_verstoss_in_keinem_bereich(self):
+    def test_no_violation_in_any_area(self):
         befunde = []
         for farben in ["light", "dark"]:
             for breite, hoehe in [(1280, 800), (390, 844)]:

@@ -26,7 +26,7 @@ class Fotos(Browser):
         self.b.execute_script("return new Promise(r => setTimeout(r, 100))")
         self.b.save_screenshot(os.path.join(ZIEL, f"{name}-{breite}x{hoehe}.png"))
 
-    def test_fotos(self):
+    def test_screenshots(self):
         os.makedirs(ZIEL, exist_ok=True)
         for farben in ["light", "dark"]:
             for breite, hoehe in [(1280, 800), (390, 844)]:

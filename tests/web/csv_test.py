@@ -50,7 +50,7 @@ class Csv(Browser):
         self.b.find_element(By.ID, "csv-laden").click()
         return self.download(os.path.basename(pfad).replace(".csv", "-" + befehl + ".csv"))
 
-    def test_200_mb_kurze_zeilen_in_scheiben(self):
+    def test_200_mb_of_short_rows_in_slices(self):
         """The file of short rows that ran the page out of memory: read and
         computed in slices, its result (1.5 GB) grows past what the page
         offers as a file and the run is refused with a message; the next
@@ -95,7 +95,7 @@ class Csv(Browser):
         os.remove(ist)
         self.assertEqual(h.hexdigest(), soll.hexdigest())
 
-    def test_ein_fehler_beendet_den_lauf(self):
+    def test_a_fault_ends_the_run(self):
         """A failure inside the module (as when it runs out of memory) and a
         file that goes away while it is read each end the run with the
         reason; the next file runs."""
@@ -132,7 +132,7 @@ class Csv(Browser):
         self.assertFalse(b.find_element(By.ID, "csv-laden").is_displayed())
         self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
 
-    def test_arten_in_worten_mit_beispieldatei(self):
+    def test_kinds_in_words_with_a_sample_file(self):
         """Each kind is chosen by what it computes; its columns are named with
         what they hold; its sample file computes without a fault, as the
         batch tool computes it; no message names the batch tool."""
@@ -163,7 +163,7 @@ class Csv(Browser):
         self.assertNotIn("kalvora-rechner", b.find_element(By.ID, "csv-meldungen").text)
         self.assertEqual(self.meldung(), "Die Datei kann nicht gerechnet werden.")
 
-    def test_spalten_wie_das_formular_sie_schreibt(self):
+    def test_columns_as_the_form_spells_them(self):
         """Header names spelled as on the form, with umlauts in UTF-8 and in
         Windows-1252, name the same columns as in the batch tool."""
         for kodierung in ("utf-8", "cp1252"):
@@ -176,7 +176,7 @@ class Csv(Browser):
                                                         b"3;2;4000,00\r\n").replace(
                 b"Kinderfreibetraege", "Kinderfreibeträge".encode(kodierung)))
 
-    def test_formeln_entschaerfen(self):
+    def test_formula_cells_neutralised(self):
         daten = b"Name,Bruttolohn\n=1+2,3000\n@SUM(A1),-12\n"
         pfad = self.datei("f.csv", daten)
         self.rechnen(pfad)

@@ -88,7 +88,7 @@ class Druck(Browser):
         return datei.name
 
     # ---- the comparison -------------------------------------------------
-    def test_direktvergleich_wie_das_beispiel(self):
+    def test_direct_insurance_as_the_worked_example(self):
         # The example of the comparison worked out by hand: 250.00 of 3000.00
         # monthly, class I. Without it wage tax 441.50, church tax 39.73, net
         # wage 1912.77. With it the taxable wage 2750.00 gives wage tax 369.33
@@ -146,7 +146,7 @@ class Druck(Browser):
         self.b.find_element(By.ID, "dv-schliessen").click()
         self.assertFalse(self.b.find_element(By.ID, "vergleich").is_displayed())
 
-    def test_direktvergleich_wie_kalvora_rechner(self):
+    def test_direct_insurance_as_the_batch_tool(self):
         # Generated cases with the shipped master data: the amounts with the
         # contribution are kalvora-rechner's for the case with the reduced
         # wages; Direkt.dat holds the contribution, the taxes and payouts of
@@ -196,7 +196,7 @@ class Druck(Browser):
         return self.b.execute_script(
             "return [...document.querySelectorAll('#tab-seiten .blatt.nur-druck')].map(p => p.textContent)")
 
-    def test_tabellen_wie_kalvora_rechner(self):
+    def test_tables_as_the_batch_tool(self):
         # Table 1 across two pages (12 rows each), table 10 across three (59 rows each).
         for nr, von, bis, seiten in [(1, "3000", "3100", 2), (10, "40000", "54000", 3)]:
             with self.subTest(nr=nr):
@@ -216,7 +216,7 @@ class Druck(Browser):
         self.assertIn("bis DM: ", self.b.find_element(By.ID, "tab-meldung").text)
 
     # ---- print-outs -------------------------------------------------------
-    def test_ausdruck_als_pdf(self):
+    def test_print_out_as_pdf(self):
         self.stamm_laden(BEISPIELSTAMM)
         self.ergebnis(dict(FALL_3000, AbzugZuzahlung="-200"))
         self.b.find_element(By.ID, "ueberschrift").click()
@@ -257,7 +257,7 @@ class Druck(Browser):
         # under it is no word: its text is the typed one).
         self.assertEqual(woerter[0][3], "Lohn")
 
-    def test_ausdruck_netto_brutto(self):
+    def test_print_out_net_to_gross(self):
         # Net to gross: the print-out has the gross wage found for 2000.00 net
         # (the terminal program's print-out of this case), with its net wage and
         # payout, while the wage field holds the wanted net wage again.
@@ -285,7 +285,7 @@ class Druck(Browser):
                 seite)])
         return seiten
 
-    def test_tabelle_als_pdf(self):
+    def test_table_as_pdf(self):
         # Table 1 from 3000 to 3200: 46 rows from 3001.65 to 3204.15, four table
         # pages of at most 12 rows.
         blaetter = self.tabelle_zeigen(1, "3000", "3200")

@@ -44,7 +44,7 @@ class EstUndTabellen(Browser):
             "return [...document.querySelectorAll('#est-ergebnis tr')]"
             ".map(tr => [tr.dataset.zeile || ''].concat([...tr.children].map(td => td.textContent)))")
 
-    def test_einkommensteuer_wie_kalvora_rechner(self):
+    def test_income_tax_as_the_batch_tool(self):
         """1000 incomes under both tables: the batch tool's figures in the
         German form, each row with the line it was typed on."""
         z = random.Random(9)
@@ -70,7 +70,7 @@ class EstUndTabellen(Browser):
                                            deutsch(s["ZvEStufe"]), deutsch(s["Durchschnittssatz"])])
         self.assertEqual(zeilen[4][2], 'Zeile 4: "12-3" ist keine Zahl')
 
-    def test_tausenderpunkte_und_die_getippte_zeile(self):
+    def test_thousands_points_and_the_line_typed(self):
         """German numbers typed; the line reported is the line typed, blank
         lines counted. 1 000 000 DM, basic table: the 54 DM step begins at
         18 518 * 54 = 999 972; above 120 041 the tax is 0.53 x - 22 842 =
@@ -84,7 +84,7 @@ class EstUndTabellen(Browser):
         self.assertEqual(self.b.find_element(By.ID, "est-meldung").text,
                          "1 Zeile ist nicht gerechnet, siehe die Liste.")
 
-    def test_liste_drucken_und_390_pixel(self):
+    def test_printing_the_list_and_390_pixels(self):
         b = self.b
         self.est("2", "\n".join(str(10000 * i + 0.5) for i in range(1, 30)) + "\n1.000.000")
         # Printing shows the list alone: the page as the print medium shows it
@@ -113,7 +113,7 @@ class EstUndTabellen(Browser):
         finally:
             b.set_window_size(1280, 800)
 
-    def test_tabellen_aus_dem_modul(self):
+    def test_tables_from_the_module(self):
         b = self.b
         self.bereich("nav-tabellen")
         namen = [o.text for o in b.find_elements(By.CSS_SELECTOR, "#tab-nr option")]

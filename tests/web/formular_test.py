@@ -157,7 +157,7 @@ class Formular(Browser):
             self.assertEqual(punktzahl(ist[spalte]), soll[spalte], (wozu, spalte))
 
     # ---- the same tasks by mouse, finger and keyboard ------------------------
-    def test_maus_finger_und_tastatur_geben_die_zahlen_von_kalvora_rechner(self):
+    def test_mouse_finger_and_keyboard_give_the_batch_figures(self):
         for art in ["maus", "finger", "tasten"]:
             with self.subTest(art=art):
                 self.setUp()
@@ -195,7 +195,7 @@ class Formular(Browser):
                 self.assertEqual(mit["Bruttolohn"], "2.750,00")
 
     # ---- never a figure that does not belong to the inputs shown -------------
-    def test_zufaellige_klicks_zeigen_nur_zahlen_der_eingaben(self):
+    def test_random_clicks_show_only_figures_of_the_inputs(self):
         z = random.Random(25)
         b = self.b
         bedienung = Bedienung(self, "maus")
@@ -276,7 +276,7 @@ class Formular(Browser):
             self.assertEqual(s["Fehler"], "", fall)
             self.gleich_rechner(ist, s, wozu=fall)
 
-    def test_eingabetaste_geht_weiter(self):
+    def test_enter_moves_on(self):
         # Enter moves on as in the program: to the next control shown, from the
         # last one to the result.
         self.b.find_element(By.ID, "f-Bruttolohn").click()
@@ -287,7 +287,7 @@ class Formular(Browser):
         self.assertEqual(self.b.switch_to.active_element.get_attribute("id"), "ergebnis")
         self.assertEqual(self.ergebnis()["Lohnsteuer"], "441,50")
 
-    def test_abgelehnter_wert_bleibt_am_feld_mit_grund_und_bereich(self):
+    def test_a_refused_value_stays_at_its_field_with_reason_and_range(self):
         bedienung = Bedienung(self, "maus")
         bedienung.fall({"Bruttolohn": "3000"})
         bedienung.tippen("f-Bruttolohn", "30x0")
@@ -307,7 +307,7 @@ class Formular(Browser):
         self.assertEqual(self.ergebnis()["Lohnsteuer"], "441,50")
 
     # ---- cases side by side -------------------------------------------------
-    def test_faelle_nebeneinander_mit_unterschied(self):
+    def test_cases_side_by_side_with_differences(self):
         bedienung = Bedienung(self, "maus")
         faelle = [{"Steuerklasse": "3", "Bruttolohn": "4000"},
                   {"Steuerklasse": "3", "Bruttolohn": "4000", "KiStPflicht": "0"},
@@ -334,7 +334,7 @@ class Formular(Browser):
                 ("+" if unterschied > 0 else "") + punktzahl_de(str(unterschied))], wort)
 
     # ---- the case in the address ---------------------------------------------
-    def test_kopierte_adresse_gibt_den_fall_in_neuem_browser(self):
+    def test_a_copied_address_gives_the_case_in_a_new_browser(self):
         Bedienung(self, "maus").fall(ALLES_ANDERS)
         adresse = self.b.current_url
         self.assertIn("#", adresse)

@@ -114,7 +114,7 @@ class Kurve(Browser):
         texte = "|".join(t.text or "" for t in bild.iter(SVG + "text"))
         return texte
 
-    def test_kurve_des_falls_folgt_dem_fall(self):
+    def test_the_case_chart_follows_the_case(self):
         # Monthly, class I with church tax: kurve's own range, 0 to 10 000 DM
         # by 10 DM, 1 001 rows.
         fall = {"Steuertabelle": "1", "Steuerklasse": "1", "KiStPflicht": "1",
@@ -150,7 +150,7 @@ class Kurve(Browser):
         marke = "{:,.2f}".format(float(gefunden["BruttoGefunden"])).translate(str.maketrans(",.", ".,"))
         self.assertIn("Bruttolohn des Falls: " + marke + " DM", "|".join(self.eingeben(fall).itertext()))
 
-    def test_netto_zu_brutto_markiert_den_gefundenen_bruttolohn(self):
+    def test_net_to_gross_marks_the_found_gross_wage(self):
         self.bereich("nav-brutto")
         fall = {"Steuertabelle": "1", "Steuerklasse": "5", "KiStPflicht": "1",
                 "Bruttolohn": "2000"}
@@ -160,7 +160,7 @@ class Kurve(Browser):
         zeilen = kurve("kurve", kurvenfall, ["--csv"])
         self.pruefen(self.eingeben(fall), zeilen, float(gefunden["BruttoGefunden"]))
 
-    def test_kurve_passt_in_schmales_und_breites_fenster(self):
+    def test_chart_fits_narrow_and_wide_windows(self):
         # A phone (390 px) and a wide screen: the chart is no wider than the
         # window, every text inside it, and the lines are the rows all the same.
         fall = {"Steuertabelle": "1", "Steuerklasse": "1", "KiStPflicht": "1",

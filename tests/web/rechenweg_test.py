@@ -16,7 +16,7 @@ class Rechenweg(Browser):
         return [tuple(td.text for td in tr.find_elements(By.CSS_SELECTOR, "th, td"))
                 for tr in zeile.find_elements(By.CSS_SELECTOR, "table.rechenweg tr")]
 
-    def test_rechenweg_dreier_faelle_wie_von_hand(self):
+    def test_rechenweg_of_three_cases_worked_by_hand(self):
         # Master data shipped: AOK 13.9 %, church tax 9 %. Worked by hand from
         # the 1994 rules (the steps written beside each case).
         faelle = [

@@ -58,7 +58,7 @@ def csv_der_faelle(faelle, namen=LOHN_NAMEN, umbenennen=None):
 
 class Seite(Browser):
     # ---- figures ---------------------------------------------------------
-    def test_lohn_faelle_wie_kalvora_rechner(self):
+    def test_pay_cases_as_the_batch_tool(self):
         z = random.Random(1994)
         faelle = [zufallsfall(z) for _ in range(int(os.environ.get("KALVORA_WEB_FAELLE", "1000")))]
         erwartet = tabelle(rechner("lohn", csv_der_faelle(faelle)))
@@ -70,7 +70,7 @@ class Seite(Browser):
             for spalte in BETRAEGE:
                 self.assertEqual(punktzahl(ist[spalte]), soll[spalte], (nr, spalte, fall))
 
-    def test_netto_suchen_wie_kalvora_rechner(self):
+    def test_net_to_gross_search_as_the_batch_tool(self):
         self.bereich("nav-brutto")
         z = random.Random(4711)
         faelle = []
@@ -98,7 +98,7 @@ class Seite(Browser):
             self.assertEqual(self.feldwert("Bruttolohn"), fall["Bruttolohn"])
 
 
-    def test_netto_modus_fragt_die_lohnteile_nicht(self):
+    def test_net_mode_does_not_ask_the_wage_parts(self):
         self.bereich("nav-brutto")
         b = self.b
         self.assertEqual(b.find_element(By.CSS_SELECTOR, "label[for=f-Bruttolohn]").text,
@@ -119,7 +119,7 @@ class Seite(Browser):
                          {k: v for k, v in vorher.items() if k != "ms"})
 
     # ---- master data -------------------------------------------------------
-    def test_stammdaten_export_import_und_beschaedigte_datei(self):
+    def test_master_data_export_import_and_damaged_file(self):
         b = self.b
         self.bereich("nav-stamm")
         # The shipped values go out with the bytes of dist/Stamm.dat.
@@ -162,7 +162,7 @@ class Seite(Browser):
         os.remove(d.name)
 
     # ---- CSV file ----------------------------------------------------------
-    def test_csv_datei_wie_kalvora_rechner(self):
+    def test_csv_file_as_the_batch_tool(self):
         """100 000 rows: the bytes of kalvora-rechner, and on the way the
         share done, rising, in the message line."""
         b = self.b

@@ -51,7 +51,7 @@ class Stamm(Browser):
     def gespeichert(self):
         return self.b.execute_script(GEMERKT)
 
-    def test_in_worten_mit_auswahl_und_namenslaenge(self):
+    def test_in_words_with_choices_and_name_length(self):
         b = self.b
         labels = [l.text for l in b.find_elements(By.CSS_SELECTOR, "#stamm-formular label")]
         self.assertEqual(labels[:4], ["Krankenkasse 1: Name", "Krankenkasse 1: Beitragssatz in %",
@@ -85,7 +85,7 @@ class Stamm(Browser):
         b.find_element(By.ID, "stamm-speichern").click()
         self.assertEqual(self.meldung(), 'Pflegeversicherung in %: "x" ist keine Zahl')
 
-    def test_gemerkter_satz_beim_start(self):
+    def test_stored_record_at_start(self):
         """A kept record (Stamm.dat's bytes) is the one in force after a
         reload; one the program refuses is reported at once, kept as it is,
         and the page computes with the shipped values."""
@@ -117,7 +117,7 @@ class Stamm(Browser):
         b.find_element(By.ID, "stamm-export").click()
         self.assertEqual(self.download("Stamm.dat"), GELIEFERT)
 
-    def test_speicher_voll(self):
+    def test_storage_full(self):
         b = self.b
         b.execute_script("""
             let stueck = 'x'.repeat(1 << 20), n = 0;
@@ -135,7 +135,7 @@ class Stamm(Browser):
         b.find_element(By.ID, "stamm-export").click()
         self.assertEqual(self.download("Stamm.dat"), GELIEFERT.replace(b"13.9", b"14"))
 
-    def test_zwei_fenster(self):
+    def test_two_tabs(self):
         """Tab B's save reaches tab A; A, with changes of its own not taken,
         is told, and its save asks before it overwrites B's."""
         b = self.b
@@ -172,7 +172,7 @@ class Stamm(Browser):
         self.assertEqual(self.meldung(), "Stammdaten übernommen.")
         self.assertIn(",11,", self.gespeichert())
 
-    def test_laden_ueber_64_kb_und_unlesbare_datei(self):
+    def test_loading_over_64_kb_and_an_unreadable_file(self):
         b = self.b
         with tempfile.NamedTemporaryFile("wb", suffix=".dat", delete=False) as d:
             d.write(GELIEFERT + b" " * 65536)
@@ -191,7 +191,7 @@ class Stamm(Browser):
         b.find_element(By.ID, "stamm-import").send_keys(STAMM)
         self.assertEqual(self.meldung(), "Stamm.dat wird nicht geladen: die Datei kann nicht gelesen werden.")
 
-    def test_frage_vor_verworfenen_aenderungen(self):
+    def test_question_before_changes_are_dropped(self):
         b = self.b
         self.setzen("KiStSatz", "8")
         self.bereich("nav-csv")
