@@ -4,7 +4,6 @@
 // groesse), then fuettern(bytes) and schliessen() as the slices are read,
 // schritt(zeilen) until "fertig" ("hungrig": the next slice first; "voll":
 // ausgabeNehmen() first), ergebnis() at the end; delete() frees it.
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <span>
@@ -14,6 +13,7 @@
 #include "csvlauf/Auftraege.h"
 #include "engine/LohnEingaben.h"
 #include "web/ModulWerte.h"
+#include "web/Seitenaufrufe.h"
 #include "web/WebCsv.h"
 #include "web/WebRechner.h"
 
@@ -74,6 +74,10 @@ val Liste(std::string_view text) {
   }
   return liste;
 }
+
+}  // namespace
+
+namespace seite {
 
 val CsvArten() {
   const Stammdaten leer;  // the jobs are asked only for their columns
@@ -142,18 +146,5 @@ val ErgebnisJs(const WebCsvLauf& l) {
   return o;
 }
 
-}  // namespace
+}  // namespace seite
 }  // namespace kalvora
-
-EMSCRIPTEN_BINDINGS(kalvora_csv) {
-  using namespace kalvora;
-  emscripten::function("csvArten", &CsvArten);
-  emscripten::class_<WebCsvLauf>("CsvLauf")
-      .constructor(&CsvLaufNeu, emscripten::allow_raw_pointers())
-      .function("fuettern", &Fuettern)
-      .function("schliessen", &WebCsvLauf::Schliessen)
-      .function("schritt", &SchrittJs)
-      .function("ausgabeNehmen", &AusgabeNehmenJs)
-      .function("anteil", &WebCsvLauf::Anteil)
-      .function("ergebnis", &ErgebnisJs);
-}

@@ -1,7 +1,6 @@
 // The module's face for the income tax query: the incomes typed on the page,
 // one a line, computed by the batch tool's income tax job, as numbers and as
 // the page shows them (German amounts), each with the line it was typed on.
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -12,6 +11,7 @@
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/Eingabefeld.h"
 #include "engine/SteuerEingaben.h"
+#include "web/Seitenaufrufe.h"
 
 namespace kalvora {
 namespace {
@@ -23,12 +23,6 @@ using emscripten::val;
 constexpr std::string_view kUeberschriften[] = {
     "Zu versteuerndes Einkommen (DM)", "Einkommen\u00adsteuer (DM)", "Tabellen\u00adstufe ab (DM)",
     "Durchschnitts\u00adsatz (%)"};
-
-val Ueberschriften() {
-  val liste = val::array();
-  for (std::string_view u : kUeberschriften) liste.call<void>("push", std::string(u));
-  return liste;
-}
 
 // One typed line: {zeile, werte: [zvE, ESt, ZvEStufe, Durchschnittssatz],
 // texte: the same in the German form} or {zeile, text, fehler}.
@@ -60,6 +54,10 @@ val Zeile(EstAuftrag& auftrag, double tabelle, int nummer, std::string_view text
   return o;
 }
 
+}  // namespace
+
+namespace seite {
+
 // The lines of `text` under table `tabelle` (1 basic, 2 splitting); blank
 // lines are left out but counted.
 val Einkommensteuer(int tabelle, const std::string& text) {
@@ -77,10 +75,11 @@ val Einkommensteuer(int tabelle, const std::string& text) {
   return zeilen;
 }
 
-}  // namespace
-}  // namespace kalvora
-
-EMSCRIPTEN_BINDINGS(kalvora_est) {
-  emscripten::function("einkommensteuer", &kalvora::Einkommensteuer);
-  emscripten::function("estUeberschriften", &kalvora::Ueberschriften);
+val Ueberschriften() {
+  val liste = val::array();
+  for (std::string_view u : kUeberschriften) liste.call<void>("push", std::string(u));
+  return liste;
 }
+
+}  // namespace seite
+}  // namespace kalvora

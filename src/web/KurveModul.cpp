@@ -1,7 +1,6 @@
 // The curve of the form's case for the page's chart (embind): the rows that
 // kalvora-rechner kurve computes for the case, with the scales and the layers
 // of its chart. The page only draws them.
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <array>
@@ -17,6 +16,7 @@
 #include "kurve/KurveBildDaten.h"
 #include "kurve/KurveRechnen.h"
 #include "kurve/KurveStufen.h"
+#include "web/Seitenaufrufe.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
@@ -94,6 +94,10 @@ val Achse(const Achsenteilung& a) {
   return o;
 }
 
+}  // namespace
+
+namespace seite {
+
 // The curve of the case `werte` (the form's inputs) with the gross wage
 // `brutto` marked: the taxable and the insurable wage follow the gross wage
 // of each step, as in kurve.
@@ -150,9 +154,5 @@ val KurveJs(const WebRechner& r, const val& werte, double brutto) {
   return o;
 }
 
-}  // namespace
+}  // namespace seite
 }  // namespace kalvora
-
-EMSCRIPTEN_BINDINGS(kalvora_kurve) {
-  emscripten::function("kurve", &kalvora::KurveJs);
-}

@@ -1,7 +1,6 @@
 // The module's face to JavaScript (embind): the input tables of the form,
 // the master data fields and the WebRechner, in plain JavaScript values.
 // Texts go out as UTF-8; the bytes of files as Uint8Array.
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include "ansicht/Ergebniszeilen.h"
@@ -14,6 +13,7 @@
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
+#include "web/Seitenaufrufe.h"
 #include "web/WebFormular.h"
 #include "web/WebRechner.h"
 
@@ -34,117 +34,6 @@ const char* ArtName(Bedienart art) {
       return "anzahl";
   }
   return "";
-}
-
-// The page's form: its controls in groups, from the view layer, with the
-// input's name (the batch column and the key in the address) and width.
-val SeitenfelderJs(const WebRechner& r) {
-  val liste = val::array();
-  for (const Seitenfeld& s : Seitenfelder(r.Stamm())) {
-    const LohnEingabe& e = kLohnEingaben[s.eingabe];
-    val f = val::object();
-    f.set("nr", static_cast<int>(s.eingabe));
-    f.set("name", e.name);
-    f.set("gruppe", std::string(s.gruppe));
-    f.set("art", ArtName(s.art));
-    f.set("label", std::string(s.label));
-    f.set("labelNetto", std::string(s.labelNetto.empty() ? s.label : s.labelNetto));
-    f.set("hilfe", std::string(s.hilfe));
-    f.set("abweichend", std::string(s.abweichend));
-    f.set("start", s.start);
-    f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
-                           ? std::string()
-                           : ZahlText(s.start));
-    f.set("vorzeichen", s.vorzeichen);
-    f.set("imNettoModus", s.imNettoModus);
-    f.set("breite", e.art.breite + 3);  // room for the thousands points
-    val wahl = val::array();
-    for (const Seitenwahl& w : s.wahl) {
-      val o = val::object();
-      o.set("wert", ZahlText(w.wert));
-      o.set("text", w.text);
-      wahl.call<void>("push", o);
-    }
-    f.set("wahl", wahl);
-    liste.call<void>("push", f);
-  }
-  return liste;
-}
-
-// The form read as the page shows it: every input's text by its place in
-// the case, the takeover inputs typed apart, the mode.
-val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus) {
-  LohnTexte t;
-  LohnSchalter a{};
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    t[i] = texte[i].as<std::string>();
-    a[i] = abweichend[i].as<bool>();
-  }
-  const WebFormular f = FormularLesen(t, a, nettoModus);
-  val o = val::object();
-  val felder = val::array();
-  val werte = val::array();
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    val feld = val::object();
-    feld.set("angenommen", f.felder[i].angenommen);
-    feld.set("meldung", f.felder[i].meldung);
-    feld.set("text", SeitenBetrag(f.werte[i]));
-    felder.call<void>("push", feld);
-    werte.call<void>("push", f.werte[i]);
-  }
-  o.set("felder", felder);
-  o.set("werte", werte);
-  o.set("gueltig", f.gueltig);
-  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
-  return o;
-}
-
-// The master data items in file order: name, kind ("name", "satz",
-// "betrag", "zahl") and value (a name as UTF-8).
-val StammJs(const WebRechner& r) {
-  val liste = val::array();
-  for (const StammFeld& f : kStammFelder) {
-    val item = val::object();
-    item.set("name", f.name);
-    if (f.IstName()) {
-      item.set("art", "name");
-      item.set("wert", Text(f.Name(r.Stamm())));
-    } else {
-      item.set("art", f.bereich == Wertebereich::Prozentsatz ? "satz"
-                      : f.bereich == Wertebereich::Betrag    ? "betrag"
-                                                             : "zahl");
-      item.set("wert", f.Wert(r.Stamm()));
-    }
-    liste.call<void>("push", item);
-  }
-  return liste;
-}
-
-// Sets the master data from an object {name: wert} of every item; empty when
-// taken, otherwise why not.
-std::string StammSetzenJs(WebRechner& r, const val& werte) {
-  Stammdaten neu;
-  for (const StammFeld& f : kStammFelder) {
-    const val w = werte[f.name];
-    if (f.IstName()) {
-      try {
-        f.Name(neu) = Utf8NachCp437(w.as<std::string>());
-      } catch (const std::invalid_argument&) {
-        return std::string(f.name) + ": ein Zeichen, das der Zeichensatz des Programms nicht kennt";
-      }
-    } else {
-      f.Wert(neu) = w.as<double>();
-    }
-  }
-  return r.StammSetzen(neu);
-}
-
-std::string StammLesenJs(WebRechner& r, const std::string& bytes) {
-  return r.StammLesen(bytes);
-}
-
-val StammDateiJs(const WebRechner& r) {
-  return Bytes(r.StammDatei());
 }
 
 // The result's lines for the page: each row of the view with its batch column,
@@ -188,28 +77,36 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   return o;
 }
 
-val LohnJs(const WebRechner& r, const val& werte) {
-  return AbrechnungJs(r.Lohn(WerteAus(werte)), r.Stamm());
-}
+}  // namespace
 
-val NettoJs(const WebRechner& r, const val& werte) {
-  return AbrechnungJs(r.Netto(WerteAus(werte)), r.Stamm());
-}
+namespace seite {
 
-val CsvErgebnisJs(const WebCsv& c) {
+// The form read as the page shows it: every input's text by its place in
+// the case, the takeover inputs typed apart, the mode.
+val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus) {
+  LohnTexte t;
+  LohnSchalter a{};
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    t[i] = texte[i].as<std::string>();
+    a[i] = abweichend[i].as<bool>();
+  }
+  const WebFormular f = FormularLesen(t, a, nettoModus);
   val o = val::object();
-  o.set("status", c.status);
-  o.set("ausgabe", Bytes(c.ausgabe));
-  o.set("meldungen", c.meldungen);
+  val felder = val::array();
+  val werte = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    val feld = val::object();
+    feld.set("angenommen", f.felder[i].angenommen);
+    feld.set("meldung", f.felder[i].meldung);
+    feld.set("text", SeitenBetrag(f.werte[i]));
+    felder.call<void>("push", feld);
+    werte.call<void>("push", f.werte[i]);
+  }
+  o.set("felder", felder);
+  o.set("werte", werte);
+  o.set("gueltig", f.gueltig);
+  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
   return o;
-}
-
-val CsvJs(const WebRechner& r, const std::string& befehl, const std::string& eingabe) {
-  return CsvErgebnisJs(r.Csv(befehl, eingabe));
-}
-
-std::string ZahlTextJs(double wert) {
-  return ZahlText(wert);
 }
 
 std::string SeitenBetragJs(double wert) {
@@ -220,23 +117,52 @@ val GelieferteStammDateiJs() {
   return Bytes(WebRechner::GelieferteStammDatei());
 }
 
-}  // namespace
-}  // namespace kalvora
-
-EMSCRIPTEN_BINDINGS(kalvora) {
-  using namespace kalvora;
-  emscripten::function("formularLesen", &FormularLesenJs);
-  emscripten::function("zahlText", &ZahlTextJs);
-  emscripten::function("seitenBetrag", &SeitenBetragJs);
-  emscripten::function("gelieferteStammDatei", &GelieferteStammDateiJs);
-  emscripten::class_<WebRechner>("Rechner")
-      .constructor<>()
-      .function("seitenfelder", &SeitenfelderJs)
-      .function("stamm", &StammJs)
-      .function("stammSetzen", &StammSetzenJs)
-      .function("stammLesen", &StammLesenJs)
-      .function("stammDatei", &StammDateiJs)
-      .function("lohn", &LohnJs)
-      .function("netto", &NettoJs)
-      .function("csv", &CsvJs);
+// The page's form: its controls in groups, from the view layer, with the
+// input's name (the batch column and the key in the address) and width.
+val SeitenfelderJs(const WebRechner& r) {
+  val liste = val::array();
+  for (const Seitenfeld& s : Seitenfelder(r.Stamm())) {
+    const LohnEingabe& e = kLohnEingaben[s.eingabe];
+    val f = val::object();
+    f.set("nr", static_cast<int>(s.eingabe));
+    f.set("name", e.name);
+    f.set("gruppe", std::string(s.gruppe));
+    f.set("art", ArtName(s.art));
+    f.set("label", std::string(s.label));
+    f.set("labelNetto", std::string(s.labelNetto.empty() ? s.label : s.labelNetto));
+    f.set("hilfe", std::string(s.hilfe));
+    f.set("abweichend", std::string(s.abweichend));
+    f.set("start", s.start);
+    f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
+                           ? std::string()
+                           : ZahlText(s.start));
+    f.set("vorzeichen", s.vorzeichen);
+    f.set("imNettoModus", s.imNettoModus);
+    f.set("breite", e.art.breite + 3);  // room for the thousands points
+    val wahl = val::array();
+    for (const Seitenwahl& w : s.wahl) {
+      val o = val::object();
+      o.set("wert", ZahlText(w.wert));
+      o.set("text", w.text);
+      wahl.call<void>("push", o);
+    }
+    f.set("wahl", wahl);
+    liste.call<void>("push", f);
+  }
+  return liste;
 }
+
+val StammDateiJs(const WebRechner& r) {
+  return Bytes(r.StammDatei());
+}
+
+val LohnJs(const WebRechner& r, const val& werte) {
+  return AbrechnungJs(r.Lohn(WerteAus(werte)), r.Stamm());
+}
+
+val NettoJs(const WebRechner& r, const val& werte) {
+  return AbrechnungJs(r.Netto(WerteAus(werte)), r.Stamm());
+}
+
+}  // namespace seite
+}  // namespace kalvora

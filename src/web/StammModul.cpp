@@ -2,7 +2,6 @@
 // group, a name's length, the choices of the printer and the monitor), their
 // values as the page shows them (German numbers), a record typed on the page
 // or read from a file.
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -17,6 +16,7 @@
 #include "csvlauf/Eingabefeld.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
+#include "web/Seitenaufrufe.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
@@ -62,6 +62,18 @@ std::span<const Wahl> Wahlen(const StammFeld& f) {
   return {};
 }
 
+// A value as the page shows it: "13,4", "0,15", "560".
+std::string WertText(double wert) {
+  const std::string kurz = ZahlText(wert);
+  const std::size_t punkt = kurz.find('.');
+  return DeutscheZahl(wert,
+                      punkt == std::string::npos ? 0 : static_cast<int>(kurz.size() - punkt - 1));
+}
+
+}  // namespace
+
+namespace seite {
+
 // The items in file order: name, label, group, kind ("name", "zahl",
 // "wahl"), a name's length, the choices.
 val StammFelderJs() {
@@ -85,14 +97,6 @@ val StammFelderJs() {
     liste.call<void>("push", o);
   }
   return liste;
-}
-
-// A value as the page shows it: "13,4", "0,15", "560".
-std::string WertText(double wert) {
-  const std::string kurz = ZahlText(wert);
-  const std::size_t punkt = kurz.find('.');
-  return DeutscheZahl(wert,
-                      punkt == std::string::npos ? 0 : static_cast<int>(kurz.size() - punkt - 1));
 }
 
 // {name: text} of the record in force.
@@ -140,14 +144,5 @@ int StammHoechstens() {
   return static_cast<int>(kDatendateiHoechstens);
 }
 
-}  // namespace
+}  // namespace seite
 }  // namespace kalvora
-
-EMSCRIPTEN_BINDINGS(kalvora_stamm) {
-  using namespace kalvora;
-  emscripten::function("stammFelder", &StammFelderJs);
-  emscripten::function("stammWerte", &StammWerteJs);
-  emscripten::function("stammUebernehmen", &StammUebernehmenJs);
-  emscripten::function("stammLesen", &StammLesenJs);
-  emscripten::function("stammHoechstens", &StammHoechstens);
-}

@@ -1,6 +1,5 @@
 // The module's face for the tax tables: the lines of `kalvora-rechner tabelle`
 // for a range, for the page to show and print, up to a size a page can hold.
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/TabellenBefehl.h"
 #include "engine/SteuerEingaben.h"
+#include "web/Seitenaufrufe.h"
 #include "web/TabellenSchirm.h"
 
 namespace kalvora {
@@ -42,6 +42,10 @@ std::string Pruefen(std::string& nr, std::string& von, std::string& bis) {
   }
   return {};
 }
+
+}  // namespace
+
+namespace seite {
 
 // Table `nr` from `von` to `bis` as typed: {text} (UTF-8, LF line ends, the
 // bytes kalvora-rechner writes) and {schirm} (the same with German amounts,
@@ -98,10 +102,5 @@ val TabellenMenue() {
   return liste;
 }
 
-}  // namespace
+}  // namespace seite
 }  // namespace kalvora
-
-EMSCRIPTEN_BINDINGS(kalvora_tabellen) {
-  emscripten::function("tabelle", &kalvora::TabelleJs);
-  emscripten::function("tabellenMenue", &kalvora::TabellenMenue);
-}

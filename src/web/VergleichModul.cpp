@@ -1,7 +1,6 @@
 // The module's face for the direct insurance comparison and the net wage
 // print-out: the comparison's fields and their checks, its figures and the
 // bytes of Direkt.dat, and the lines of the print-out, all from the engine.
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <stdexcept>
@@ -16,6 +15,7 @@
 #include "engine/Abrechnung.h"
 #include "engine/Direktvergleich.h"
 #include "web/ModulWerte.h"
+#include "web/Seitenaufrufe.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
@@ -28,38 +28,6 @@ val FeldBeschreibung(const FeldArt& art, std::string_view hilfe) {
   f.set("breite", art.breite);
   f.set("hilfe", Text(hilfe));
   return f;
-}
-
-// The contribution (0) and its social insurance liability (1).
-val DvFelder() {
-  val felder = val::array();
-  felder.call<void>("push", FeldBeschreibung(kDVBeitragFeld, kDVBeitragHilfe));
-  felder.call<void>("push", FeldBeschreibung(kDVSVPflichtFeld, kDVSVPflichtHilfe));
-  return felder;
-}
-
-// Field `i` of the comparison as typed; the contribution not above the case's
-// gross wage `brutto`. A refused value says why.
-val DvFeld(int i, const std::string& text, double brutto) {
-  val o = val::object();
-  // An amount as the page takes it: in German, empty for none.
-  const Feldpruefung e = FeldPruefen(text.empty() ? "0" : ZahlAusDeutsch(text),
-                                     i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
-  std::string meldung = e.fehler;
-  if (meldung.empty() && i == 0 && !DVBeitragErlaubt(e.wert, brutto)) {
-    meldung = ZahlText(e.wert) + " ist nicht erlaubt: 0 bis " + ZahlText(kHoechsterDVBeitrag) +
-              " DM und nicht mehr als der Bruttolohn";
-  }
-  o.set("angenommen", meldung.empty());
-  o.set("wert", e.wert);
-  o.set("meldung", meldung);
-  return o;
-}
-
-// The place of the gross wage in the form's values, which the contribution
-// must not exceed.
-int DvBruttoNr() {
-  return static_cast<int>(EingabeBruttolohn);
 }
 
 // Rows of {label, name, wert, zeichen}: what the page shows, in its order;
@@ -105,6 +73,42 @@ val Box(const Ersparnis& e) {
   return z.liste;
 }
 
+}  // namespace
+
+namespace seite {
+
+// The contribution (0) and its social insurance liability (1).
+val DvFelder() {
+  val felder = val::array();
+  felder.call<void>("push", FeldBeschreibung(kDVBeitragFeld, kDVBeitragHilfe));
+  felder.call<void>("push", FeldBeschreibung(kDVSVPflichtFeld, kDVSVPflichtHilfe));
+  return felder;
+}
+
+// Field `i` of the comparison as typed; the contribution not above the case's
+// gross wage `brutto`. A refused value says why.
+val DvFeld(int i, const std::string& text, double brutto) {
+  val o = val::object();
+  // An amount as the page takes it: in German, empty for none.
+  const Feldpruefung e = FeldPruefen(text.empty() ? "0" : ZahlAusDeutsch(text),
+                                     i == 0 ? kDVBeitragFeld : kDVSVPflichtFeld);
+  std::string meldung = e.fehler;
+  if (meldung.empty() && i == 0 && !DVBeitragErlaubt(e.wert, brutto)) {
+    meldung = ZahlText(e.wert) + " ist nicht erlaubt: 0 bis " + ZahlText(kHoechsterDVBeitrag) +
+              " DM und nicht mehr als der Bruttolohn";
+  }
+  o.set("angenommen", meldung.empty());
+  o.set("wert", e.wert);
+  o.set("meldung", meldung);
+  return o;
+}
+
+// The place of the gross wage in the form's values, which the contribution
+// must not exceed.
+int DvBruttoNr() {
+  return static_cast<int>(EingabeBruttolohn);
+}
+
 // The case of the form calculated, then compared with the contribution: the
 // amounts with it, the figures of the savings box and Direkt.dat.
 val VergleichJs(const WebRechner& r, const val& werte, double dvBeitrag, double dvSVPflicht) {
@@ -145,14 +149,5 @@ val AusdruckJs(const WebRechner& r, const val& werte, bool nettoBrutto,
   return o;
 }
 
-}  // namespace
+}  // namespace seite
 }  // namespace kalvora
-
-EMSCRIPTEN_BINDINGS(kalvora_vergleich) {
-  using namespace kalvora;
-  emscripten::function("dvFelder", &DvFelder);
-  emscripten::function("dvFeld", &DvFeld);
-  emscripten::function("dvBruttoNr", &DvBruttoNr);
-  emscripten::function("vergleich", &VergleichJs);
-  emscripten::function("ausdruck", &AusdruckJs);
-}

@@ -1,7 +1,5 @@
 #include "web/WebRechner.h"
 
-#include <limits>
-
 #include "common/Laufzeitfehler.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Eingabefeld.h"
@@ -96,13 +94,6 @@ WebAbrechnung WebRechner::Netto(const LohnWerte& werte) const {
   // and insurable wage keep the gross wage found.
   a.fall.Bruttolohn = zielNetto;
   return a;
-}
-
-WebCsv WebRechner::Csv(const std::string& befehl, const std::string& eingabe) const {
-  WebCsvLauf lauf(befehl, eingabe, stamm_);
-  while (lauf.Weiter(std::numeric_limits<long>::max())) {
-  }
-  return lauf.Ergebnis();
 }
 
 }  // namespace kalvora

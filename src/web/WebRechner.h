@@ -1,6 +1,7 @@
 // The engine for the web page: one object per page holds the master data and
 // answers the page's questions (field checks, a pay period, a net-to-gross
-// search, income tax, master data files, CSV files) with plain values.
+// search, master data files) with plain values; CSV files run through
+// WebCsvLauf.
 #pragma once
 
 #include <array>
@@ -10,7 +11,6 @@
 #include "engine/LohnEingaben.h"
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
-#include "web/WebCsv.h"
 
 namespace kalvora {
 
@@ -56,10 +56,6 @@ class WebRechner {
   WebAbrechnung Lohn(const LohnWerte& werte) const;
   // The wage field werte[EingabeBruttolohn] holds the wanted net wage.
   WebAbrechnung Netto(const LohnWerte& werte) const;
-
-  // kalvora-rechner with the page's master data: lohn, netto or est on the
-  // bytes of a CSV file, in one call (a large file: WebCsvLauf).
-  WebCsv Csv(const std::string& befehl, const std::string& eingabe) const;
 
  private:
   Stammdaten stamm_;

@@ -1,0 +1,49 @@
+// The module's interface to the page's scripts, in one list: each name the
+// scripts call and the function of web/Seitenaufrufe.h behind it.
+#include <emscripten/bind.h>
+
+#include "web/Seitenaufrufe.h"
+
+EMSCRIPTEN_BINDINGS(kalvora) {
+  using namespace kalvora::seite;
+  using emscripten::function;
+  // The net wage form, its result and the master data file.
+  function("formularLesen", &FormularLesenJs);
+  function("seitenBetrag", &SeitenBetragJs);
+  function("gelieferteStammDatei", &GelieferteStammDateiJs);
+  emscripten::class_<kalvora::WebRechner>("Rechner")
+      .constructor<>()
+      .function("seitenfelder", &SeitenfelderJs)
+      .function("stammDatei", &StammDateiJs)
+      .function("lohn", &LohnJs)
+      .function("netto", &NettoJs);
+  // The master data area.
+  function("stammFelder", &StammFelderJs);
+  function("stammWerte", &StammWerteJs);
+  function("stammUebernehmen", &StammUebernehmenJs);
+  function("stammLesen", &StammLesenJs);
+  function("stammHoechstens", &StammHoechstens);
+  // The direct insurance comparison and the print-out.
+  function("dvFelder", &DvFelder);
+  function("dvFeld", &DvFeld);
+  function("dvBruttoNr", &DvBruttoNr);
+  function("vergleich", &VergleichJs);
+  function("ausdruck", &AusdruckJs);
+  // The chart of the case.
+  function("kurve", &KurveJs);
+  // Income tax and the tables.
+  function("einkommensteuer", &Einkommensteuer);
+  function("estUeberschriften", &Ueberschriften);
+  function("tabelle", &TabelleJs);
+  function("tabellenMenue", &TabellenMenue);
+  // A CSV file computed in slices.
+  function("csvArten", &CsvArten);
+  emscripten::class_<kalvora::WebCsvLauf>("CsvLauf")
+      .constructor(&CsvLaufNeu, emscripten::allow_raw_pointers())
+      .function("fuettern", &Fuettern)
+      .function("schliessen", &kalvora::WebCsvLauf::Schliessen)
+      .function("schritt", &SchrittJs)
+      .function("ausgabeNehmen", &AusgabeNehmenJs)
+      .function("anteil", &kalvora::WebCsvLauf::Anteil)
+      .function("ergebnis", &ErgebnisJs);
+}
