@@ -11,7 +11,7 @@
 namespace kalvora {
 namespace {
 
-TEST(ZahlText, SchreibtKuerzesteFormOhneNullVorDemPunkt) {
+TEST(ZahlText, WritesTheShortestFormWithoutAZeroBeforeThePoint) {
   const struct {
     double wert;
     const char* text;

@@ -158,7 +158,7 @@ TEST(CsvLeser, AnOpenQuoteCountsTheSwallowedLines) {
   }
 }
 
-TEST(CsvLeser, VerbrauchtZaehltDieGelesenenBytes) {
+TEST(CsvLeser, VerbrauchtCountsTheBytesRead) {
   std::istringstream ein("a,b\n1,2\n33,4\n");
   CsvLeser leser(ein, 3);
   CsvSatz satz;
@@ -167,7 +167,7 @@ TEST(CsvLeser, VerbrauchtZaehltDieGelesenenBytes) {
   EXPECT_EQ(verbraucht, (std::vector<std::uintmax_t>{4, 8, 13}));
 }
 
-TEST(CsvSchreiber, SetztAnfuehrungszeichenNurWoNoetig) {
+TEST(CsvSchreiber, QuotesOnlyWhereNeeded) {
   std::ostringstream aus;
   {
     CsvSchreiber schreiber(aus);

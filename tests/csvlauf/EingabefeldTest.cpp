@@ -52,7 +52,7 @@ TEST(FeldPruefen, ChecksLikeTheForm) {
 
 // A batch file has nobody looking at its cells: a cell is a number only when
 // the whole cell is one, where the field editor would read the leading number.
-TEST(FeldPruefen, NurEineGanzeZahlIstEineZahl) {
+TEST(FeldPruefen, OnlyAWholeNumberIsANumber) {
   const FeldArt code{2, 1, FeldRegel::Ganz, 0, 6};
   const FeldArt betrag{11, 7};
   const struct {

@@ -197,7 +197,7 @@ TEST(Kurve, HeaderAndSeparator) {
   EXPECT_EQ(CsvZeilen(mit.aus)[1].back(), "");  // no step before the first row
 }
 
-TEST(Kurve, HilfeUndBedienungsanleitungBeschreibenKurve) {
+TEST(Kurve, HelpAndInstructionsDescribeKurve) {
   const KurveLauf hilfe = RechnerLauf({"--help"});
   for (const char* teil : {"kalvora-rechner", "kurve", "--von", "--bis", "--schritt", "--klasse",
                            "--csv", "-o ", "Grenzbelastung", "1000000"})

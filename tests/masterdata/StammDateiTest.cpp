@@ -77,7 +77,7 @@ TEST_F(StammDatei, AMissingFileGivesError53) {
   }
 }
 
-TEST_F(StammDatei, OrdnerStattDateiIstBeschaedigt) {
+TEST_F(StammDatei, AFolderInsteadOfAFileIsDamaged) {
   fs::create_directory(datei_);
   try {
     StammdatenLesen(datei_);
@@ -92,7 +92,7 @@ TEST_F(StammDatei, OrdnerStattDateiIstBeschaedigt) {
 // it: each read runs in a child under a memory limit and an alarm, so that
 // reading without a bound fails instead of eating the machine. The bound
 // itself: a good record padded to 64 KiB reads, one byte more does not.
-TEST_F(StammDatei, EndloseOderUngewoehnlicheDateiIstBeschaedigt) {
+TEST_F(StammDatei, AnEndlessOrUnusualFileIsDamaged) {
   const std::string satz = StammdatenText(Satz("AOK"));
   const fs::path voll = ordner_ / "voll.dat", zuviel = ordner_ / "zuviel.dat";
   std::ofstream(voll, std::ios::binary) << satz << std::string(64 * 1024 - satz.size(), ' ');
@@ -181,7 +181,7 @@ TEST_F(StammDatei, AFailedSaveLeavesTheOldFile) {
   EXPECT_EQ(Dateien(), std::vector<std::string>{"Stamm.dat"});
 }
 
-TEST_F(StammDatei, NeueDateiBehaeltDieRechteDerAlten) {
+TEST_F(StammDatei, TheNewFileKeepsThePermissionsOfTheOld) {
   StammdatenSchreiben(datei_, Satz("AOK"));
   fs::permissions(datei_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   StammdatenSchreiben(datei_, Satz("DAK"));
@@ -235,7 +235,7 @@ TEST_F(StammDatei, AnotherSavedStateIsNoticed) {
 }
 
 // The shipped file is exactly what the writer makes of it.
-TEST_F(StammDatei, AusgelieferteDateiIstByteGenau) {
+TEST_F(StammDatei, TheShippedFileIsExactToTheByte) {
   const std::string ausgeliefert = Inhalt(fs::path(KALVORA_DIST) / "Stamm.dat");
   const Stammdaten s = StammdatenLesen(fs::path(KALVORA_DIST) / "Stamm.dat");
   EXPECT_EQ(StammdatenText(s), ausgeliefert);

@@ -32,7 +32,7 @@ const char* const kBeispielText =
     "\"AOK\",13.4,\"BKK\xFFPost\",12.123456,\"\",.5,\"TK\",12.5,\"\",0,1\r\n"
     "9,7,.15,560,100000,1,2\r\n";
 
-TEST(StammText, SchreibtZweiZeilenByteGenau) {
+TEST(StammText, WritesTwoLinesExactToTheByte) {
   EXPECT_EQ(StammdatenText(Beispiel()), kBeispielText);
 }
 
@@ -45,7 +45,7 @@ TEST(StammText, ReadBackGivesTheSameRecord) {
   EXPECT_EQ(StammdatenAusText(StammdatenText(krumm)), krumm);
 }
 
-TEST(StammText, LiestVonHandBearbeiteteDateien) {
+TEST(StammText, ReadsFilesEditedByHand) {
   const char* const faelle[] = {
       // one item per line, LF only
       "\"AOK\"\n13.4\n\"BKK\xFFPost\"\n12.123456\n\"\"\n0.5\n\"TK\"\n12.5\n\"\"\n0\n1\n"
@@ -70,7 +70,7 @@ TEST(StammText, UnusualTypesStayUnchanged) {
   EXPECT_EQ(s.Monitortyp, 7);
 }
 
-TEST(StammText, BeschaedigteDateiGibtFehler62) {
+TEST(StammText, ADamagedFileGivesError62) {
   const char* const faelle[] = {
       "",
       "\"AOK\",13.4,\"BKK\",12,\"\",0,\"TK\",13,\"\",0,1\r\n9,7,.15,560,8.55,1\r\n",    // 17 items
@@ -111,7 +111,7 @@ std::string MitItem(const std::string& name, const std::string& item) {
 
 // A value no field can mean is damage, not data: it would give negative
 // contributions, infinite results or a levy of hundreds of digits.
-TEST(StammText, SatzAusserhalbVon0Bis100UndNegativerBetragSindBeschaedigt) {
+TEST(StammText, ARateOutside0To100AndANegativeAmountAreDamaged) {
   struct Fall {
     const char* feld;
     double Stammdaten::*zahl;  // nullptr for the rate of fund `kasse`

@@ -124,7 +124,7 @@ TEST(RechnerMeldungen, APassedThroughFieldWithCrAndNul) {
 // --formeln-entschaerfen: formula cells among the input cells, the header's
 // names among them, come back with a ' in front; a number with a sign stays.
 // Without the option the bytes come back as they came.
-TEST(RechnerMeldungen, FormelnEntschaerfen) {
+TEST(RechnerMeldungen, FormulaCellsAreNeutralised) {
   const std::string eingabe = "=Kopf,Notiz,Steuerklasse,Bruttolohn\n=1+2,-12.50,1,4000\n";
   const Lauf ohne = RechnerLauf({"--stamm", kDistStamm, "lohn"}, eingabe);
   const Lauf mit = RechnerLauf({"--stamm", kDistStamm, "--formeln-entschaerfen", "lohn"}, eingabe);

@@ -102,7 +102,7 @@ TEST(RechnerOhneKopf, PartsOneAfterAnotherGiveTheWholeOutput) {
 
 // The pass in steps over bytes in memory (as the web page runs it), one row
 // per step: the bytes, messages and status of the program on the same file.
-TEST(RechnerInSchritten, GibtDieBytesDesProgramms) {
+TEST(RechnerInSchritten, GivesTheBytesOfTheProgram) {
   const struct {
     std::string befehl, eingabe;
   } faelle[] = {

@@ -61,12 +61,12 @@ TEST(RechnerLohn, TakingOverLikeEnterInTheForm) {
             LohnErgebnis("Steuerklasse,Bruttolohn,Freibetrag", "1,4000,0"));
 }
 
-TEST(RechnerLohn, AuszahlungIstNettolohnPlusAbzug) {
+TEST(RechnerLohn, ThePayoutIsTheNetWagePlusTheDeduction) {
   const auto e = LohnErgebnis("Steuerklasse,Bruttolohn,AbzugZuzahlung", "3,5000,-200");
   EXPECT_EQ(std::stod(e[7]) - 200, std::stod(e[8]));
 }
 
-TEST(RechnerLohn, FehlerhafteZeilenBehaltenIhrenPlatz) {
+TEST(RechnerLohn, FaultyRowsKeepTheirPlace) {
   const Lauf lauf = RechnerLauf({"lohn", "--stamm", kDistStamm},
                                 "Steuerklasse,Kinderfreibetraege,Bruttolohn\n"
                                 "1,0,4000\n"
@@ -135,7 +135,7 @@ TEST(RechnerLohn, AGermanSpreadsheetComesBackInItsForm) {
 
 // Columns that are no input pass through in their place; a name a slip
 // away from an input's is an error naming the input meant.
-TEST(RechnerLohn, AndereSpaltenWerdenDurchgereicht) {
+TEST(RechnerLohn, OtherColumnsArePassedThrough) {
   const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                 "Personalnummer,Steuerklasse,Name,Bruttolohn\n"
                                 "0815,1,\"Maier, Lena\",4000\n");
@@ -290,7 +290,7 @@ TEST(RechnerLohn, NegativeDaysOrWeeksAreAnError) {
   EXPECT_EQ(zeilen[4].back(), "");
 }
 
-TEST(RechnerHilfe, ErklaertMitBeispiel) {
+TEST(RechnerHilfe, ExplainsWithAnExample) {
   const Lauf lauf = RechnerLauf({"--help"}, "");
   EXPECT_EQ(lauf.status, 0);
   EXPECT_NE(lauf.aus.find("Beispiel"), std::string::npos);

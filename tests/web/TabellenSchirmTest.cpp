@@ -7,7 +7,7 @@ namespace {
 
 // Rows of `kalvora-rechner tabelle 1 3000 3000` and `tabelle 9 30000 30000`:
 // each amount grouped, with a decimal comma, ending where it ended.
-TEST(TabellenSchirm, BetraegeDeutschAnIhrerStelle) {
+TEST(TabellenSchirm, AmountsInGermanInTheirPlace) {
   const struct {
     const char* gedruckt;
     const char* schirm;

@@ -47,7 +47,7 @@ std::string Stapel(const std::string& datei, const char* befehl, const Stammdate
 
 // 1994 basic table, 30 000 DM: the step 29 970 (54 DM steps), y = 2.187,
 // (151.94 y + 1900) y + 472 = 5354.02, so 5354 DM, 17.85 % of 30 000.
-TEST(WebCsv, EinkommensteuerInScheibenWieAmStueck) {
+TEST(WebCsv, IncomeTaxInSlicesAsInOnePiece) {
   const std::string datei = "ZvE,Tabelle\n30000,1\n";
   const Stammdaten stamm;
   for (std::size_t scheibe : {std::size_t{1}, std::size_t{5}, datei.size()}) {
@@ -63,7 +63,7 @@ TEST(WebCsv, EinkommensteuerInScheibenWieAmStueck) {
 
 // Many rows over slices that end inside records and quoted line ends: the
 // bytes of the batch pass on the whole file, and the rows counted.
-TEST(WebCsv, VieleZeilenUeberScheibengrenzen) {
+TEST(WebCsv, ManyRowsAcrossSliceBoundaries) {
   std::string datei = "Name;Steuerklasse;Bruttolohn\r\n";
   for (int i = 0; i < 40000; ++i)
     datei += "\"M\xfcller\r\n" + std::to_string(i) + "\";" + std::to_string(i % 7) + ";" +
@@ -90,7 +90,7 @@ TEST(WebCsv, VieleZeilenUeberScheibengrenzen) {
 
 // Until the read-ahead is there (or the file's end), nothing is computed;
 // the share follows the bytes taken.
-TEST(WebCsv, HungrigBisDerVorratReicht) {
+TEST(WebCsv, AsksForMoreUntilTheInputIsClosed) {
   const Stammdaten stamm;
   WebCsvLauf lauf("est", stamm, false, 1000);
   EXPECT_EQ(lauf.Schritt(10), WebCsvLauf::Stand::Hungrig);
@@ -105,7 +105,7 @@ TEST(WebCsv, HungrigBisDerVorratReicht) {
 
 // A record longer than the read-ahead, cut at a slice's end, ends the run
 // with a message saying so, not with a short file.
-TEST(WebCsv, UeberlangerSatzAmScheibenendeBrichtAb) {
+TEST(WebCsv, AnOverlongRecordAtASliceEndStopsTheRun) {
   const Stammdaten stamm;
   const std::string datei = "ZvE,Tabelle\n\"" + std::string(3 << 20, 'x') + "\",1\n1,1\n";
   WebCsvLauf lauf("est", stamm, false, datei.size());
@@ -117,7 +117,7 @@ TEST(WebCsv, UeberlangerSatzAmScheibenendeBrichtAb) {
 
 // The messages without the program's name, kept up to a bound, the rest
 // counted; formula cells neutralised on request.
-TEST(WebCsv, MeldungenBegrenztUndFormelnEntschaerft) {
+TEST(WebCsv, MessagesLimitedAndFormulasNeutralised) {
   const Stammdaten stamm;
   std::string datei = "ZvE,Tabelle\n";
   for (int i = 0; i < 3000; ++i) datei += "x,1\n";
@@ -137,7 +137,7 @@ TEST(WebCsv, MeldungenBegrenztUndFormelnEntschaerft) {
             "'=HYPERLINK(1),30000,1,5354.00,29970.00,17.85,\n");
 }
 
-TEST(WebCsv, UnbekannterBefehl) {
+TEST(WebCsv, AnUnknownCommand) {
   WebCsvLauf lauf("kurve", Stammdaten{}, false, 0);
   EXPECT_EQ(lauf.Schritt(1), WebCsvLauf::Stand::Fertig);
   EXPECT_EQ(lauf.Ergebnis().status, 2);
