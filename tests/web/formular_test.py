@@ -1,6 +1,7 @@
 """The net wage form as people use a web page, in a real headless chromium:
 the same tasks by mouse, by finger (touch pointer actions) and by keyboard
-give kalvora-rechner's figures; clicks in random order never leave a figure
+(a pay period, every choice changed, net to gross, the direct insurance
+comparison, income tax for five incomes) give kalvora-rechner's figures; clicks in random order never leave a figure
 that does not belong to the inputs shown; a copied address in a new browser.
 """
 import os
@@ -15,6 +16,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from est_test import deutsch
 from seite_test import BETRAEGE, LOHN_NAMEN
 
 
@@ -193,6 +195,27 @@ class Formular(Browser):
                     ".forEach(td => t[td.dataset.feld] = td.textContent); return t;")
                 self.gleich_rechner(mit, soll, wozu=art)
                 self.assertEqual(mit["Bruttolohn"], "2.750,00")
+                # Income tax for five incomes typed the German way, basic table.
+                bedienung.knopf("nav-est")
+                liste = bedienung.element("est-einkommen")
+                if art == "tasten":
+                    bedienung.hin(liste)
+                else:
+                    bedienung.antippen(liste)
+                getippt = ["30.000", "45000", "60.000,50", "120041", "1.000.000"]
+                ActionChains(self.b).send_keys("\n".join(getippt)).perform()
+                bedienung.knopf("est-rechnen")
+                zeilen = self.b.execute_script(
+                    "return [...document.querySelectorAll('#est-ergebnis tr')].slice(1)"
+                    ".map(tr => [...tr.children].map(td => td.textContent))")
+                eingabe = "ZvE,Tabelle\n" + "".join(
+                    f"{punktzahl(e)},1\n" for e in getippt)
+                soll = tabelle(rechner("est", eingabe.encode()))
+                self.assertEqual(len(zeilen), 5, art)
+                for ist, s in zip(zeilen, soll):
+                    self.assertEqual(ist[:3], [deutsch(f'{float(s["ZvE"]):.2f}'), deutsch(s["ESt"]),
+                                               deutsch(s["ZvEStufe"])], art)
+                self.assertEqual(zeilen[4][1], "507.143,00")  # worked in est_test.py
 
     # ---- never a figure that does not belong to the inputs shown -------------
     def test_random_clicks_show_only_figures_of_the_inputs(self):
