@@ -1,16 +1,22 @@
 """Accessibility of every area of the page in a real headless chromium:
-axe-core (vendored under tests/web/axe, from the npm registry) with the WCAG
+axe-core (from the npm registry, pinned and checked: axe_holen.py) with the WCAG
 2.1 A and AA rules finds no violation, on a wide screen and on a phone, in
 the light and the dark colours; every control is a target of 44 px; on the
 phone no area scrolls sideways.
 """
 import os
+import sys
 import unittest
 
+from axe_holen import axe_skript
 from browser import By, Browser, FALL_SETZEN
 
-AXE = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "axe", "axe.min.js"),
-           encoding="utf-8").read()
+# Kept beside the built page (KALVORA_WEB) unless KALVORA_AXE names a folder.
+AXE = axe_skript(os.environ.get("KALVORA_AXE") or
+                 os.path.join(os.path.dirname(os.environ.get("KALVORA_WEB", ".")), "axe"))
+if AXE is None:
+    print("axe-core nicht zu bekommen (npm oder die npm-Registry fehlt): übersprungen")
+    sys.exit(77)
 
 # Controls on a touch screen smaller than 44 px high: a check box or radio
 # button or a file choice counts by its label, the larger target.
