@@ -98,4 +98,8 @@ constexpr Cp437Umwandlung Cp437Umwandeln(std::string_view utf8, Aus&& aus) {
 std::string Cp437NachUtf8(std::string_view cp437);
 std::string Utf8NachCp437(std::string_view utf8);
 
+// What a message says of a character the code page lacks.
+inline constexpr std::string_view kZeichenFremd =
+    "ein Zeichen, das der Zeichensatz des Programms nicht kennt";
+
 }  // namespace kalvora

@@ -9,6 +9,8 @@
 #include <fast_float/fast_float.h>
 #include <fmt/compile.h>
 
+#include "common/ZahlText.h"
+
 namespace kalvora {
 namespace {
 
@@ -190,6 +192,13 @@ std::string DeutscheZahl(double wert, int stellen) {
   }
   if (punkt != std::string::npos) deutsch += ',' + text.substr(punkt + 1);
   return deutsch;
+}
+
+std::string DeutscheZahlWieGeschrieben(std::string_view zahl) {
+  const std::size_t punkt = zahl.find('.');
+  const int stellen =
+      punkt == std::string_view::npos ? 0 : static_cast<int>(zahl.size() - punkt - 1);
+  return DeutscheZahl(DezimalWert(zahl), stellen);
 }
 
 }  // namespace kalvora

@@ -45,4 +45,8 @@ void MindestensMusterbreiteAnhaengen(std::string& ziel, double wert, std::string
 // thousands, a comma before the places (12345.5 with 1 place: "12.345,5").
 std::string DeutscheZahl(double wert, int stellen);
 
+// A decimal text ("3001.65", "13.4", "560") as a German reader writes it,
+// with the places it has ("3.001,65", "13,4", "560").
+std::string DeutscheZahlWieGeschrieben(std::string_view zahl);
+
 }  // namespace kalvora

@@ -67,7 +67,7 @@ void Setzen(PyStamm& s, const std::string& name, const py::object& wert) {
     try {
       f.Name(neu) = Utf8NachCp437(wert.cast<std::string>());
     } catch (const std::invalid_argument&) {
-      throw py::value_error(name + ": ein Zeichen, das der Zeichensatz des Programms nicht kennt");
+      throw py::value_error(name + ": " + std::string(kZeichenFremd));
     }
   } else {
     const bool zahl = PyFloat_Check(wert.ptr()) || PyIndex_Check(wert.ptr());

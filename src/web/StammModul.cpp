@@ -62,14 +62,6 @@ std::span<const Wahl> Wahlen(const StammFeld& f) {
   return {};
 }
 
-// A value as the page shows it: "13,4", "0,15", "560".
-std::string WertText(double wert) {
-  const std::string kurz = ZahlText(wert);
-  const std::size_t punkt = kurz.find('.');
-  return DeutscheZahl(wert,
-                      punkt == std::string::npos ? 0 : static_cast<int>(kurz.size() - punkt - 1));
-}
-
 }  // namespace
 
 namespace seite {
@@ -103,7 +95,8 @@ val StammFelderJs() {
 val StammWerteJs(const WebRechner& r) {
   val o = val::object();
   for (const StammFeld& f : kStammFelder)
-    o.set(f.name, f.IstName() ? Cp437NachUtf8(f.Name(r.Stamm())) : WertText(f.Wert(r.Stamm())));
+    o.set(f.name, f.IstName() ? Cp437NachUtf8(f.Name(r.Stamm()))
+                              : DeutscheZahlWieGeschrieben(ZahlText(f.Wert(r.Stamm()))));
   return o;
 }
 
@@ -117,7 +110,7 @@ std::string StammUebernehmenJs(WebRechner& r, const val& texte) {
       try {
         f.Name(neu) = Utf8NachCp437(text);
       } catch (const std::invalid_argument&) {
-        return Worte(f).label + ": ein Zeichen, das der Zeichensatz des Programms nicht kennt";
+        return Worte(f).label + ": " + std::string(kZeichenFremd);
       }
       continue;
     }

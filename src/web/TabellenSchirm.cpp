@@ -3,21 +3,12 @@
 #include <cctype>
 
 #include "common/Muster.h"
-#include "common/ZahlText.h"
 
 namespace kalvora {
 namespace {
 
 bool Ziffer(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// "3001.65" -> "3.001,65", with the places it has.
-std::string Deutsch(std::string_view zahl) {
-  const std::size_t punkt = zahl.find('.');
-  const int stellen =
-      punkt == std::string_view::npos ? 0 : static_cast<int>(zahl.size() - punkt - 1);
-  return DeutscheZahl(DezimalWert(zahl), stellen);
 }
 
 std::string Zeile(std::string_view zeile) {
@@ -37,7 +28,7 @@ std::string Zeile(std::string_view zeile) {
     const std::string_view wort = zeile.substr(i, ende - i);
     const bool zahl = wort.back() != '.' && wort.find('.') == wort.rfind('.') &&
                       (ende == zeile.size() || zeile[ende] == ' ');
-    const std::string neu = zahl ? Deutsch(wort) : std::string(wort);
+    const std::string neu = zahl ? DeutscheZahlWieGeschrieben(wort) : std::string(wort);
     // Blanks give way, one kept between two columns (none at the line's start).
     for (std::size_t mehr = neu.size() - wort.size(); mehr > 0; --mehr) {
       const std::size_t blanks = aus.size() - std::min(aus.find_last_not_of(' ') + 1, aus.size());
