@@ -49,39 +49,6 @@ def tabelle(ausgabe: bytes):
     return list(csv.DictReader(io.StringIO(ausgabe.decode("utf-8"))))
 
 
-# In the page: one case through the form's own key handler, field by field,
-# as Enter (or Down where the case says so) would. Returns the panel.
-FALL_EINGEBEN = """
-const fall = arguments[0], namen = arguments[1];
-function taste(el, key) {
-  el.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true, cancelable: true}));
-}
-// From the first field, as a click on it would start.
-let el = document.getElementById('f-Steuertabelle');
-el.focus();
-for (let schritt = 0; schritt < 40; schritt++) {
-  if (el.id === 'ergebnis') break;
-  const name = el.id.slice(2);
-  const wert = fall[name];
-  if (wert !== null && wert !== undefined && wert !== '') {
-    el.value = wert;
-    el.dispatchEvent(new Event('input', {bubbles: true}));
-  }
-  const vorher = el;
-  taste(el, 'Enter');
-  el = document.activeElement;
-  if (el === vorher) return {fehler: name + ': ' + document.getElementById('meldung').textContent};
-}
-const tafel = {};
-document.querySelectorAll('#ergebnis-tafel td[data-feld]').forEach(td => tafel[td.dataset.feld] = td.textContent.trim());
-tafel.gefunden = document.getElementById('ergebnis').dataset.gefunden;
-tafel.ms = document.getElementById('ergebnis').dataset.ms;
-tafel.ausgang = document.getElementById('such-ausgang').textContent;
-taste(document.getElementById('ergebnis'), 'Enter');
-return tafel;
-"""
-
-
 class Browser(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
