@@ -10,7 +10,7 @@ import os
 import tempfile
 import unittest
 
-from browser import By, WebDriverWait, Browser, STAMM, WEB
+from browser import By, WebDriverWait, Browser, ERGEBNIS_LESEN, FALL_SETZEN, STAMM, WEB
 
 
 GELIEFERT = (b'"AOK",13.9,"BEK",13.4,"DAK",13.6,"TK",12.8,"IKK",13.2,0\r\n'
@@ -171,6 +171,26 @@ class Stamm(Browser):
         b.switch_to.alert.accept()
         self.assertEqual(self.meldung(), "Stammdaten übernommen.")
         self.assertIn(",11,", self.gespeichert())
+
+    def test_a_save_in_another_tab_recomputes_the_result_shown(self):
+        """Tab A shows 3000 DM with fund 1 at 13,9 %: health insurance
+        3000 x 13,9 % / 2 = 208,50. Tab B sets fund 1 to 15 % and saves: A's
+        result follows at once, 3000 x 15 % / 2 = 225,00, and its fund choice
+        names the new rate."""
+        b = self.b
+        a_fenster = b.current_window_handle
+        self.bereich("nav-netto")
+        self.assertEqual(b.execute_script(FALL_SETZEN, {"Bruttolohn": "3000"})["KVBeitrag"], "208,50")
+        b.switch_to.new_window("tab")
+        b.get("file://" + os.path.join(WEB, "index.html"))
+        WebDriverWait(b, 30).until(lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
+        self.bereich("nav-stamm")
+        self.setzen("KassenSatz1", "15")
+        b.find_element(By.ID, "stamm-speichern").click()
+        b.switch_to.window(a_fenster)
+        WebDriverWait(b, 10).until(lambda b: b.execute_script(ERGEBNIS_LESEN).get("KVBeitrag") == "225,00")
+        kasse = b.find_element(By.CSS_SELECTOR, "#f-Krankenkasse option[value='1']").text
+        self.assertIn("15,00 %", kasse)
 
     def test_loading_over_64_kb_and_an_unreadable_file(self):
         b = self.b

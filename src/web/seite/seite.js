@@ -349,6 +349,13 @@ Module['onRuntimeInitialized'] = function () {
       zurueck: function () { $('f-Bruttolohn').focus(); },
     });
   });
+  // Master data taken here or in another tab: the funds' choices and the
+  // result follow at once, so no figure of the old master data stays shown.
+  document.addEventListener('kalvora-stamm', function () {
+    if ($('bereich-lohn').hidden) return;
+    kassenAuffrischen();
+    lesen();
+  });
   window.addEventListener('hashchange', function () { bereich('lohn', adresseLesen()); });
   var startModus = adresseLesen();
   $('laden').hidden = true;
