@@ -5,6 +5,7 @@ stay under build/pip."""
 
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -30,9 +31,16 @@ class CMakeModul(build_ext):
         shutil.copy2(QUELLE / "dist" / "Stamm.dat", ziel.parent / "Stamm.dat")
 
 
+# One version for the programs, this package, the Debian package and the
+# manual pages: the project's in CMakeLists.txt.
+VERSION = re.search(r"^project\(kalvora VERSION ([0-9.]+)",
+                    (QUELLE / "CMakeLists.txt").read_text(), re.M).group(1)
+
 BAU.mkdir(parents=True, exist_ok=True)
 setup(
+    version=VERSION,
     packages=["kalvora"],
+    package_data={"kalvora": ["py.typed", "*.pyi"]},
     package_dir={"kalvora": "src/python/kalvora"},
     ext_modules=[Extension("kalvora._kalvora", sources=[])],
     cmdclass={"build_ext": CMakeModul},

@@ -11,6 +11,11 @@ function(kalvora_handbuchseite program)
   if(NOT EXISTS ${quelle})
     message(FATAL_ERROR "${program} has no manual page: ${quelle} is missing")
   endif()
+  # The page names the version of the programs (CMakeLists.txt's project()).
+  file(STRINGS ${quelle} kalvora_th REGEX "^\\.TH " LIMIT_COUNT 1)
+  if(NOT kalvora_th MATCHES "\"KALVORA ${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "${quelle}: '${kalvora_th}' does not name \"KALVORA ${PROJECT_VERSION}\"")
+  endif()
   set(seite ${CMAKE_BINARY_DIR}/man/${program}.1.gz)
   add_custom_command(
     OUTPUT ${seite}

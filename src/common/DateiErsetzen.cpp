@@ -18,8 +18,8 @@ namespace kalvora {
 namespace {
 
 [[noreturn]] void SystemFehler(const std::string& was, const std::string& pfad, int err) {
-  throw Laufzeitfehler(FehlercodeAusErrno(err),
-                       Lesbar(pfad) + ": " + was + ": " + SystemGrund(err));
+  throw Laufzeitfehler(FehlercodeAusErrno(err), Lesbar(pfad) + ": " + was + ": " + SystemGrund(err),
+                       err);
 }
 
 // The name of a save's temporary file: the target's name, the marker and
@@ -89,8 +89,11 @@ void RechteUebernehmen(int fd, const std::string& ziel, const struct stat& alt) 
 // would put a file in place of the system's node, and over a folder it fails.
 void NurGewoehnlicheDatei(const std::string& pfad, const struct stat& info, int code) {
   if (S_ISREG(info.st_mode)) return;
-  throw Laufzeitfehler(code, Lesbar(pfad) + (S_ISDIR(info.st_mode) ? ": ein Ordner, keine Datei"
-                                                                   : ": keine gewöhnliche Datei"));
+  // A folder is what opening it to read or write would say: EISDIR.
+  const bool ordner = S_ISDIR(info.st_mode);
+  throw Laufzeitfehler(
+      code, Lesbar(pfad) + (ordner ? ": ein Ordner, keine Datei" : ": keine gewöhnliche Datei"),
+      ordner ? EISDIR : 0);
 }
 
 int TempOeffnen(const std::string& ziel, const std::string& temp) {

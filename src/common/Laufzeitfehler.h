@@ -25,13 +25,19 @@ enum Fehlercode : int {
 
 // A failed step: the code says what went wrong, the text is for logs and
 // the batch tool (the screens show the handler's fixed messages instead).
+// A failure of a system call also keeps the system's error number.
 class Laufzeitfehler : public std::runtime_error {
  public:
-  Laufzeitfehler(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+  Laufzeitfehler(int code, const std::string& text, int systemFehler = 0)
+      : std::runtime_error(text), code_(code), systemFehler_(systemFehler) {}
   int Code() const noexcept { return code_; }
+  // errno of the failed system call; 0 where no system call failed (a
+  // damaged file, a folder where a file belongs).
+  int SystemFehler() const noexcept { return systemFehler_; }
 
  private:
   int code_;
+  int systemFehler_;
 };
 
 // What the program says of a file it cannot use (code 62, a damaged

@@ -30,8 +30,11 @@ struct NettoErgebnis {
   SuchAusgang suche;
 };
 
+// The output column of netto with the net wage the gross wage found reaches.
+inline constexpr const char* kNettolohnErreicht = "NettolohnErreicht";
+
 // netto: the gross wage that yields the wanted net wage given as Nettolohn,
-// with the deductions, net wage and payout of that gross wage.
+// with the deductions, net wage reached and payout of that gross wage.
 class NettoAuftrag : public SpaltenAuftrag<NettoErgebnis> {
  public:
   explicit NettoAuftrag(const Stammdaten& stamm);

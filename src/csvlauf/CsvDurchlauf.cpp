@@ -104,7 +104,7 @@ void CsvLauf::Zeile() {
       schreiber.Zahl(ergebnis_[k], ausgaben[k].nachkommastellen);
     schreiber.RohFeld();
   } else {
-    fehler = MitZeile(satz.Zeile(), fehler);
+    fehler = MitZeile(satz.Zeile() + optionen_.zeilenVersatz, fehler);
     for (size_t k = 0; k < ausgaben.size(); ++k) schreiber.RohFeld();
     schreiber.Feld(fehler);
     if (optionen_.fortschritt)

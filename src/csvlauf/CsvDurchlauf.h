@@ -136,6 +136,10 @@ struct CsvOptionen {
   // Whether the output starts with its header line. Without it the results
   // of the parts of one file can be joined behind a single header.
   bool kopfzeile = true;
+  // Lines of the whole file that stand between the header and the first
+  // row read (a part of a file behind its header line): the messages name
+  // the rows by their line in the whole file.
+  long zeilenVersatz = 0;
   // Input cells a spreadsheet would take as a formula get a ' in front
   // (FormelEntschaerft); otherwise they come back byte for byte.
   bool formelnEntschaerfen = false;

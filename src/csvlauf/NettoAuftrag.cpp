@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/FallAusgaben.h"
@@ -13,12 +14,20 @@ using N = const NettoErgebnis&;
 const Lohnfall& Fall(N e) {
   return e.fall;
 }
-constexpr auto kAusgaben = Verketten(
-    std::array<Ausgabe<NettoErgebnis>, 1>{
-        {{"BruttoGefunden", 2, [](N e) { return e.suche.BruttoGefunden; }}}},
-    FallAusgaben<NettoErgebnis, Fall>(),
-    std::array<Ausgabe<NettoErgebnis>, 1>{
-        {{"Versuche", 0, [](N e) { return static_cast<double>(e.suche.Versuche); }}}});
+// The net wage reached has a name of its own: the wanted one stands in the
+// input column Nettolohn, and a reader of the output keyed by name must find
+// each under one name.
+constexpr auto kAusgaben = [] {
+  auto a = Verketten(
+      std::array<Ausgabe<NettoErgebnis>, 1>{
+          {{"BruttoGefunden", 2, [](N e) { return e.suche.BruttoGefunden; }}}},
+      FallAusgaben<NettoErgebnis, Fall>(),
+      std::array<Ausgabe<NettoErgebnis>, 1>{
+          {{"Versuche", 0, [](N e) { return static_cast<double>(e.suche.Versuche); }}}});
+  for (Ausgabe<NettoErgebnis>& s : a)
+    if (std::string_view(s.name) == "Nettolohn") s.name = kNettolohnErreicht;
+  return a;
+}();
 static_assert(AusgabenStimmig(kAusgaben));
 
 }  // namespace

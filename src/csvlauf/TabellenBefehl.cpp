@@ -9,22 +9,37 @@
 
 namespace kalvora {
 
-int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, const CsvZiel& aus,
-                    const CsvZiel& meldungen, Fortschrittsanzeige* fortschritt) {
-  auto unbrauchbar = [&](const std::string& text) {
-    meldungen("kalvora-rechner: tabelle: " + text + "\n");
-    return 2;
-  };
-  if (operanden.size() != 3) return unbrauchbar("erwartet NR VON BIS");
+bool TabelleWaehlen(const std::vector<std::string>& operanden, Tabellenauswahl& auswahl,
+                    std::string& fehler) {
+  if (operanden.size() != 3) {
+    fehler = "erwartet NR VON BIS";
+    return false;
+  }
   const char* const namen[] = {"NR", "VON", "BIS"};
   double werte[3];
   for (int i = 0; i < 3; ++i) {
     const Feldpruefung e = FeldPruefen(operanden[i], i == 0 ? kTabellenNr : kTabellenGrenze);
-    if (!e.fehler.empty()) return unbrauchbar(std::string(namen[i]) + ": " + e.fehler);
+    if (!e.fehler.empty()) {
+      fehler = std::string(namen[i]) + ": " + e.fehler;
+      return false;
+    }
     werte[i] = e.wert;
   }
+  auswahl = {static_cast<int>(werte[0]), werte[1], werte[2]};
+  return true;
+}
 
-  TabellenZeilen tabelle(static_cast<int>(werte[0]), werte[1], werte[2]);
+int TabelleAusgeben(const std::vector<std::string>& operanden, bool cp437, const CsvZiel& aus,
+                    const CsvZiel& meldungen, Fortschrittsanzeige* fortschritt) {
+  Tabellenauswahl a;
+  std::string fehler;
+  if (!TabelleWaehlen(operanden, a, fehler)) {
+    meldungen("kalvora-rechner: tabelle: " + fehler + "\n");
+    return 2;
+  }
+  const double werte[3] = {static_cast<double>(a.nr), a.von, a.bis};
+
+  TabellenZeilen tabelle(a.nr, a.von, a.bis);
   std::string zeile;
   std::string puffer;
   const double spanne = werte[2] - werte[1];

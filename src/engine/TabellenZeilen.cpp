@@ -127,6 +127,12 @@ double TabellenZeilen::LohnsteuerZeileAnhaengen() {
     for (int k = 0; k < 6; ++k) mitKindern[klasse][k] = steuer(klasse + 1, 0.5 * (k + 1));
   }
 
+  stufe_[0] = wert_;
+  for (int z = 0; z < 4; ++z) {
+    stufe_[static_cast<std::size_t>(1 + z)] = ohneKinder[z];
+    for (int k = 0; k < 6; ++k) stufe_[static_cast<std::size_t>(5 + 6 * z + k)] = mitKindern[z][k];
+  }
+
   static constexpr const char* kLinks[4] = {" I,IV ", "III ", "  V ", " VI "};
   static constexpr const char* kMitte[4] = {"    I ", "   II ", "  III ", "   IV "};
   for (int z = 0; z < 4; ++z) {
@@ -158,6 +164,9 @@ double TabellenZeilen::EinkommensteuerZeileAnhaengen() {
   MitMusterAnhaengen(zeile, untergrenze + schritt_ - 1, "#############");
   zeile.append(5, ' ');
   MitMusterAnhaengen(zeile, t.ESt, "############");
+  stufe_[0] = untergrenze;
+  stufe_[1] = untergrenze + schritt_ - 1;
+  stufe_[2] = t.ESt;
   return untergrenze + schritt_;  // the first income of the next step
 }
 
@@ -190,6 +199,15 @@ bool TabellenZeilen::Naechste(std::string& zeile) {
     BlockErzeugen();
   }
   zeile.swap(block_[blockPos_++]);
+  return true;
+}
+
+bool TabellenZeilen::NaechsteStufe(std::array<double, kLohnsteuerStufenWerte>& werte) {
+  // Each block holds the lines of one row (and the page's head before it).
+  if (fertig_) return false;
+  BlockErzeugen();
+  blockPos_ = blockLaenge_;
+  werte = stufe_;
   return true;
 }
 

@@ -15,6 +15,8 @@ namespace kalvora {
 // 9 income tax basic table, 10 income tax splitting table.
 inline constexpr int kTabellenAnzahl = 10;
 inline constexpr int kLohnsteuertabellen = 8;  // the rest are income tax tables
+inline constexpr std::size_t kLohnsteuerStufenWerte = 29;
+inline constexpr std::size_t kEinkommensteuerStufenWerte = 3;
 
 constexpr bool IstLohnsteuertabelle(int tabelle) {
   return tabelle <= kLohnsteuertabellen;
@@ -39,6 +41,14 @@ class TabellenZeilen {
   // The wage or income of the row being made: how far the table has come.
   double Stand() const { return wert_; }
 
+  // The figures of the next row instead of its lines (the lines of that row
+  // are not handed out): for a wage tax table the wage "bis DM", the tax of
+  // classes I/IV, III, V and VI without child allowances, then classes I to
+  // IV with 0.5 to 3 (kLohnsteuerStufenWerte figures); for an income tax
+  // table the income from, the income to and the tax (3 figures). False
+  // once the table is complete.
+  bool NaechsteStufe(std::array<double, kLohnsteuerStufenWerte>& werte);
+
  private:
   std::string& NeueZeile();
   void KopfAnhaengen();
@@ -48,6 +58,7 @@ class TabellenZeilen {
   void BlockErzeugen();
 
   int tabelle_;
+  std::array<double, kLohnsteuerStufenWerte> stufe_{};  // the figures of the row last made
   double bis_;
   double schritt_;
   double wert_;  // wage of the row (tables 1-8) or income (9, 10)

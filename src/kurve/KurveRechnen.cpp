@@ -8,11 +8,15 @@
 
 namespace kalvora {
 
+double Grenzbelastung(double bruttoVor, double nettoVor, double brutto, double netto) {
+  return ZahlGerundetWert(100 * (1 - (netto - nettoVor) / (brutto - bruttoVor)), 2);
+}
+
 Kurvenrechner::Kurvenrechner(const Stammdaten& stamm) : lohn_(stamm) {
   spalten_.push_back({kLohnEingaben[EingabeSteuerklasse].name, 0});
   spalten_.push_back({kLohnEingaben[EingabeBruttolohn].name, 2});
   for (const AusgabeSpalte& s : lohn_.Ausgaben()) spalten_.push_back(s);
-  spalten_.push_back({"Grenzbelastung", 2});
+  spalten_.push_back({"Grenzbelastung", 2});  // as Grenzbelastung() rounds
 }
 
 std::size_t Kurvenrechner::Spalte(std::string_view name) const {
@@ -45,7 +49,7 @@ bool Kurvenrechner::Rechnen(const Kurvenauftrag& auftrag, std::vector<Kurve>& ku
     for (std::size_t i = 0; i < stufen; ++i) {
       // The gross wage from whole pfennigs: the double its text reads back as.
       const double brutto =
-          static_cast<double>(auftrag.von + static_cast<std::int64_t>(i) * auftrag.schritt) / 100;
+          BruttoAusPfennigen(auftrag.von + static_cast<std::int64_t>(i) * auftrag.schritt);
       werte[EingabeBruttolohn] = brutto;
       if (!lohn_.Rechnen(werte.data(), gegeben.data(), ergebnis.data(), fehler)) return false;
       kurve.spalten[Klasse()][i] = klassen[k];
@@ -61,8 +65,7 @@ bool Kurvenrechner::Rechnen(const Kurvenauftrag& auftrag, std::vector<Kurve>& ku
       if (i > 0) {
         const auto& n = kurve.spalten[netto];
         const auto& b = kurve.spalten[Brutto()];
-        grenz = ZahlGerundetWert(100 * (1 - (n[i] - n[i - 1]) / (b[i] - b[i - 1])),
-                                 spalten_[Grenzbelastung()].nachkommastellen);
+        grenz = kalvora::Grenzbelastung(b[i - 1], n[i - 1], b[i], n[i]);
       }
       kurve.spalten[Grenzbelastung()][i] = grenz;
     }

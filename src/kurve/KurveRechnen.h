@@ -2,6 +2,7 @@
 // step gives what lohn gives for that gross wage.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,17 @@ struct Kurve {
   double steuerklasse = 0;
   std::vector<std::vector<double>> spalten;
 };
+
+// The marginal burden of the step from the gross wage `bruttoVor` with the
+// net wage `nettoVor` to `brutto` with `netto` (net wages rounded as lohn
+// writes them): 100 * (1 - ΔNettolohn / ΔBruttolohn) in per cent, rounded to
+// the places of kurve's column Grenzbelastung.
+double Grenzbelastung(double bruttoVor, double nettoVor, double brutto, double netto);
+
+// The gross wage `pfennige` / 100: the double its text reads back as.
+inline double BruttoAusPfennigen(std::int64_t pfennige) {
+  return static_cast<double>(pfennige) / 100;
+}
 
 class Kurvenrechner {
  public:

@@ -13,7 +13,8 @@ Stammdaten AusDateiText(const std::string& pfad, const std::string& text) {
   try {
     return StammdatenAusText(text);
   } catch (const Laufzeitfehler& f) {
-    throw Laufzeitfehler(f.Code(), Lesbar(pfad) + ": " + f.what());  // which file is damaged
+    throw Laufzeitfehler(f.Code(), Lesbar(pfad) + ": " + f.what(),
+                         f.SystemFehler());  // which file is damaged
   }
 }
 

@@ -1,7 +1,14 @@
 // The CSV jobs lohn, netto and est over the columns of a data frame.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <pybind11/numpy.h>
@@ -28,9 +35,16 @@ std::unique_ptr<CsvAuftrag> Auftrag(const std::string& befehl, const Stammdaten&
 
 using Texte = std::vector<std::optional<std::string>>;
 
+// The label of row `i` in messages: its label in the frame's index.
+std::string Zeilenname(const py::sequence& zeilennamen, std::size_t i) {
+  return py::repr(zeilennamen[i]);
+}
+
 // The cells of a column of Python objects: a text as it stands, a number as
-// its cell text, None as an empty cell; anything else is refused.
-Texte TexteAus(const py::handle& spalte, const std::string& name, std::size_t zeilen) {
+// its cell text, None as an empty cell; anything else is refused, naming the
+// column and the row.
+Texte TexteAus(const py::handle& spalte, const std::string& name, std::size_t zeilen,
+               const py::sequence& zeilennamen) {
   Texte texte(zeilen);
   const py::sequence folge = py::reinterpret_borrow<py::sequence>(spalte);
   if (folge.size() != zeilen) throw py::value_error("Spalte " + name + ": andere Länge");
@@ -38,12 +52,19 @@ Texte TexteAus(const py::handle& spalte, const std::string& name, std::size_t ze
     const py::handle w = folge[i];
     if (w.is_none()) continue;
     if (PyUnicode_Check(w.ptr())) {
-      texte[i] = w.cast<std::string>();
+      Py_ssize_t laenge = 0;
+      const char* utf8 = PyUnicode_AsUTF8AndSize(w.ptr(), &laenge);
+      if (utf8 == nullptr) {
+        PyErr_Clear();  // a lone surrogate: no character of any file
+        throw py::value_error("Spalte " + name + ", Zeile " + Zeilenname(zeilennamen, i) +
+                              ": der Text ist kein gültiges Unicode (ein einzelnes Surrogat)");
+      }
+      texte[i].emplace(utf8, static_cast<std::size_t>(laenge));
     } else if (!PyBool_Check(w.ptr()) && (PyFloat_Check(w.ptr()) || PyIndex_Check(w.ptr()))) {
       const double zahl = w.cast<double>();
       if (zahl == zahl) texte[i] = ZahlText(zahl);
     } else {
-      throw py::type_error("Spalte " + name + ", Zeile " + std::to_string(i) + ": " +
+      throw py::type_error("Spalte " + name + ", Zeile " + Zeilenname(zeilennamen, i) + ": " +
                            std::string(py::str(py::type::of(w).attr("__name__"))) +
                            " ist weder Zahl noch Text");
     }
@@ -51,14 +72,69 @@ Texte TexteAus(const py::handle& spalte, const std::string& name, std::size_t ze
   return texte;
 }
 
+// Runs SpaltenRechnen on a thread of its own, while this one looks for a
+// signal (Ctrl-C) every tenth of a second: a signal stops the run and its
+// exception (KeyboardInterrupt) goes to the caller.
+Spaltenergebnis Unterbrechbar(const Auftragsquelle& quelle, std::span<const Spaltendaten> daten,
+                              std::size_t zeilen, unsigned faeden,
+                              std::optional<std::int64_t> grenzSchritt) {
+  std::atomic<bool> abbrechen = false;
+  Spaltenergebnis e;
+  std::exception_ptr fehler;
+  std::mutex m;
+  std::condition_variable fertig;
+  bool ende = false;
+  {
+    py::gil_scoped_release ohneGil;
+    std::jthread lauf([&] {
+      try {
+        e = SpaltenRechnen(quelle, daten, zeilen, faeden, abbrechen, grenzSchritt);
+      } catch (...) {
+        fehler = std::current_exception();
+      }
+      const std::lock_guard sperre(m);
+      ende = true;
+      fertig.notify_one();
+    });
+    std::unique_lock sperre(m);
+    while (!fertig.wait_for(sperre, std::chrono::milliseconds(100), [&] { return ende; })) {
+      sperre.unlock();
+      bool signal = false;
+      {
+        py::gil_scoped_acquire mitGil;
+        signal = PyErr_CheckSignals() != 0;
+        if (signal) {
+          // Keep the exception while this thread waits without the GIL.
+          py::error_already_set gefangen;
+          abbrechen = true;
+          {
+            py::gil_scoped_release warten;
+            lauf.join();
+          }
+          throw gefangen;
+        }
+      }
+      sperre.lock();
+    }
+  }
+  if (fehler) std::rethrow_exception(fehler);
+  return e;
+}
+
 // Runs job `befehl` over the columns `namen` (`spalten` like them: float64
-// arrays or sequences of texts, numbers and None). Returns the names of the
-// output columns, their values (one row per column), the rows with a fault
-// and the faults. Computes on up to `faeden` threads.
+// arrays or sequences of texts, numbers and None; `zeilennamen` the rows'
+// labels for messages). Returns the names of the output columns, their
+// values (one row per column), each row's fault number (0: none) and the
+// texts of the faults; with `grenzSchritt` (pfennigs) the one column
+// Grenzbelastung instead (SpaltenRechnen). Computes on up to `faeden` threads with a copy of the
+// master data taken now: another thread may change `stamm` meanwhile.
 py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& namen,
                   const py::list& spalten, std::size_t zeilen, const PyStamm& stamm,
-                  unsigned faeden) {
-  const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, stamm.stamm);
+                  unsigned faeden, const py::sequence& zeilennamen,
+                  std::optional<std::int64_t> grenzSchritt) {
+  if (grenzSchritt && befehl != "lohn") throw py::value_error("die Grenzbelastung gibt es zu lohn");
+  const Stammdaten stammdaten = stamm.stamm;
+  const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, stammdaten);
   std::string fehler;
   const std::vector<std::size_t> zuordnung = SpaltenZuordnung(namen, *auftrag, fehler);
   if (!fehler.empty()) throw py::value_error(fehler);
@@ -80,33 +156,29 @@ py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& nam
         throw py::value_error("Spalte " + namen[i] + ": andere Länge");
       d.zahlen = zahlen.back().data();
     } else {
-      texte.push_back(TexteAus(spalten[i], namen[i], zeilen));
+      texte.push_back(TexteAus(spalten[i], namen[i], zeilen, zeilennamen));
       d.texte = &texte.back();
     }
     daten.push_back(d);
   }
 
-  auto e = std::make_unique<Spaltenergebnis>();
-  {
-    py::gil_scoped_release ohneGil;
-    *e = SpaltenRechnen([&] { return Auftrag(befehl, stamm.stamm); }, daten, zeilen, faeden);
-  }
-  py::list ausgaben;
-  for (const AusgabeSpalte& a : auftrag->Ausgaben()) ausgaben.append(a.name);
-  const std::size_t k = auftrag->Ausgaben().size();
-  py::list fehlerTexte;
-  py::array_t<std::int64_t> fehlerZeilen(static_cast<py::ssize_t>(e->fehler.size()));
-  auto z = fehlerZeilen.mutable_unchecked<1>();
-  for (std::size_t i = 0; i < e->fehler.size(); ++i) {
-    z(static_cast<py::ssize_t>(i)) = static_cast<std::int64_t>(e->fehler[i].first);
-    fehlerTexte.append(e->fehler[i].second);
-  }
-  // The values stay where they are, owned by the array.
-  auto* besitz = new Spaltenergebnis(std::move(*e));
+  auto* besitz = new Spaltenergebnis(Unterbrechbar([&] { return Auftrag(befehl, stammdaten); },
+                                                   daten, zeilen, faeden, grenzSchritt));
+  // The values and fault numbers stay where they are, owned by the arrays.
   py::capsule frei(besitz, [](void* p) { delete static_cast<Spaltenergebnis*>(p); });
+  py::list ausgaben;
+  if (grenzSchritt) {
+    ausgaben.append("Grenzbelastung");
+  } else {
+    for (const AusgabeSpalte& a : auftrag->Ausgaben()) ausgaben.append(a.name);
+  }
+  const std::size_t k = py::len(ausgaben);
+  py::list meldungen;
+  for (const std::string& m : besitz->meldungen) meldungen.append(m);
   py::array_t<double> ergebnis({static_cast<py::ssize_t>(k), static_cast<py::ssize_t>(zeilen)},
                                besitz->ergebnis.data(), frei);
-  return py::make_tuple(ausgaben, ergebnis, fehlerZeilen, fehlerTexte);
+  py::array_t<std::uint32_t> nummern(static_cast<py::ssize_t>(zeilen), besitz->fehler.data(), frei);
+  return py::make_tuple(ausgaben, ergebnis, nummern, meldungen);
 }
 
 // The input columns of a job: name, older name, what its rule allows, its
@@ -157,12 +229,39 @@ std::vector<long> Zuordnen(const std::string& befehl, const std::vector<std::str
   return eingabe;
 }
 
+// A part of a CSV file through the pass of kalvora-rechner: `daten` is the
+// file's header line and whole lines behind it, `versatz` the lines of the
+// file between its header and them. Returns the output (with its header
+// line only when `kopfzeile`), the pass's exit status and its messages.
+py::tuple CsvTeil(const std::string& befehl, const py::bytes& daten, const PyStamm& stamm,
+                  long versatz, bool kopfzeile) {
+  const Stammdaten stammdaten = stamm.stamm;
+  std::istringstream ein(std::string{daten});
+  std::ostringstream aus;
+  std::ostringstream meldungen;
+  Beendigung status = AlleGerechnet;
+  const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, stammdaten);
+  CsvOptionen optionen;
+  optionen.kopfzeile = kopfzeile;
+  optionen.zeilenVersatz = versatz;
+  optionen.meldungsVorsatz = "kalvora.verteilt: ";
+  {
+    py::gil_scoped_release ohneGil;
+    status = CsvDurchlauf(ein, aus, meldungen, *auftrag, optionen);
+  }
+  return py::make_tuple(py::bytes(aus.str()), static_cast<int>(status),
+                        py::bytes(meldungen.str()));
+}
+
 }  // namespace
 
 void JobsBinden(py::module_& m) {
+  m.def("csv_teil", &CsvTeil, py::arg("befehl"), py::arg("daten"), py::arg("stamm"),
+        py::arg("versatz"), py::arg("kopfzeile"));
   m.def("zuordnen", &Zuordnen, py::arg("befehl"), py::arg("namen"));
   m.def("rechnen", &Rechnen, py::arg("befehl"), py::arg("namen"), py::arg("spalten"),
-        py::arg("zeilen"), py::arg("stamm"), py::arg("faeden"));
+        py::arg("zeilen"), py::arg("stamm"), py::arg("faeden"), py::arg("zeilennamen"),
+        py::arg("grenzschritt") = py::none());
   m.def("eingaben", &Eingaben, py::arg("befehl"));
   m.def("ausgaben", &Ausgaben, py::arg("befehl"));
 }

@@ -1,12 +1,16 @@
 // kurve and tabelle: a case over a range of gross wages, the lines of a
 // printed tax table.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include "common/Cp437.h"
 #include "csvlauf/TabellenBefehl.h"
+#include "engine/TabellenZeilen.h"
 #include "kurve/KurveAuftrag.h"
 #include "kurve/KurveRechnen.h"
 #include "python/Modul.h"
@@ -35,7 +39,9 @@ py::tuple KurveRechnen(const std::vector<std::string>& argumente, const PyStamm&
   if (fehler.empty() && !auftrag.bild.empty()) fehler = "-o: kurve schreibt hier kein Bild";
   if (fehler.empty()) fehler = KurvenfallPruefen(auftrag);
   if (!fehler.empty()) throw py::value_error("kurve: " + fehler);
-  Kurvenrechner rechner(stamm.stamm);
+  // A copy: another thread may change `stamm` while the curves are computed.
+  const Stammdaten stammdaten = stamm.stamm;
+  Kurvenrechner rechner(stammdaten);
   std::vector<kalvora::Kurve> kurven;
   bool gerechnet = false;
   {
@@ -76,9 +82,85 @@ std::vector<std::string> Tabelle(const std::vector<std::string>& operanden) {
   return zeilen;
 }
 
+Tabellenauswahl Waehlen(const std::vector<std::string>& operanden) {
+  Tabellenauswahl a;
+  std::string fehler;
+  if (!TabelleWaehlen(operanden, a, fehler)) throw py::value_error("tabelle: " + fehler);
+  return a;
+}
+
+// The figures of table `nr` from `von` to `bis`, a block of rows at a time:
+// each row as many values as the table has figures in a row
+// (TabellenZeilen::NaechsteStufe). Looks for Ctrl-C every thousand rows.
+class Tabellenstufen {
+ public:
+  explicit Tabellenstufen(const std::vector<std::string>& operanden)
+      : auswahl_(Waehlen(operanden)),
+        tabelle_(auswahl_.nr, auswahl_.von, auswahl_.bis),
+        breite_(IstLohnsteuertabelle(auswahl_.nr) ? kLohnsteuerStufenWerte
+                                                  : kEinkommensteuerStufenWerte) {}
+
+  std::size_t Breite() const { return breite_; }
+
+  // The next rows, at most `zeilen` of them; none once the table is complete.
+  py::array_t<double> Naechste(std::size_t zeilen) {
+    std::vector<double> werte;
+    std::array<double, kLohnsteuerStufenWerte> stufe{};
+    // A thousand rows at a time without the GIL, then a look for a signal.
+    for (std::size_t n = 0, fertig = false; n < zeilen && !fertig;) {
+      {
+        py::gil_scoped_release ohneGil;
+        for (const std::size_t ende = std::min(zeilen, n + 1000); n < ende; ++n) {
+          if (!tabelle_.NaechsteStufe(stufe)) {
+            fertig = true;
+            break;
+          }
+          werte.insert(werte.end(), stufe.begin(),
+                       stufe.begin() + static_cast<std::ptrdiff_t>(breite_));
+        }
+      }
+      if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+    }
+    py::array_t<double> ergebnis(
+        {static_cast<py::ssize_t>(werte.size() / breite_), static_cast<py::ssize_t>(breite_)});
+    std::copy(werte.begin(), werte.end(), ergebnis.mutable_data());
+    return ergebnis;
+  }
+
+ private:
+  Tabellenauswahl auswahl_;
+  TabellenZeilen tabelle_;
+  std::size_t breite_;
+};
+
+// The printed lines of a table one after the other, in UTF-8, made as they
+// are taken: a table of any range holds one row's lines at a time.
+class Tabellenzeilen {
+ public:
+  explicit Tabellenzeilen(const std::vector<std::string>& operanden)
+      : auswahl_(Waehlen(operanden)), tabelle_(auswahl_.nr, auswahl_.von, auswahl_.bis) {}
+  std::string Naechste() {
+    if (!tabelle_.Naechste(zeile_)) throw py::stop_iteration();
+    return Cp437NachUtf8(zeile_);
+  }
+
+ private:
+  Tabellenauswahl auswahl_;
+  TabellenZeilen tabelle_;
+  std::string zeile_;
+};
+
 }  // namespace
 
 void KurveBinden(py::module_& m) {
+  py::class_<Tabellenstufen>(m, "Tabellenstufen")
+      .def(py::init<const std::vector<std::string>&>())
+      .def_property_readonly("breite", &Tabellenstufen::Breite)
+      .def("naechste", &Tabellenstufen::Naechste, py::arg("zeilen"));
+  py::class_<Tabellenzeilen>(m, "Tabellenzeilen")
+      .def(py::init<const std::vector<std::string>&>())
+      .def("__iter__", [](py::object self) { return self; })
+      .def("__next__", &Tabellenzeilen::Naechste);
   m.def("kurve", &KurveRechnen, py::arg("argumente"), py::arg("stamm"));
   m.def("tabelle", &Tabelle, py::arg("operanden"));
   m.def("kurvenspalten", [] {

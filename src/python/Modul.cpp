@@ -6,6 +6,7 @@
 
 PYBIND11_MODULE(_kalvora, m) {
   m.doc() = "Die Rechnung von KALVORA für das Paket kalvora.";
+  m.attr("version") = KALVORA_VERSION;
   m.def("zahltext", &kalvora::ZahlText,
         "Die kürzeste Schreibweise einer Zahl, wie kalvora-rechner sie liest.");
   kalvora::StammBinden(m);

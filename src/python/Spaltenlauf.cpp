@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <limits>
 #include <thread>
+#include <unordered_map>
 
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Kopfzeile.h"
 #include "csvlauf/Zeilenleser.h"
+#include "engine/LohnEingaben.h"
+#include "kurve/KurveRechnen.h"
 
 namespace kalvora {
 
@@ -65,10 +68,47 @@ class Zahlenpruefung {
   std::array<Eintrag, 1021> eintraege_;
 };
 
-// Rows `von` to `bis` of the run into `e` (its values; the faults in order).
+// The texts of the faults of one part, each once.
+struct Meldungen {
+  std::unordered_map<std::string, std::uint32_t> nummer;  // 1 + index in `texte`
+  std::vector<std::string> texte;
+
+  std::uint32_t Nummer(const std::string& text) {
+    const auto [eintrag, neu] =
+        nummer.try_emplace(text, static_cast<std::uint32_t>(texte.size() + 1));
+    if (neu) texte.push_back(text);
+    return eintrag->second;
+  }
+};
+
+// The marginal burden of the case of a row (`werte`, `gegeben` of the
+// job's inputs) for the step of `schritt` pfennigs above its gross wage, into
+// `grenz`; false with `fehler` set when either step has no result.
+bool GrenzbelastungRechnen(CsvAuftrag& auftrag, double* werte, bool* gegeben, std::int64_t schritt,
+                           std::size_t netto, double* zeile, double& grenz, std::string& fehler) {
+  if (!gegeben[EingabeBruttolohn]) {
+    fehler = "Spalte Bruttolohn fehlt (die Grenzbelastung gilt einem Bruttolohn)";
+    return false;
+  }
+  // The steps as kurve makes them, from whole pfennigs.
+  const auto pfennige = static_cast<std::int64_t>(std::llround(werte[EingabeBruttolohn] * 100));
+  const double brutto[2] = {BruttoAusPfennigen(pfennige), BruttoAusPfennigen(pfennige + schritt)};
+  double nettolohn[2];
+  for (int s = 0; s < 2; ++s) {
+    werte[EingabeBruttolohn] = brutto[s];
+    if (!ZeileRechnen(auftrag, werte, gegeben, zeile, fehler)) return false;
+    nettolohn[s] = ZahlGerundetWert(zeile[netto], 2);
+  }
+  grenz = Grenzbelastung(brutto[0], nettolohn[0], brutto[1], nettolohn[1]);
+  return true;
+}
+
+// Rows `von` to `bis` of the run into `ergebnis` and `fehlerNummern` (the
+// texts in `meldungen`); stops early once `abbrechen` is set.
 void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_t zeilen,
-          std::size_t von, std::size_t bis, double* ergebnis,
-          std::vector<std::pair<std::size_t, std::string>>& fehlerZeilen) {
+          std::size_t von, std::size_t bis, double* ergebnis, std::uint32_t* fehlerNummern,
+          Meldungen& meldungen, const std::atomic<bool>& abbrechen,
+          std::optional<std::int64_t> grenzSchritt) {
   const auto eingaben = auftrag.Eingaben();
   const auto ausgaben = auftrag.Ausgaben();
   const std::size_t k = ausgaben.size();
@@ -80,7 +120,11 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
   const std::unique_ptr<bool[]> gegeben(new bool[eingaben.size()]);
   std::vector<double> zeile(k);
   std::string fehler;
+  std::size_t netto = 0;
+  while (grenzSchritt && netto < k && std::string_view(ausgaben[netto].name) != "Nettolohn")
+    ++netto;
   for (std::size_t i = von; i < bis; ++i) {
+    if (i % 4096 == 0 && abbrechen.load(std::memory_order_relaxed)) return;
     std::fill(gegeben.get(), gegeben.get() + eingaben.size(), false);
     fehler.clear();
     for (std::size_t c = 0; c < spalten.size() && fehler.empty(); ++c) {
@@ -93,40 +137,54 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
         fehler = ZellePruefen(*text, eingaben[s.eingabe], wert, da);
       }
     }
-    if (fehler.empty() &&
-        ZeileRechnen(auftrag, werte.data(), gegeben.get(), zeile.data(), fehler)) {
+    if (fehler.empty() && grenzSchritt) {
+      if (GrenzbelastungRechnen(auftrag, werte.data(), gegeben.get(), *grenzSchritt, netto,
+                                zeile.data(), ergebnis[i], fehler))
+        continue;
+    } else if (fehler.empty() &&
+               ZeileRechnen(auftrag, werte.data(), gegeben.get(), zeile.data(), fehler)) {
       for (std::size_t c = 0; c < k; ++c)
         ergebnis[c * zeilen + i] = ZahlGerundetWert(zeile[c], ausgaben[c].nachkommastellen);
-    } else {
-      fehlerZeilen.emplace_back(i, fehler);
+      continue;
     }
+    { fehlerNummern[i] = meldungen.Nummer(fehler); }
   }
 }
 
 }  // namespace
 
 Spaltenergebnis SpaltenRechnen(const Auftragsquelle& auftrag, std::span<const Spaltendaten> spalten,
-                               std::size_t zeilen, unsigned faeden) {
+                               std::size_t zeilen, unsigned faeden,
+                               const std::atomic<bool>& abbrechen,
+                               std::optional<std::int64_t> grenzSchritt) {
   // A thread pays from about ten thousand rows on.
   const std::size_t teile =
       std::clamp<std::size_t>(std::min<std::size_t>(faeden, zeilen / 10000), 1, 256);
   std::vector<std::unique_ptr<CsvAuftrag>> auftraege;
   for (std::size_t t = 0; t < teile; ++t) auftraege.push_back(auftrag());
   Spaltenergebnis e;
-  e.ergebnis.assign(auftraege[0]->Ausgaben().size() * zeilen,
+  e.ergebnis.assign((grenzSchritt ? 1 : auftraege[0]->Ausgaben().size()) * zeilen,
                     std::numeric_limits<double>::quiet_NaN());
-  std::vector<std::vector<std::pair<std::size_t, std::string>>> fehler(teile);
+  e.fehler.assign(zeilen, 0);
+  std::vector<Meldungen> meldungen(teile);
   auto teil = [&](std::size_t t) {
     Teil(*auftraege[t], spalten, zeilen, zeilen * t / teile, zeilen * (t + 1) / teile,
-         e.ergebnis.data(), fehler[t]);
+         e.ergebnis.data(), e.fehler.data(), meldungen[t], abbrechen, grenzSchritt);
   };
   std::vector<std::jthread> faedenListe;
   for (std::size_t t = 1; t < teile; ++t) faedenListe.emplace_back(teil, t);
   teil(0);
   faedenListe.clear();  // joins them
-  for (auto& f : fehler)
-    e.fehler.insert(e.fehler.end(), std::make_move_iterator(f.begin()),
-                    std::make_move_iterator(f.end()));
+  // One list of texts: the numbers of the later parts move behind the first's.
+  Meldungen alle = std::move(meldungen[0]);
+  for (std::size_t t = 1; t < teile; ++t) {
+    std::vector<std::uint32_t> neu(meldungen[t].texte.size() + 1, 0);
+    for (std::size_t m = 0; m < meldungen[t].texte.size(); ++m)
+      neu[m + 1] = alle.Nummer(meldungen[t].texte[m]);
+    for (std::size_t i = zeilen * t / teile; i < zeilen * (t + 1) / teile; ++i)
+      e.fehler[i] = neu[e.fehler[i]];
+  }
+  e.meldungen = std::move(alle.texte);
   return e;
 }
 

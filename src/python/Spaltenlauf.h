@@ -3,7 +3,9 @@
 // text in between.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,10 +29,13 @@ struct Spaltendaten {
 
 // The results of a run: ergebnis[k * zeilen + i] is output column k of row i
 // (NaN for a row with a fault), rounded to the column's places as the CSV
-// writes it; `fehler` holds the rows with a fault and why.
+// writes it; fehler[i] is 0 for a row computed, else 1 + the index of why
+// it has no result in `meldungen` (each text once: a fault that repeats
+// costs a row no more than a result does).
 struct Spaltenergebnis {
   std::vector<double> ergebnis;
-  std::vector<std::pair<std::size_t, std::string>> fehler;
+  std::vector<std::uint32_t> fehler;
+  std::vector<std::string> meldungen;
 };
 
 // Which column feeds which input, as the CSV header would (the names as
@@ -48,8 +53,17 @@ using Auftragsquelle = std::function<std::unique_ptr<CsvAuftrag>()>;
 
 // Computes `zeilen` rows, on up to `faeden` threads (parts of the rows one
 // after the other). Every cell is checked as a CSV cell of the same text; a
-// number as Zellentext writes it.
+// number as Zellentext writes it. Once `abbrechen` is set the threads stop
+// within a few thousand rows and the result is incomplete.
+//
+// With `grenzSchritt` (pfennigs; lohn only) each row's result is one value
+// instead of the job's columns: the marginal burden of the step from the
+// row's gross wage to that gross wage plus `grenzSchritt`, as kurve's column
+// Grenzbelastung gives it for the step, the taxable and insurable wage
+// following the gross wage.
 Spaltenergebnis SpaltenRechnen(const Auftragsquelle& auftrag, std::span<const Spaltendaten> spalten,
-                               std::size_t zeilen, unsigned faeden);
+                               std::size_t zeilen, unsigned faeden,
+                               const std::atomic<bool>& abbrechen,
+                               std::optional<std::int64_t> grenzSchritt = std::nullopt);
 
 }  // namespace kalvora

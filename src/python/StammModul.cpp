@@ -6,6 +6,7 @@
 
 #include "common/Cp437.h"
 #include "common/Laufzeitfehler.h"
+#include "common/Zitat.h"
 #include "masterdata/StammDatei.h"
 #include "masterdata/StammFelder.h"
 #include "masterdata/StammText.h"
@@ -29,9 +30,16 @@ const char* Art(const StammFeld& f) {
   return "zahl";
 }
 
-// A file that cannot be used: OSError with the program's error code.
-[[noreturn]] void Dateifehler(const Laufzeitfehler& f) {
-  PyErr_SetObject(PyExc_OSError, py::make_tuple(f.Code(), f.what()).ptr());
+// A file that cannot be used: where a system call failed, the OSError of
+// its errno (FileNotFoundError, PermissionError, ...) with the file's name;
+// a file that is no master data file, ValueError. The text without the
+// name in front, which OSError shows itself.
+[[noreturn]] void Dateifehler(const Laufzeitfehler& f, const std::string& pfad) {
+  std::string text = f.what();
+  const std::string vorn = Lesbar(pfad) + ": ";
+  if (f.SystemFehler() == 0) throw py::value_error(text);
+  if (text.starts_with(vorn)) text.erase(0, vorn.size());
+  PyErr_SetObject(PyExc_OSError, py::make_tuple(f.SystemFehler(), text, py::str(pfad)).ptr());
   throw py::error_already_set();
 }
 
@@ -39,7 +47,7 @@ PyStamm Laden(const std::string& pfad) {
   try {
     return {StammdatenLesen(pfad)};
   } catch (const Laufzeitfehler& f) {
-    Dateifehler(f);
+    Dateifehler(f, pfad);
   }
 }
 
@@ -47,7 +55,7 @@ void Speichern(const PyStamm& s, const std::string& pfad) {
   try {
     StammdatenSchreiben(pfad, s.stamm);
   } catch (const Laufzeitfehler& f) {
-    Dateifehler(f);
+    Dateifehler(f, pfad);
   }
 }
 
@@ -70,9 +78,13 @@ void Setzen(PyStamm& s, const std::string& name, const py::object& wert) {
       throw py::value_error(name + ": " + std::string(kZeichenFremd));
     }
   } else {
-    const bool zahl = PyFloat_Check(wert.ptr()) || PyIndex_Check(wert.ptr());
-    if (!zahl || PyBool_Check(wert.ptr())) throw py::type_error(name + " ist eine Zahl");
-    f.Wert(neu) = wert.cast<double>();
+    // Python's and numpy's numbers (np.float32, np.int64), never a bool.
+    const bool wahrheit = PyBool_Check(wert.ptr()) ||
+                          py::isinstance(wert, py::module_::import("numpy").attr("bool_"));
+    const bool zahl = PyFloat_Check(wert.ptr()) || PyIndex_Check(wert.ptr()) ||
+                      py::isinstance(wert, py::module_::import("numpy").attr("floating"));
+    if (!zahl || wahrheit) throw py::type_error(name + " ist eine Zahl");
+    f.Wert(neu) = py::float_(wert).cast<double>();
   }
   try {
     s.stamm = StammdatenAusText(StammdatenText(neu));

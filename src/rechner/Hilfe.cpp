@@ -68,8 +68,8 @@ netto  Dieselben Spalten, aber statt Bruttolohn die Spalte Nettolohn: der
        genommen). SteuerpflLohn und SVpflLohn folgen dem gesuchten
        Bruttolohn. Ausgabe: die Eingabespalten, BruttoGefunden, die Abzüge
        des gefundenen Bruttolohns (Lohnsteuer, Kirchensteuer, KVBeitrag,
-       RVBeitrag, AVBeitrag, PVBeitrag, AKBeitrag), Nettolohn, Auszahlung,
-       Versuche, Fehler. BruttoGefunden ist auf den Pfennig gerundet, die
+       RVBeitrag, AVBeitrag, PVBeitrag, AKBeitrag), NettolohnErreicht (der
+       erreichte Nettolohn), Auszahlung, Versuche, Fehler. BruttoGefunden ist auf den Pfennig gerundet, die
        Abzüge der Zeile kommen aber vom ungerundeten Wert, den die Suche
        fand: wer BruttoGefunden wieder in lohn eingibt, kann um einen
        Pfennig abweichen.

@@ -49,7 +49,7 @@ def gleich_rechner(ergebnis, werkzeug, ausgaben):
     assert len(ergebnis) == len(erwartet)
     k = len(ausgaben)
     assert kopf[-k - 1 : -1] == ausgaben
-    modul = ergebnis.iloc[:, -k - 1 : -1].to_numpy(dtype=float)
+    modul = ergebnis.iloc[:, -k - 1 : -1].to_numpy(dtype=float, na_value=np.nan)
     tool = erwartet.iloc[:, -k - 1 : -1].replace("", "nan").to_numpy(dtype=float)
     np.testing.assert_array_equal(modul, tool)
     fehler = erwartet.iloc[:, -1].map(lambda f: _ZEILE.sub("", f)).to_numpy()

@@ -44,7 +44,6 @@ def test_texts_as_in_the_csv_file():
 
 
 @pytest.mark.parametrize("spalte, meldung", [
-    (pd.Series([True, False]), "Datentyp bool"),
     (pd.Series([1 + 1j, 2j]), "Datentyp complex128"),
     (pd.to_datetime(pd.Series(["1994-01-31", "1994-02-28"])), "Datentyp datetime64"),
     (pd.Series([[1], [2]]), "list ist weder Zahl noch Text"),

@@ -1,6 +1,7 @@
 """kalvora.Stammdaten: the shipped values, every item by name, the program's
 bytes when saved, a refused value with the item's message."""
 
+import errno
 import os
 
 import pytest
@@ -69,15 +70,19 @@ def test_unknown_fields_and_files(tmp_path):
         s.Kirchensteuersatz = 8
     with pytest.raises(KeyError):
         s["Kirchensteuersatz"]
-    with pytest.raises(OSError) as fehlt:
+    # The system's errors as Python's own classes, with errno and the file.
+    with pytest.raises(FileNotFoundError) as fehlt:
         kalvora.Stammdaten.laden(tmp_path / "fehlt.dat")
-    assert fehlt.value.errno == 53
-    (tmp_path / "kaputt.dat").write_bytes(b'"AOK",13.9\r\n')
-    with pytest.raises(OSError) as kaputt:
-        kalvora.lohn({"Bruttolohn": [1]}, stamm=tmp_path / "kaputt.dat")
-    assert kaputt.value.errno == 62
-    with pytest.raises(OSError):
+    assert fehlt.value.errno == errno.ENOENT
+    assert fehlt.value.filename == str(tmp_path / "fehlt.dat")
+    with pytest.raises(FileNotFoundError):
+        kalvora.lohn({"Bruttolohn": [1]}, stamm=tmp_path / "fehlt.dat")
+    with pytest.raises(IsADirectoryError):
         s.speichern(tmp_path)  # a folder is not replaced
+    # A file that is there but holds no master data: a ValueError.
+    (tmp_path / "kaputt.dat").write_bytes(b'"AOK",13.9\r\n')
+    with pytest.raises(ValueError, match="KassenName2 fehlt"):
+        kalvora.lohn({"Bruttolohn": [1]}, stamm=tmp_path / "kaputt.dat")
     with pytest.raises(TypeError):
         kalvora.lohn({"Bruttolohn": [1]}, stamm=8)
 
@@ -94,7 +99,7 @@ def test_help_names_every_column():
     for name in eingaben + ausgaben:
         assert name in hilfe
         assert f"\n        {name} " in kalvora.lohn.__doc__, name
-    for name in ["BruttoGefunden", "Versuche"]:
+    for name in ["BruttoGefunden", "NettolohnErreicht", "Versuche"]:
         assert f"\n        {name} " in kalvora.netto.__doc__
     for name in ["ZvE", "Tabelle", "ESt", "ZvEStufe", "Durchschnittssatz"]:
         assert f"\n        {name} " in kalvora.est.__doc__

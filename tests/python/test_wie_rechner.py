@@ -24,7 +24,7 @@ def test_netto():
     rahmen = rahmen.drop(columns="SteuerpflLohn")  # it follows the gross wage found
     rahmen["Nettolohn"] = np.round(rahmen["Nettolohn"] / 2, 2)
     gleich_rechner(kalvora.netto(rahmen), rechner_csv("netto", rahmen),
-                   ["BruttoGefunden", *LOHN, "Versuche"])
+                   ["BruttoGefunden", *LOHN[:-2], "NettolohnErreicht", "Auszahlung", "Versuche"])
 
 
 def test_est():
@@ -50,7 +50,7 @@ def test_income_tax_worked_by_hand():
 def test_tabelle_as_the_batch_tool():
     for nr, von, bis in [(1, 3000, 3100), (6, 0, 80), (9, 20_000, 21_000), (10, 0, 60_000)]:
         erwartet = rechner(["tabelle", str(nr), str(von), str(bis)], stamm=None)
-        assert "\n".join(kalvora.tabelle(nr, von, bis)) + "\n" == erwartet.decode()
+        assert "\n".join(kalvora.tabelle_zeilen(nr, von, bis)) + "\n" == erwartet.decode()
 
 
 def test_chart_as_the_batch_tool():
@@ -96,7 +96,7 @@ def test_computes_without_the_gil():
         allein = (stand["zaehler"] - anfang) / (time.perf_counter() - t)
         anfang, t = stand["zaehler"], time.perf_counter()
         _kalvora.rechnen("lohn", list(rahmen.columns), spalten, len(rahmen),
-                         kalvora.Stammdaten()._s, 1)
+                         kalvora.Stammdaten()._s, 1, rahmen.index)
         dauer = time.perf_counter() - t
         waehrenddessen = (stand["zaehler"] - anfang) / dauer
     finally:

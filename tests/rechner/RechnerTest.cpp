@@ -336,7 +336,12 @@ TEST(RechnerNetto, TheFoundGrossWageGivesTheNetWage) {
   const auto zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 5u);
   EXPECT_EQ(zeilen[0][4], "BruttoGefunden");
-  EXPECT_EQ(zeilen[1][12], "3000.00");  // Nettolohn
+  // The wanted net wage in its input column, the one reached under a name
+  // of its own: a reader keyed by name finds each.
+  EXPECT_EQ(zeilen[0][2], "Bruttolohn");
+  EXPECT_EQ(zeilen[0][12], "NettolohnErreicht");
+  EXPECT_EQ(std::count(zeilen[0].begin(), zeilen[0].end(), "Nettolohn"), 0);
+  EXPECT_EQ(zeilen[1][12], "3000.00");  // NettolohnErreicht
   EXPECT_EQ(zeilen[1][13], "2900.00");  // Auszahlung
   EXPECT_EQ(zeilen[2][12], "2000.00");
   EXPECT_EQ(zeilen[3][4], "0.00");

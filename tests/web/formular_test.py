@@ -180,6 +180,7 @@ class Formular(Browser):
                 bedienung.fall({"Bruttolohn": "2000"})
                 kopf = b"Steuerklasse,Nettolohn\n1,2000\n"
                 [soll] = tabelle(rechner("netto", kopf))
+                soll["Nettolohn"] = soll["NettolohnErreicht"]  # the page shows the one reached
                 ist = self.ergebnis()
                 self.assertEqual(punktzahl(ist["Bruttolohn"]), soll["BruttoGefunden"], art)
                 self.gleich_rechner(ist, soll, wozu=art)

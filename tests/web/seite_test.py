@@ -82,6 +82,8 @@ class Seite(Browser):
         faelle[7]["Bruttolohn"] = "-100"  # below zero: no gross wage reaches it
         namen = [n for n in LOHN_NAMEN if n not in ("SteuerpflLohn", "SVpflLohn")]
         erwartet = tabelle(rechner("netto", csv_der_faelle(faelle, namen, {"Bruttolohn": "Nettolohn"})))
+        for soll in erwartet:
+            soll["Nettolohn"] = soll["NettolohnErreicht"]  # the page shows the one reached
         for nr, (fall, soll) in enumerate(zip(faelle, erwartet)):
             ist = self.b.execute_script(FALL_SETZEN, fall)
             self.assertNotIn("fehler", ist, (nr, fall))
