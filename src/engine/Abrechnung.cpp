@@ -44,16 +44,18 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
 }
 
 // A ceiling of the period: per day or week times the count for a counted period.
-double Grenze(const Zeitraumregel& r, double grenze, double anzahl) {
-  return r.gezaehlt ? grenze * anzahl : grenze;
+double Grenze(const Zeitraumregel& z, double monat, double anzahl) {
+  const double grenze = Beitragsgrenze(z, monat);
+  return z.gezaehlt ? grenze * anzahl : grenze;
 }
 
 template <class Schritt>
 void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt) {
   const double n = fall.TageWochen;
-  const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
-  schritt(fall.BBGRente, [&] { return Grenze(r, r.bbgRente, n); });
-  schritt(fall.BBGKranken, [&] { return Grenze(r, r.bbgKranken, n); });
+  const Zeitraumregel& z = Regel(ZeitraumAusCode(fall.Steuertabelle));
+  const Rechtskreisregel& r = Regel(fall.Rechtskreis);
+  schritt(fall.BBGRente, [&] { return Grenze(z, r.bbgRenteMonat, n); });
+  schritt(fall.BBGKranken, [&] { return Grenze(z, r.bbgKrankenMonat, n); });
 }
 
 template <class Schritt>
