@@ -1,5 +1,8 @@
 #include "engine/Abrechnung.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/Lohnsteuer.h"
 #include "engine/Pfennig.h"
 #include "engine/Zeitraum.h"
@@ -62,21 +65,41 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt,
   });
 }
 
-// A ceiling of the period: per day or week times the count for a counted period.
-double Grenze(const Zeitraumregel& r, double grenze, double anzahl, GrenzWeg* weg) {
-  const double ergebnis = r.gezaehlt ? grenze * anzahl : grenze;
-  if (weg) *weg = {.je = grenze, .gezaehlt = r.gezaehlt, .anzahl = anzahl, .grenze = ergebnis};
+// The ceilings of one period (of one day or week for a counted period) in
+// each legal area, derived once from the monthly figures.
+struct Grenzen {
+  double rente = 0;
+  double kranken = 0;
+};
+using Grenzentafel = std::array<std::array<Grenzen, kZeitraumregeln.size()>, kRechtskreise.size()>;
+const Grenzentafel kGrenzen = [] {
+  Grenzentafel t{};
+  for (std::size_t k = 0; k < kRechtskreise.size(); ++k)
+    for (std::size_t z = 0; z < kZeitraumregeln.size(); ++z)
+      t[k][z] = {Beitragsgrenze(kZeitraumregeln[z], kRechtskreise[k].bbgRenteMonat),
+                 Beitragsgrenze(kZeitraumregeln[z], kRechtskreise[k].bbgKrankenMonat)};
+  return t;
+}();
+
+// A ceiling of the period: per day or week times the count for a counted
+// period; with `weg`, both figures.
+double Grenze(bool gezaehlt, double grenze, double anzahl, GrenzWeg* weg) {
+  const double ergebnis = gezaehlt ? grenze * anzahl : grenze;
+  if (weg) *weg = {.je = grenze, .gezaehlt = gezaehlt, .anzahl = anzahl, .grenze = ergebnis};
   return ergebnis;
 }
 
 template <class Schritt>
 void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt, Abrechnungsweg* weg) {
   const double n = fall.TageWochen;
-  const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
+  const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
+  const bool gezaehlt = Regel(zeitraum).gezaehlt;
+  const Grenzen& g =
+      kGrenzen[static_cast<std::size_t>(fall.Rechtskreis)][static_cast<std::size_t>(zeitraum)];
   schritt(fall.BBGRente,
-          [&] { return Grenze(r, r.bbgRente, n, weg ? &weg->grenzeRente : nullptr); });
+          [&] { return Grenze(gezaehlt, g.rente, n, weg ? &weg->grenzeRente : nullptr); });
   schritt(fall.BBGKranken,
-          [&] { return Grenze(r, r.bbgKranken, n, weg ? &weg->grenzeKranken : nullptr); });
+          [&] { return Grenze(gezaehlt, g.kranken, n, weg ? &weg->grenzeKranken : nullptr); });
 }
 
 // The base of a contribution, and with `weg` its wage, ceiling and base.
