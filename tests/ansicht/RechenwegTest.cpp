@@ -9,29 +9,17 @@
 
 #include "engine/Abrechnung.h"
 #include "engine/Abzuege.h"
+#include "engine/Beispielfall.h"
 
 namespace kalvora {
 namespace {
 
-// The shipped master data: AOK 13.9 %, church tax 9 %, care 1 %, chamber levy
-// 0.15 % from 560 DM up to 8.55 DM.
 Stammdaten Stamm() {
-  Stammdaten s;
-  s.KiStSatz = 9;
-  s.Kassen[0].Satz = 13.9;
-  s.PVSatz = 1;
-  s.AKSatz = 0.15;
-  s.AKAb = 560;
-  s.AKHoechst = 8.55;
-  return s;
+  return GeliefertesStamm();
 }
 
 Lohnfall Fall(double lohn, double klasse) {
-  Lohnfall f;
-  f.Steuerklasse = klasse;
-  f.TageWochen = 1;
-  f.Bruttolohn = f.SteuerpflLohn = f.SVpflLohn = lohn;
-  return f;
+  return MonatsFall(lohn, klasse);
 }
 
 // An expected step: words the line contains, and its figure as written.
