@@ -41,6 +41,8 @@ std::string SystemGrund(int err) {
       return "Platte voll";
     case EDQUOT:
       return "Speicherkontingent erschöpft";
+    case EFBIG:
+      return "Grenze der Dateigröße erreicht";
     case EROFS:
       return "nur lesbares Dateisystem";
     case EIO:
