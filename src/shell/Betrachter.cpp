@@ -122,7 +122,7 @@ std::vector<std::string> BetrachterBefehl(const BetrachterUmgebung& umgebung,
     }
     befehl.front() = *programm;
   } else if (auto less = ProgrammSuchen("less", umgebung.path)) {
-    befehl = {*less};
+    befehl = {*less, kLessZeile};
   } else if (auto more = ProgrammSuchen("more", umgebung.path)) {
     befehl = {*more};
   } else {

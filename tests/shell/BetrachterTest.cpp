@@ -44,8 +44,8 @@ TEST_F(BetrachterTest, ChoosesListThenPagerThenLessThenMore) {
   const std::string less = Programm("a", "less");
   const std::string pager = Programm("b", "seiten");
   using Befehl = std::vector<std::string>;
-  EXPECT_EQ(BetrachterBefehl({Path(), std::nullopt}, "X.DOC"), (Befehl{less, "X.DOC"}));
-  EXPECT_EQ(BetrachterBefehl({Path(), ""}, "X.DOC"), (Befehl{less, "X.DOC"}));
+  EXPECT_EQ(BetrachterBefehl({Path(), std::nullopt}, "X.DOC"), (Befehl{less, kLessZeile, "X.DOC"}));
+  EXPECT_EQ(BetrachterBefehl({Path(), ""}, "X.DOC"), (Befehl{less, kLessZeile, "X.DOC"}));
   EXPECT_EQ(BetrachterBefehl({Path(), " seiten  -R -s"}, "X.DOC"),
             (Befehl{pager, "-R", "-s", "X.DOC"}));
   const std::string list = Programm("b", "LIST");
