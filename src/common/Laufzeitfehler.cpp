@@ -43,6 +43,8 @@ std::string SystemGrund(int err) {
       return "Speicherkontingent erschöpft";
     case EFBIG:
       return "Grenze der Dateigröße erreicht";
+    case EPIPE:
+      return "der Empfänger liest nicht mehr";
     case EROFS:
       return "nur lesbares Dateisystem";
     case EIO:

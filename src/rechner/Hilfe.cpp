@@ -109,7 +109,9 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
        ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
 
---stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner.
+--stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner;
+               ohne beide gelten die mitgelieferten (/usr/share/kalvora),
+               mit einer Zeile auf der Fehlerausgabe, die die Datei nennt.
 
 --ohne-kopf    lohn, netto, est und kurve lassen die Kopfzeile der Ausgabe
                weg, damit sich die Ergebnisse der Teile einer großen Datei

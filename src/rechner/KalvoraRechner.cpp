@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Geliefert.h"
 #include "common/Laufzeitfehler.h"
 #include "common/Schreibgrenze.h"
 #include "kurve/KurveZeichenflaeche.h"
@@ -37,6 +38,7 @@ int Rechnen(int argc, char** argv) {
   const std::vector<std::string> argumente(argv + 1, argv + argc);
   kalvora::RechnerUmgebung umgebung;
   umgebung.meldungenAmTerminal = ::isatty(STDERR_FILENO) == 1;
+  umgebung.programmOrdner = kalvora::ProgrammOrdner();
   if (umgebung.meldungenAmTerminal) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
       // A signal the caller made us ignore (nohup, a background job) stays ignored.

@@ -125,7 +125,7 @@ TEST_F(BetrachterTest, OperatingInstructionsAreLookedForInThreePlaces) {
 
   EXPECT_EQ(nichts, "fehlt");
   EXPECT_EQ(ordnerStattDatei, "fehlt");
-  EXPECT_EQ(installiert, bin.string() + "/../share/kalvora/BEDIENUNG.DOC");
+  EXPECT_EQ(installiert, geteilt.string() + "/BEDIENUNG.DOC");
   EXPECT_EQ(nebenDemProgramm, bin.string() + "/BEDIENUNG.DOC");
   EXPECT_EQ(imArbeitsordner, "BEDIENUNG.DOC");
 }
