@@ -20,7 +20,13 @@ std::vector<Seitenwahl> Tabellenarten() {
 }
 
 std::vector<Seitenwahl> Steuerklassen() {
-  return {{1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {5, "V"}, {6, "VI"}, {0, "keine Lohnsteuer"}};
+  return {{1, "I – ledig, verwitwet, geschieden oder dauernd getrennt"},
+          {2, "II – wie I, dazu mit Haushaltsfreibetrag"},
+          {3, "III – verheiratet, Ehegatte ohne Arbeitslohn oder in V"},
+          {4, "IV – verheiratet, beide mit Arbeitslohn"},
+          {5, "V – verheiratet, Ehegatte in III"},
+          {6, "VI – ein zweites oder weiteres Dienstverhältnis"},
+          {0, "keine Lohnsteuer"}};
 }
 
 // 0 to the field's most in steps of 0.5, written as the page writes numbers.
@@ -54,7 +60,9 @@ std::string_view Hilfe(std::size_t eingabe) {
     case EingabeVersorgungsbezuege:
       return "im Bruttolohn enthaltene Versorgungsbezüge (meist nur bei Pensionen)";
     case EingabeAbzugZuzahlung:
-      return "z. B. ein Vorschuss mit Minuszeichen oder der Festbetrag freiwillig Versicherter";
+      return "geht nach dem Nettolohn ab (mit Minuszeichen, z. B. ein Vorschuss) oder kommt "
+             "dazu (z. B. der Zuschuss für freiwillig Versicherte); Steuern und Beiträge "
+             "ändert er nicht, nur die Auszahlung";
     default:
       return {};
   }
@@ -62,7 +70,7 @@ std::string_view Hilfe(std::size_t eingabe) {
 
 Seitenfeld Feld(std::size_t eingabe, std::string_view gruppe, Bedienart art, std::string_view label,
                 std::vector<Seitenwahl> wahl = {}) {
-  Seitenfeld f{eingabe, gruppe, art, label, {}, Hilfe(eingabe), {}, std::move(wahl)};
+  Seitenfeld f{eingabe, gruppe, art, label, {}, Hilfe(eingabe), {}, {}, std::move(wahl)};
   f.start = Lohnfall{}.*kLohnEingaben[eingabe].ziel;
   f.imNettoModus = ImNettoModus(eingabe);
   return f;
@@ -83,6 +91,8 @@ std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm) {
   f.push_back(Feld(EingabeTageWochen, kLohn, Anzahl, "Anzahl"));
   f.push_back(Feld(EingabeBruttolohn, kLohn, Betrag, "Bruttolohn"));
   f.back().labelNetto = "Gewünschter Nettolohn";
+  f.back().hilfeNetto =
+      "der Nettolohn, der herauskommen soll; gesucht wird der Bruttolohn, der ihn ergibt";
   f.push_back(Feld(EingabeSteuerpflLohn, kLohn, Betrag, "Steuerpflichtiger Lohn"));
   f.back().abweichend = "Steuerpflichtiger Lohn weicht vom Bruttolohn ab";
   f.push_back(Feld(EingabeSVpflLohn, kLohn, Betrag, "Sozialversicherungspflichtiger Lohn"));
@@ -113,6 +123,50 @@ std::string_view AnzahlLabel(double steuertabelle) {
   if (z == Zeitraum::Tag) return "Anzahl der Tage";
   if (z == Zeitraum::Woche) return "Anzahl der Wochen";
   return {};
+}
+
+const std::vector<Seitentext>& Seitentexte() {
+  static const std::vector<Seitentext> texte{
+      {"linkKaputt",
+       "Der Link lässt sich nicht lesen; das Formular beginnt mit den Anfangswerten. Grund: "},
+      {"linkKodierung", "ein %-Zeichen, dem keine gültige Kodierung folgt"},
+      {"linkOhneName", "ein Teil ohne Namen vor dem „=“"},
+      {"linkDoppelt", "ein Name steht zweimal: "},
+      {"linkModus", "unbekannte Rechenart: "},
+      {"linkUnbekannt",
+       "Der Link nennt Felder, die das Formular nicht hat; sie sind nicht gelesen: "},
+      {"linkStammAnders",
+       "Dieser Fall wurde mit anderen Stammdaten gerechnet als denen dieses Browsers. Die Beträge "
+       "unten gehören zu den Stammdaten dieses Browsers."},
+      {"linkStammNehmen", "Stammdaten des Links übernehmen"},
+      {"linkStammFalsch",
+       "Die Stammdaten im Link sind nicht in Ordnung; die Seite rechnet mit denen dieses "
+       "Browsers. Grund: "},
+      {"linkStammGenommen", "Die Stammdaten des Links gelten jetzt."},
+      {"faelleEcke", "Posten"},
+      {"festhaltenUngueltig",
+       "Festhalten geht erst wieder, wenn alle Eingaben gültig sind (die markierten Felder)."},
+      {"festhaltenVoll", "Es sind schon drei Fälle festgehalten; „Vergleich beenden“ macht Platz."},
+      {"hinweisAKBeitrag",
+       "Den Beitrag zur Arbeitskammer behielten 1994 nur das Saarland und Bremen vom Lohn ein. "
+       "Wer anderswo arbeitet, setzt in den Stammdaten „Arbeitskammer: Satz in %“ auf 0."},
+      {"ja", "ja"},
+      {"nein", "nein"},
+      {"wahlFremd", " (nicht gültig)"},
+      {"druckUngueltig",
+       "Kein Ausdruck: eine Eingabe ist nicht gültig. Bitte die markierten Felder berichtigen."},
+      {"linkKopiert", "Der Link zu diesem Fall ist kopiert."},
+      {"linkNichtKopiert",
+       "Der Browser lässt die Seite nicht in die Zwischenablage schreiben. Der Link steht "
+       "markiert im Feld und lässt sich von Hand kopieren."},
+      {"linkFeld", "Link zu diesem Fall"},
+      {"zurueckGesetzt", "Das Formular steht wieder auf den Anfangswerten."},
+      {"estVeraltet",
+       "Die Liste gehört zu früheren Eingaben. „Rechnen“ rechnet sie zu den jetzigen."},
+      {"tabVeraltet",
+       "Die Seiten gehören zu früheren Eingaben. „Zeigen“ zeigt sie zu den jetzigen."},
+  };
+  return texte;
 }
 
 std::string SeitenBetrag(double wert) {

@@ -9,16 +9,11 @@
   var HOECHSTENS = 3;
   var gehalten = [];  // {antwort, eingaben} of each kept case
 
-  // The form's visible inputs as shown, by control: label and value in words.
+  // The form's visible inputs as shown, by control and label (the wage
+  // field is another input under another label in net-to-gross mode).
   function eingaben() {
     var e = {};
-    $('formular').querySelectorAll('input, select').forEach(function (x) {
-      if (x.offsetParent === null) return;
-      var label = document.querySelector('label[for="' + x.id + '"]');
-      var wert = x.type === 'checkbox' ? (x.checked ? 'ja' : 'nein')
-        : x.tagName === 'SELECT' ? x.options[x.selectedIndex].text : x.value || x.placeholder;
-      e[x.id] = { label: label ? label.textContent : x.id, wert: wert };
-    });
+    seite.eingabenGezeigt().forEach(function (x) { e[x.id + '|' + x.label] = x; });
     return e;
   }
   function zelle(tr, name, text, attr) {
@@ -30,7 +25,7 @@
   }
   function kopf(t) {
     var tr = document.createElement('tr');
-    var namen = [''].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
+    var namen = [M.seitentexte().faelleEcke].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
       ['Aktuell', gehalten.length > 1 ? 'Unterschied zu Fall 1' : 'Unterschied']);
     namen.forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
     t.createTHead().appendChild(tr);
@@ -42,15 +37,17 @@
     var body = t.createTBody();
     var jetzt = a ? eingaben() : {};
     var ids = [];
-    gehalten.forEach(function (g) { Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); }); });
+    gehalten.concat([{ eingaben: jetzt }]).forEach(function (g) {
+      Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); });
+    });
     ids.forEach(function (id) {
       var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : '–'; });
       var neu = jetzt[id] ? jetzt[id].wert : '–';
       if (!a || werte.every(function (w) { return w === neu; })) return;
       var tr = body.insertRow();
       tr.className = 'eingabe';
-      var g = gehalten.filter(function (g) { return g.eingaben[id]; })[0];
-      zelle(tr, 'th', g.eingaben[id].label, { scope: 'row' });
+      zelle(tr, 'th', (jetzt[id] || gehalten.filter(function (g) { return g.eingaben[id]; })[0].eingaben[id]).label,
+            { scope: 'row' });
       werte.forEach(function (w) { zelle(tr, 'td', w); });
       zelle(tr, 'td', neu);
       zelle(tr, 'td', '');
@@ -67,10 +64,16 @@
       zelle(tr, 'td', isNaN(d) ? '–' : (d > 0.004 ? '+' : '') + M.seitenBetrag(d), { 'class': 'betrag unterschied' });
     });
   }
+  // "Fall festhalten" says why when it cannot keep the case shown.
+  var ungueltig = false;
   function knoepfe() {
+    var T = M.seitentexte();
     $('faelle').hidden = !gehalten.length;
     $('loslassen').hidden = !gehalten.length;
-    $('festhalten').disabled = gehalten.length >= HOECHSTENS;
+    var grund = ungueltig ? T.festhaltenUngueltig : gehalten.length >= HOECHSTENS ? T.festhaltenVoll : '';
+    $('festhalten').disabled = !!grund;
+    $('festhalten-grund').textContent = grund;
+    $('festhalten-grund').hidden = !grund;
   }
   $('festhalten').addEventListener('click', function () {
     if (!seite.antwort() || gehalten.length >= HOECHSTENS) return;
@@ -84,7 +87,7 @@
     $('festhalten').focus();
   });
   return {
-    ergebnis: function (a) { if (gehalten.length) zeigen(a); },
-    veraltet: function () { if (gehalten.length) zeigen(null); },
+    ergebnis: function (a) { ungueltig = false; knoepfe(); if (gehalten.length) zeigen(a); },
+    veraltet: function () { ungueltig = true; knoepfe(); if (gehalten.length) zeigen(null); },
   };
 });
