@@ -136,16 +136,16 @@ struct CsvOptionen {
   // Whether the output starts with its header line. Without it the results
   // of the parts of one file can be joined behind a single header.
   bool kopfzeile = true;
-  // Lines of the whole file that stand between the header and the first
-  // row read (a part of a file behind its header line): the messages name
-  // the rows by their line in the whole file.
-  long zeilenVersatz = 0;
   // Input cells a spreadsheet would take as a formula get a ' in front
   // (FormelEntschaerft); otherwise they come back byte for byte.
   bool formelnEntschaerfen = false;
   // What each message begins with: the program's name, or nothing where
   // the messages are shown beside the file (the web page).
   const char* meldungsVorsatz = "kalvora-rechner: ";
+  // Lines of the whole file that stand between the header and the first
+  // row read (a part of a file behind its header line): the messages name
+  // the rows by their line in the whole file.
+  long zeilenVersatz = 0;
 };
 
 // Reads CSV from `ein` and writes CSV to `aus` with the same separator (and

@@ -249,8 +249,7 @@ py::tuple CsvTeil(const std::string& befehl, const py::bytes& daten, const PySta
     py::gil_scoped_release ohneGil;
     status = CsvDurchlauf(ein, aus, meldungen, *auftrag, optionen);
   }
-  return py::make_tuple(py::bytes(aus.str()), static_cast<int>(status),
-                        py::bytes(meldungen.str()));
+  return py::make_tuple(py::bytes(aus.str()), static_cast<int>(status), py::bytes(meldungen.str()));
 }
 
 }  // namespace

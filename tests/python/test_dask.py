@@ -1,92 +1,261 @@
-"""A real Dask cluster: a scheduler and two workers, each a process of its
-own on 127.0.0.1 as a cluster starts them, compute a CSV file of a million
-rows with kalvora.lohn, block by block; the joined result is what one
-kalvora-rechner process computes."""
+"""A real Dask cluster with TLS: a scheduler and two workers, each a process
+of its own on 127.0.0.1 with the certificates doc/verteilt_rechnen.md makes,
+compute CSV files through python3 -m kalvora.verteilt; the output is one
+kalvora-rechner's bytes, and no failure, signal or change of the input
+leaves a half output or destroys the old one."""
 
 import os
+import re
+import signal
 import subprocess
 import sys
 import time
 
-import pandas as pd
 import pytest
 
-from conftest import RECHNER, STAMM, als_tabelle, faelle, gleich_rechner
+from conftest import QUELLE, RECHNER, STAMM, faelle
 
 distributed = pytest.importorskip("distributed")
 import kalvora  # noqa: E402
-from kalvora import verteilt  # noqa: E402
 
-LOHN = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "PVBeitrag",
-        "AKBeitrag", "Nettolohn", "Auszahlung"]
+UMGEBUNG = dict(os.environ, PYTHONPATH=os.path.dirname(os.path.dirname(kalvora.__file__)))
+
+
+def zertifikate(ordner):
+    """The doc's openssl commands, as written, in `ordner`."""
+    with open(os.path.join(QUELLE, "doc", "verteilt_rechnen.md"), encoding="utf-8") as f:
+        text = f.read()
+    teil = text[text.index("## A safe cluster: TLS"):]
+    befehle = re.search(r"```sh\n(.*?)```", teil, re.S).group(1)
+    assert "openssl req" in befehle
+    subprocess.run(["sh", "-ec", befehle], cwd=ordner, check=True, capture_output=True,
+                   timeout=120)
+    return {n: str(ordner / f) for n, f in
+            [("ca", "ca.pem"), ("cert", "cluster.pem"), ("key", "cluster.key")]}
+
+
+def tls_optionen(z):
+    return ["--tls-ca-file", z["ca"], "--tls-cert", z["cert"], "--tls-key", z["key"]]
+
+
+def starten(befehl, ordner, name):
+    return subprocess.Popen(befehl, cwd=ordner, env=UMGEBUNG,
+                            stderr=open(ordner / f"{name}.log", "w"))
+
+
+def beenden(prozesse):
+    for p in reversed(prozesse):
+        p.terminate()
+    for p in prozesse:
+        try:
+            p.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            p.kill()
+
+
+def scheduler(ordner, z, name="scheduler"):
+    datei = ordner / f"{name}.json"
+    p = starten(["dask", "scheduler", "--host", "127.0.0.1", "--port", "0", "--no-dashboard",
+                 "--protocol", "tls", *tls_optionen(z), "--scheduler-file", str(datei)],
+                ordner, name)
+    ende = time.time() + 60
+    while not datei.exists() and time.time() < ende:
+        time.sleep(0.1)
+    assert datei.exists(), (ordner / f"{name}.log").read_text()
+    return p, datei
 
 
 @pytest.fixture(scope="module")
 def cluster(tmp_path_factory):
     ordner = tmp_path_factory.mktemp("cluster")
-    datei = ordner / "scheduler.json"
-    # The workers import kalvora from where this test does.
-    umgebung = dict(os.environ, PYTHONPATH=os.path.dirname(os.path.dirname(kalvora.__file__)))
-    prozesse = [subprocess.Popen(["dask", "scheduler", "--host", "127.0.0.1", "--port", "0",
-                                  "--no-dashboard", "--scheduler-file", str(datei)],
-                                 cwd=ordner, env=umgebung,
-                                 stderr=open(ordner / "scheduler.log", "w"))]
-    ende = time.time() + 60
-    while not datei.exists() and time.time() < ende:
-        time.sleep(0.1)
-    assert datei.exists(), (ordner / "scheduler.log").read_text()
-    for n in range(2):
-        prozesse.append(subprocess.Popen(
-            ["dask", "worker", "--scheduler-file", str(datei), "--host", "127.0.0.1",
-             "--nworkers", "1", "--nthreads", "1", "--no-dashboard",
-             "--local-directory", str(ordner / f"worker{n}")],
-            cwd=ordner, env=umgebung, stderr=open(ordner / f"worker{n}.log", "w")))
+    z = zertifikate(ordner)
+    s, datei = scheduler(ordner, z)
+    prozesse = [s]
     try:
-        with verteilt.client(str(datei)) as c:
+        for n in range(2):
+            prozesse.append(starten(
+                ["dask", "worker", "--scheduler-file", str(datei), "--host", "127.0.0.1",
+                 "--nworkers", "1", "--nthreads", "1", "--no-dashboard", *tls_optionen(z),
+                 "--local-directory", str(ordner / f"worker{n}")], ordner, f"worker{n}"))
+        from distributed.security import Security
+
+        sicherheit = Security(tls_ca_file=z["ca"], tls_client_cert=z["cert"],
+                              tls_client_key=z["key"], require_encryption=True)
+        with distributed.Client(scheduler_file=str(datei), security=sicherheit,
+                                timeout="60s") as c:
             c.wait_for_workers(2, timeout=90)
-            yield c, str(datei)
+            yield {"datei": str(datei), "z": z, "ordner": ordner, "client": c}
     finally:
-        for p in reversed(prozesse):
-            p.terminate()
-        for p in prozesse:
-            try:
-                p.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        beenden(prozesse)
 
 
-def werkzeug(eingabe):
+def verteilt(cluster, eingabe, ausgabe, *mehr, zeitlimit=60, tls=True, warten=True, **lauf):
+    befehl = [sys.executable, "-m", "kalvora.verteilt", cluster["datei"], str(eingabe),
+              str(ausgabe), "--zeitlimit", str(zeitlimit), *mehr]
+    if tls:
+        befehl += tls_optionen(cluster["z"])
+    if not warten:
+        return subprocess.Popen(befehl, env=UMGEBUNG, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE)
+    return subprocess.run(befehl, env=UMGEBUNG, capture_output=True, timeout=300, **lauf)
+
+
+def rechner(eingabe, befehl="lohn"):
     with open(eingabe, "rb") as ein:
-        aus = subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=ein, capture_output=True,
-                             timeout=300).stdout
-    return als_tabelle(aus)
+        return subprocess.run([RECHNER, "--stamm", STAMM, befehl], stdin=ein,
+                              capture_output=True, timeout=300)
 
 
-def test_a_million_rows_on_two_workers(cluster, tmp_path):
-    client, _ = cluster
-    eingabe = tmp_path / "faelle.csv"
-    faelle(1_000_000, seed=26).to_csv(eingabe, index=False)
-    pids = client.run(os.getpid)
-    assert len(set(pids.values())) == 2 and os.getpid() not in pids.values()
-    with distributed.get_task_stream(client) as aufgaben:
-        ergebnis = verteilt.rahmen(str(eingabe), block="8MB").compute()
-    # Both workers took blocks of the file.
-    assert len({a["worker"] for a in aufgaben.data}) == 2
-    gleich_rechner(ergebnis, werkzeug(eingabe), LOHN)
-    assert (ergebnis["Fehler"] != "").sum() > 500
-
-
-def test_the_command_line_writes_the_csv_file(cluster, tmp_path):
-    _, scheduler = cluster
+def test_a_million_rows_on_two_workers_are_one_rechners_bytes(cluster, tmp_path):
     eingabe, ausgabe = tmp_path / "faelle.csv", tmp_path / "ergebnis.csv"
-    faelle(20_000, seed=5, fehlerhaft=0.01).to_csv(eingabe, index=False)
-    umgebung = dict(os.environ, PYTHONPATH=os.path.dirname(os.path.dirname(kalvora.__file__)))
-    lauf = subprocess.run([sys.executable, "-m", "kalvora.verteilt", scheduler, str(eingabe),
-                           str(ausgabe), "--block", "256kB"], capture_output=True, text=True,
-                          env=umgebung, timeout=300)
-    assert lauf.returncode == 1 and "Zeilen fehlerhaft" in lauf.stderr, lauf.stderr
-    kopf, erwartet = werkzeug(eingabe)
-    ist = pd.read_csv(ausgabe, dtype=str, keep_default_na=False)
-    assert list(ist.columns) == kopf
-    erwartet["Fehler"] = erwartet["Fehler"].str.replace(r"^Zeile \d+(, |: )", "", regex=True)
-    pd.testing.assert_frame_equal(ist, erwartet)
+    faelle(1_000_000, seed=26).to_csv(eingabe, index=False)
+    c = cluster["client"]
+    pids = c.run(os.getpid)
+    assert len(set(pids.values())) == 2 and os.getpid() not in pids.values()
+    def gerechnet(dask_worker):
+        return dask_worker.state.executed_count
+
+    vorher = c.run(gerechnet)
+    lauf = verteilt(cluster, eingabe, ausgabe, "--block", "4MB", "--stamm", STAMM)
+    nachher = c.run(gerechnet)
+    assert all(nachher[w] > vorher[w] for w in vorher), (vorher, nachher)  # both took blocks
+    erwartet = rechner(eingabe)
+    assert lauf.returncode == erwartet.returncode == 1, lauf.stderr.decode()
+    assert ausgabe.read_bytes() == erwartet.stdout
+    # The rows' messages as the tool gives them, each naming its line in the file.
+    meldungen = [z for z in lauf.stderr.decode().splitlines() if ": Zeile " in z]
+    assert meldungen == [z.replace("kalvora-rechner:", "kalvora.verteilt:")
+                         for z in erwartet.stderr.decode().splitlines() if ": Zeile " in z]
+    assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
+
+
+# Rows the CSV pass reads as kalvora-rechner reads them, a block boundary
+# among them: a short row, an unclosed quote, a NUL inside a number, a
+# German spreadsheet file in Windows-1252, CRLF, an empty input.
+DATEIEN = {
+    "kurze_zeile": b"Steuerklasse,Kinderfreibetraege,Bruttolohn,Name\n"
+                   + b"1,0,3000,a\n" * 300 + b"1,3000\n" + b"3,1,4000,b\n" * 300,
+    "anfuehrung": b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 400
+                  + b'1,3000,"offen\n' + b"1,3000,y\n" * 10,
+    "nul": b"Steuerklasse,Bruttolohn\n" + b"1,3000\n" * 500 + b"1,30\x0000\n" + b"1,2\n" * 500,
+    "deutsch": "Name;Steuerklasse;Bruttolohn\r\n".encode("cp1252")
+               + "Müller;1;3000,50\r\n".encode("cp1252") * 700,
+    "leer": b"Steuerklasse,Bruttolohn\n",
+}
+
+
+@pytest.mark.parametrize("name", DATEIEN)
+def test_odd_files_as_the_batch_tool(cluster, tmp_path, name):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    eingabe.write_bytes(DATEIEN[name])
+    lauf = verteilt(cluster, eingabe, ausgabe, "--block", "4kB")
+    erwartet = rechner(eingabe)
+    assert lauf.returncode == erwartet.returncode, lauf.stderr.decode()
+    assert ausgabe.read_bytes() == erwartet.stdout
+
+
+@pytest.mark.parametrize("ziel, meldung", [
+    ("eingabe", "ist die Eingabe"),
+    ("fifo", "keine gewöhnliche Datei"),
+    ("ordner", "ein Ordner"),
+    ("/dev/null", "keine gewöhnliche Datei"),
+])
+def test_the_output_never_replaces_the_input_a_fifo_a_device_or_a_folder(cluster, tmp_path,
+                                                                          ziel, meldung):
+    eingabe = tmp_path / "ein.csv"
+    eingabe.write_bytes(b"Steuerklasse,Bruttolohn\n1,3000\n")
+    pfad = {"eingabe": eingabe, "fifo": tmp_path / "fifo", "ordner": tmp_path,
+            "/dev/null": "/dev/null"}[ziel]
+    if ziel == "fifo":
+        os.mkfifo(pfad)
+    lauf = verteilt(cluster, eingabe, pfad)
+    assert lauf.returncode == 2 and meldung in lauf.stderr.decode(), lauf.stderr.decode()
+    assert eingabe.read_bytes() == b"Steuerklasse,Bruttolohn\n1,3000\n"
+    assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
+
+
+@pytest.mark.parametrize("argumente, meldung", [
+    (["--block", "-1"], "--block"),
+    (["--block", "viel"], "--block"),
+    (["--block", "100"], "--block"),
+    (["--befehl", "lohn", "--stamm", "/fehlt/Stamm.dat"], "/fehlt/Stamm.dat"),
+])
+def test_unusable_arguments_end_with_status_2(cluster, tmp_path, argumente, meldung):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    eingabe.write_bytes(b"Steuerklasse,Bruttolohn\n1,3000\n")
+    ausgabe.write_bytes(b"alt")
+    lauf = verteilt(cluster, eingabe, ausgabe, *argumente)
+    assert lauf.returncode == 2 and meldung in lauf.stderr.decode(), lauf.stderr.decode()
+    assert ausgabe.read_bytes() == b"alt"
+
+
+def test_an_unusable_header_is_the_batch_tools_refusal(cluster, tmp_path):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    eingabe.write_bytes(b"Bruttolon\n3000\n")
+    lauf = verteilt(cluster, eingabe, ausgabe)
+    assert lauf.returncode == rechner(eingabe).returncode == 2
+    assert "Tippfehler für Bruttolohn" in lauf.stderr.decode()
+    assert not ausgabe.exists()
+
+
+def test_a_cluster_without_its_certificate_is_not_reached(cluster, tmp_path):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    eingabe.write_bytes(b"Steuerklasse,Bruttolohn\n1,3000\n")
+    lauf = verteilt(cluster, eingabe, ausgabe, zeitlimit=5, tls=False)
+    assert lauf.returncode == 2 and "nicht erreicht" in lauf.stderr.decode()
+    assert not ausgabe.exists()
+
+
+def test_time_outs_for_a_missing_scheduler_file_no_scheduler_and_no_worker(cluster, tmp_path):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    eingabe.write_bytes(b"Steuerklasse,Bruttolohn\n1,3000\n")
+    fehlt = dict(cluster, datei=str(tmp_path / "fehlt.json"))
+    niemand = dict(cluster, datei="tls://127.0.0.1:9")  # no one listens there
+    s, datei = scheduler(tmp_path, cluster["z"], "leer")  # a scheduler with no worker
+    try:
+        for ziel, meldung in [(fehlt, "nicht da"), (niemand, "nicht erreicht"),
+                              (dict(cluster, datei=str(datei)), "kein Worker")]:
+            anfang = time.monotonic()
+            lauf = verteilt(ziel, eingabe, ausgabe, zeitlimit=3)
+            assert lauf.returncode == 2 and meldung in lauf.stderr.decode(), \
+                lauf.stderr.decode()
+            assert time.monotonic() - anfang < 60
+    finally:
+        beenden([s])
+    assert not ausgabe.exists()
+
+
+def grosse_eingabe(pfad):
+    faelle(400_000, seed=3).to_csv(pfad, index=False)
+
+
+def test_an_input_changed_during_the_run_gives_no_output(cluster, tmp_path):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    grosse_eingabe(eingabe)
+    ausgabe.write_bytes(b"alt")
+    p = verteilt(cluster, eingabe, ausgabe, "--block", "16kB", warten=False)  # many blocks
+    while not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]:
+        time.sleep(0.01)
+    with open(eingabe, "ab") as f:
+        f.write(b"1,0,1,1,0,0,0,0,0,1,0,0,0,3000,,0\n")
+    _, fehler = p.communicate(timeout=300)
+    assert p.returncode == 2 and "geändert" in fehler.decode(), fehler.decode()
+    assert ausgabe.read_bytes() == b"alt"
+    assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
+
+
+@pytest.mark.parametrize("nummer", [signal.SIGINT, signal.SIGTERM])
+def test_ctrl_c_and_sigterm_leave_the_old_output(cluster, tmp_path, nummer):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    grosse_eingabe(eingabe)
+    ausgabe.write_bytes(b"alt")
+    p = verteilt(cluster, eingabe, ausgabe, "--block", "16kB", warten=False)  # many blocks
+    while not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]:
+        time.sleep(0.01)
+    time.sleep(0.5)
+    p.send_signal(nummer)
+    _, fehler = p.communicate(timeout=60)
+    assert p.returncode == -nummer, fehler.decode()
+    assert "abgebrochen" in fehler.decode()
+    assert ausgabe.read_bytes() == b"alt"
+    assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
