@@ -11,6 +11,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("formularLesen", &FormularLesenJs);
   function("seitenBetrag", &SeitenBetragJs);
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
+  function("seitentexte", &SeitentexteJs);
   emscripten::class_<kalvora::WebRechner>("Rechner")
       .constructor<>()
       .function("seitenfelder", &SeitenfelderJs)

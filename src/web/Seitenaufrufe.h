@@ -20,6 +20,7 @@ val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
 std::string SeitenBetragJs(double wert);
 val GelieferteStammDateiJs();
 val SeitenfelderJs(const WebRechner& r);
+val SeitentexteJs();
 val StammDateiJs(const WebRechner& r);
 val LohnJs(const WebRechner& r, const val& werte);
 val NettoJs(const WebRechner& r, const val& werte);

@@ -210,6 +210,13 @@
     document.querySelector('main').prepend(hinweis);
   }
 
+  // The master data a link was computed with, taken from the net wage form.
+  document.addEventListener('kalvora-stamm-nehmen', function (e) {
+    if (!ueberschreibenErlaubt()) return;
+    var grund = M.stammUebernehmen(rechner, e.detail);
+    if (grund) { meldung(grund, true); return; }
+    genommen(M.seitentexte().linkStammGenommen);
+  });
   $('stamm-speichern').addEventListener('click', uebernehmen);
   $('stamm-geliefert').addEventListener('click', function () {
     laden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
