@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <memory>
 #include <ostream>
 
+#include "common/Geliefert.h"
 #include "common/Laufzeitfehler.h"
 #include "common/Zitat.h"
 #include "csvlauf/Auftraege.h"
@@ -22,13 +24,29 @@
 namespace kalvora {
 namespace {
 
-bool StammLesen(const Aufruf& aufruf, Rechnerlauf& lauf, Stammdaten& stamm) {
+// Reads the master data into `stamm`; returns the file read, nothing (and
+// the message said) when they cannot be read.
+std::optional<std::string> StammLesen(const Aufruf& aufruf, Rechnerlauf& lauf, Stammdaten& stamm) {
+  std::string datei = aufruf.stamm;
   try {
-    stamm = StammdatenLesen(aufruf.stamm);
-    return true;
+    // Without --stamm and with no Stamm.dat here: the shipped master data,
+    // as the Python module takes them, named in one line.
+    const bool genannt =
+        std::find(aufruf.gegeben.begin(), aufruf.gegeben.end(), "--stamm") != aufruf.gegeben.end();
+    struct stat info {};
+    if (!genannt && ::lstat(datei.c_str(), &info) != 0 && errno == ENOENT) {
+      if (auto geliefert = GelieferteDatei(lauf.umgebung.programmOrdner, kStammDatei)) {
+        datei = *geliefert;
+        lauf.meldungen << "kalvora-rechner: kein " << kStammDatei
+                       << " im aktuellen Ordner, es gelten die mitgelieferten Stammdaten "
+                       << Lesbar(datei) << "\n";
+      }
+    }
+    stamm = StammdatenLesen(datei);
+    return datei;
   } catch (const Laufzeitfehler& f) {
     lauf.meldungen << "kalvora-rechner: Stammdaten nicht lesbar: " << f.what() << "\n";
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -102,8 +120,9 @@ int KurveAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
   if (!auftrag.fallAusOptionen && lauf.umgebung.eingabeGeschlossen)
     return OhneEingabe("kurve", lauf);
   Stammdaten stamm;
-  if (!StammLesen(aufruf, lauf, stamm)) return Unbrauchbar;
-  return KurveAusgeben(auftrag, stamm, {aufruf.stamm, aufruf.trenner, !aufruf.ohneKopf}, lauf.ein,
+  const std::optional<std::string> stammDatei = StammLesen(aufruf, lauf, stamm);
+  if (!stammDatei) return Unbrauchbar;
+  return KurveAusgeben(auftrag, stamm, {*stammDatei, aufruf.trenner, !aufruf.ohneKopf}, lauf.ein,
                        lauf.aus, lauf.meldungen);
 }
 

@@ -27,8 +27,9 @@ Komma haben.
 Zeichensatz: Die Eingabespalten kommen Byte für Byte so zurück, wie sie
 kamen, in ihrem eigenen Zeichensatz (etwa Windows-1252); nur ein Feld mit
 Trennzeichen, Anführungszeichen, CR oder LF wird in Anführungszeichen
-gesetzt, NUL-Bytes fallen weg. Die eigenen Texte des Programms (Spalten-
-namen, Meldungen) sind UTF-8. Spaltennamen dürfen die Umlaute haben, wie
+gesetzt, NUL-Bytes fallen weg (in einer abgelehnten Zeile stehen sie als \0
+wie in der Meldung). Die eigenen Texte des Programms (Spaltennamen,
+Meldungen) sind UTF-8. Spaltennamen dürfen die Umlaute haben, wie
 das Formular sie schreibt (Kinderfreibeträge, Versorgungsbezüge), in UTF-8
 oder Windows-1252.
 

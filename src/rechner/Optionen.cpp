@@ -22,7 +22,8 @@ constexpr Option kOptionen[] = {
        return "";
      },
      "Die Stammdaten aus DATEI statt aus Stamm.dat im aktuellen\n"
-     "Ordner."},
+     "Ordner; ohne beide gelten die mitgelieferten (/usr/share/kalvora),\n"
+     "mit einer Zeile auf der Fehlerausgabe, die die Datei nennt."},
     {"--trennzeichen", "", "T", ", ; oder tab", "lohn netto est kurve",
      [](std::string_view wert, Aufruf& a) -> std::string {
        if (wert == "," || wert == ";" || wert == "\t") {

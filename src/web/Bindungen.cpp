@@ -23,6 +23,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("stammWerte", &StammWerteJs);
   function("stammUebernehmen", &StammUebernehmenJs);
   function("stammLesen", &StammLesenJs);
+  function("stammGemerkt", &StammGemerktJs);
   function("stammHoechstens", &StammHoechstens);
   // The direct insurance comparison and the print-out.
   function("dvFelder", &DvFelder);

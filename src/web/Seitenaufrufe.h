@@ -46,6 +46,7 @@ val StammFelderJs();
 val StammWerteJs(const WebRechner& r);
 std::string StammUebernehmenJs(WebRechner& r, const val& texte);
 std::string StammLesenJs(WebRechner& r, const std::string& bytes);
+std::string StammGemerktJs(WebRechner& r, const std::wstring& text);
 int StammHoechstens();
 
 // The wage and income tax tables (TabellenModul.cpp).

@@ -56,8 +56,10 @@ Ende Starten(const std::vector<std::string>& argumente, const std::string& einga
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-const std::string kNichtGeschrieben =
-    "kalvora-rechner: die Ausgabe konnte nicht geschrieben werden\n";
+// The message, with the reason the system gave.
+std::string NichtGeschrieben(const std::string& grund) {
+  return "kalvora-rechner: die Ausgabe konnte nicht geschrieben werden: " + grund + "\n";
+}
 
 // Every command, the one with a failed row too (which alone gives 1), and
 // the help: on /dev/full (a full disk) status 2 and the message, last.
@@ -79,7 +81,7 @@ TEST(RechnerSchreibfehler, AFullDiskIsStatus2WhatEverTheRowsGave) {
   for (const auto& f : faelle) {
     const Ende ende = Starten(f.argumente, f.eingabe, voll);
     EXPECT_EQ(ende.status, 2) << f.argumente.back() << " " << f.eingabe;
-    EXPECT_TRUE(ende.meldungen.ends_with(kNichtGeschrieben)) << ende.meldungen;
+    EXPECT_TRUE(ende.meldungen.ends_with(NichtGeschrieben("Platte voll"))) << ende.meldungen;
   }
   ::close(voll);
 }
@@ -95,7 +97,8 @@ TEST(RechnerSchreibfehler, AClosedPipeIsStatus2) {
                             "Steuerklasse,Bruttolohn\n1,3000\n9,3000\n", rohr[1], true);
   ::close(rohr[1]);
   EXPECT_EQ(ende.status, 2);
-  EXPECT_TRUE(ende.meldungen.ends_with(kNichtGeschrieben)) << ende.meldungen;
+  EXPECT_TRUE(ende.meldungen.ends_with(NichtGeschrieben("der Empfänger liest nicht mehr")))
+      << ende.meldungen;
 }
 
 }  // namespace

@@ -148,7 +148,7 @@
               'die bisherigen weiter.', false);
       return;
     }
-    var grund = M.stammLesen(rechner, textBytes(neu));
+    var grund = M.stammGemerkt(rechner, neu);
     if (grund) {
       meldung('In einem anderen Fenster wurden Stammdaten gespeichert, die nicht in Ordnung sind; ' +
               'hier gelten die bisherigen weiter. ' + grund, true);
@@ -189,7 +189,7 @@
                  speicherGrund(start.fehler) + '. Die Seite rechnet mit den gelieferten Werten.';
   } else if (start.text !== null) {
     gelesen = start.text;
-    var grund = M.stammLesen(rechner, textBytes(start.text));
+    var grund = M.stammGemerkt(rechner, start.text);
     // The kept record stays as it is until the user saves another.
     if (grund) startGrund = 'Die in diesem Browser gespeicherten Stammdaten sind nicht in Ordnung; ' +
       'bis andere übernommen werden, rechnet die Seite mit den gelieferten Werten. ' + grund;
