@@ -86,7 +86,8 @@ tabelle  Die Zeilen der Steuertabelle NR von VON bis BIS DM, wie der Drucker
 
 kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        von --von bis --bis in Schritten von --schritt (Start 0, 10000 und
-       10 DM) dieselbe Rechnung wie lohn. Der Fall steht als Kopfzeile und
+       10 DM, für die Tagestabelle 0, 500 und 0,50 DM je Tag mal die Zahl
+       der Tage) dieselbe Rechnung wie lohn. Der Fall steht als Kopfzeile und
        eine Zeile mit den Spalten von lohn auf der Standardeingabe, oder er
        wird mit Optionen --SPALTE WERT angegeben (etwa --Steuerklasse 3
        --Kinderfreibetraege 1, groß oder klein geschrieben); dann wird die
@@ -103,7 +104,9 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        -o DATEI.svg, -o DATEI.pdf  die Grafik, A4 quer: oben der Nettolohn
                        und darauf geschichtet die Abzüge (bei mehreren
                        Klassen eine Nettolohnlinie je Klasse), unten die
-                       Grenzbelastung; Legende und Angaben zum Fall.
+                       Grenzbelastung über ganze Tabellenstufen (ohne
+                       Tabelle von Zeile zu Zeile); Legende und Angaben
+                       zum Fall.
        Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
        ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
 )";
