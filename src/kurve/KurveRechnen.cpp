@@ -5,18 +5,15 @@
 #include <stdexcept>
 
 #include "common/Muster.h"
+#include "kurve/KurveStufen.h"
 
 namespace kalvora {
-
-double Grenzbelastung(double bruttoVor, double nettoVor, double brutto, double netto) {
-  return ZahlGerundetWert(100 * (1 - (netto - nettoVor) / (brutto - bruttoVor)), 2);
-}
 
 Kurvenrechner::Kurvenrechner(const Stammdaten& stamm) : lohn_(stamm) {
   spalten_.push_back({kLohnEingaben[EingabeSteuerklasse].name, 0});
   spalten_.push_back({kLohnEingaben[EingabeBruttolohn].name, 2});
   for (const AusgabeSpalte& s : lohn_.Ausgaben()) spalten_.push_back(s);
-  spalten_.push_back({"Grenzbelastung", 2});  // as Grenzbelastung() rounds
+  spalten_.push_back({"Grenzbelastung", kGrenzbelastungStellen});
 }
 
 std::size_t Kurvenrechner::Spalte(std::string_view name) const {
@@ -65,7 +62,8 @@ bool Kurvenrechner::Rechnen(const Kurvenauftrag& auftrag, std::vector<Kurve>& ku
       if (i > 0) {
         const auto& n = kurve.spalten[netto];
         const auto& b = kurve.spalten[Brutto()];
-        grenz = kalvora::Grenzbelastung(b[i - 1], n[i - 1], b[i], n[i]);
+        grenz = ZahlGerundetWert(kalvora::Grenzbelastung(b[i - 1], n[i - 1], b[i], n[i]),
+                                 spalten_[Grenzbelastung()].nachkommastellen);
       }
       kurve.spalten[Grenzbelastung()][i] = grenz;
     }

@@ -20,11 +20,8 @@ struct Kurve {
   std::vector<std::vector<double>> spalten;
 };
 
-// The marginal burden of the step from the gross wage `bruttoVor` with the
-// net wage `nettoVor` to `brutto` with `netto` (net wages rounded as lohn
-// writes them): 100 * (1 - ΔNettolohn / ΔBruttolohn) in per cent, rounded to
-// the places of kurve's column Grenzbelastung.
-double Grenzbelastung(double bruttoVor, double nettoVor, double brutto, double netto);
+// The places of kurve's column Grenzbelastung.
+inline constexpr int kGrenzbelastungStellen = 2;
 
 // The gross wage `pfennige` / 100: the double its text reads back as.
 inline double BruttoAusPfennigen(std::int64_t pfennige) {

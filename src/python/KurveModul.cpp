@@ -39,6 +39,7 @@ py::tuple KurveRechnen(const std::vector<std::string>& argumente, const PyStamm&
   if (fehler.empty() && !auftrag.bild.empty()) fehler = "-o: kurve schreibt hier kein Bild";
   if (fehler.empty()) fehler = KurvenfallPruefen(auftrag);
   if (!fehler.empty()) throw py::value_error("kurve: " + fehler);
+  BereichDesZeitraums(auftrag);
   // A copy: another thread may change `stamm` while the curves are computed.
   const Stammdaten stammdaten = stamm.stamm;
   Kurvenrechner rechner(stammdaten);

@@ -15,6 +15,7 @@
 #include "csvlauf/Zeilenleser.h"
 #include "engine/LohnEingaben.h"
 #include "kurve/KurveRechnen.h"
+#include "kurve/KurveStufen.h"
 
 namespace kalvora {
 
@@ -99,7 +100,9 @@ bool GrenzbelastungRechnen(CsvAuftrag& auftrag, double* werte, bool* gegeben, st
     if (!ZeileRechnen(auftrag, werte, gegeben, zeile, fehler)) return false;
     nettolohn[s] = ZahlGerundetWert(zeile[netto], 2);
   }
-  grenz = Grenzbelastung(brutto[0], nettolohn[0], brutto[1], nettolohn[1]);
+  // As kurve's column from row to row, rounded to its places.
+  grenz = ZahlGerundetWert(Grenzbelastung(brutto[0], nettolohn[0], brutto[1], nettolohn[1]),
+                           kGrenzbelastungStellen);
   return true;
 }
 

@@ -39,12 +39,15 @@ val Einkommensteuer(int tabelle, const std::string& text);
 val Ueberschriften();
 
 // The chart of the case (KurveModul.cpp).
-val KurveJs(const WebRechner& r, const val& werte, double brutto);
+val KurveJs(const WebRechner& r, const val& werte, double brutto, const val& betraege, bool schmal,
+            const val& messen);
 
 // The master data area (StammModul.cpp).
 val StammFelderJs();
 val StammWerteJs(const WebRechner& r);
 std::string StammUebernehmenJs(WebRechner& r, const val& texte);
+std::string StammFeldPruefenJs(const WebRechner& r, const std::string& name,
+                               const std::string& text);
 std::string StammLesenJs(WebRechner& r, const std::string& bytes);
 std::string StammGemerktJs(WebRechner& r, const std::wstring& text);
 int StammHoechstens();
