@@ -10,6 +10,7 @@
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abzuege.h"
+#include "engine/Fallleser.h"
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
@@ -77,6 +78,86 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   return o;
 }
 
+// The reader's verdict of one field for the page's scripts.
+const char* StandName(Feldstand stand) {
+  switch (stand) {
+    case Feldstand::Gegeben:
+      return "gegeben";
+    case Feldstand::Startwert:
+      return "startwert";
+    case Feldstand::Folgt:
+      return "folgt";
+    case Feldstand::Abgelehnt:
+      return "abgelehnt";
+  }
+  return "";
+}
+
+const char* VerstossName(Verstoss v) {
+  switch (v) {
+    case Verstoss::Keiner:
+      return "";
+    case Verstoss::Fehlt:
+      return "fehlt";
+    case Verstoss::Leer:
+      return "leer";
+    case Verstoss::KeineZahl:
+      return "keineZahl";
+    case Verstoss::ZuLang:
+      return "zuLang";
+    case Verstoss::Punkt:
+      return "punkt";
+    case Verstoss::Minus:
+      return "minus";
+    case Verstoss::Vorkomma:
+      return "vorkomma";
+    case Verstoss::ZuGross:
+      return "zuGross";
+    case Verstoss::NichtErlaubt:
+      return "nichtErlaubt";
+    case Verstoss::NegativeAnzahl:
+      return "negativeAnzahl";
+  }
+  return "";
+}
+
+val FormularJs(const WebFormular& f) {
+  val o = val::object();
+  val felder = val::array();
+  val werte = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    const Feldurteil& u = f.urteile[i];
+    val feld = val::object();
+    feld.set("name", std::string(kLohnEingaben[i].name));
+    feld.set("angenommen", f.felder[i].angenommen);
+    feld.set("meldung", f.felder[i].meldung);
+    feld.set("text", SeitenBetrag(f.werte[i]));
+    feld.set("stand", std::string(StandName(u.stand)));
+    feld.set("regel", std::string(VerstossName(u.verstoss)));
+    feld.set("folgt", u.folgt < kLohnEingabenZahl ? val(std::string(kLohnEingaben[u.folgt].name))
+                                                  : val::null());
+    feld.set("hoechstens", u.hoechstens);
+    feld.set("von", u.art.von);
+    feld.set("bis", u.art.bis);
+    felder.call<void>("push", feld);
+    werte.call<void>("push", f.werte[i]);
+  }
+  o.set("felder", felder);
+  o.set("werte", werte);
+  o.set("gueltig", f.gueltig);
+  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
+  return o;
+}
+
+// The texts the page's controls start with, by the input's place.
+LohnTexte Starttexte() {
+  LohnTexte t;
+  for (const Seitenfeld& s : Seitenfelder(Stammdaten{}))
+    t[s.eingabe] = s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl ? std::string()
+                                                                            : ZahlText(s.start);
+  return t;
+}
+
 }  // namespace
 
 namespace seite {
@@ -90,22 +171,28 @@ val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus) {
     t[i] = texte[i].as<std::string>();
     a[i] = abweichend[i].as<bool>();
   }
-  const WebFormular f = FormularLesen(t, a, nettoModus);
-  val o = val::object();
-  val felder = val::array();
-  val werte = val::array();
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    val feld = val::object();
-    feld.set("angenommen", f.felder[i].angenommen);
-    feld.set("meldung", f.felder[i].meldung);
-    feld.set("text", SeitenBetrag(f.werte[i]));
-    felder.call<void>("push", feld);
-    werte.call<void>("push", f.werte[i]);
+  return FormularJs(FormularLesen(t, a, nettoModus));
+}
+
+val LinkLesenJs(const val& paare) {
+  std::vector<std::pair<std::string, std::string>> p;
+  bool netto = false;
+  const auto n = paare["length"].as<std::size_t>();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string name = paare[k][0].as<std::string>();
+    const std::string text = paare[k][1].as<std::string>();
+    if (name == "modus") {
+      netto = text == "brutto";
+      continue;
+    }
+    p.emplace_back(name, text);
   }
-  o.set("felder", felder);
-  o.set("werte", werte);
-  o.set("gueltig", f.gueltig);
-  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
+  std::vector<std::string> unbekannt;
+  val o = FormularJs(LinkLesen(p, Starttexte(), netto, &unbekannt));
+  val namen = val::array();
+  for (const std::string& u : unbekannt) namen.call<void>("push", u);
+  o.set("unbekannt", namen);
+  o.set("nettoModus", netto);
   return o;
 }
 
