@@ -36,6 +36,34 @@ Verstoss AusZahlFeld(ZahlFeldFehler f) {
 
 }  // namespace
 
+const char* VerstossName(Verstoss v) {
+  switch (v) {
+    case Verstoss::Keiner:
+      return "";
+    case Verstoss::Fehlt:
+      return "fehlt";
+    case Verstoss::Leer:
+      return "leer";
+    case Verstoss::KeineZahl:
+      return "keineZahl";
+    case Verstoss::ZuLang:
+      return "zuLang";
+    case Verstoss::Punkt:
+      return "punkt";
+    case Verstoss::Minus:
+      return "minus";
+    case Verstoss::Vorkomma:
+      return "vorkomma";
+    case Verstoss::ZuGross:
+      return "zuGross";
+    case Verstoss::NichtErlaubt:
+      return "nichtErlaubt";
+    case Verstoss::NegativeAnzahl:
+      return "negativeAnzahl";
+  }
+  return "";
+}
+
 bool IstZahl(std::string_view text) {
   std::size_t i = 0;
   std::size_t ziffern = 0;

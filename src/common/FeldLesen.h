@@ -24,6 +24,11 @@ enum class Verstoss {
   NegativeAnzahl,  // a negative count of days or weeks
 };
 
+// The rule's name as data for the faces' scripts and tables: "fehlt", "leer",
+// "keineZahl", "zuLang", "punkt", "minus", "vorkomma", "zuGross",
+// "nichtErlaubt", "negativeAnzahl"; "" for Keiner.
+const char* VerstossName(Verstoss verstoss);
+
 // How a text writes its numbers: with a decimal point (or comma), or in the
 // German way, with points between the thousands ("4.500,50").
 enum class Zahlweise { Punkt, Deutsch };

@@ -78,49 +78,6 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   return o;
 }
 
-// The reader's verdict of one field for the page's scripts.
-const char* StandName(Feldstand stand) {
-  switch (stand) {
-    case Feldstand::Gegeben:
-      return "gegeben";
-    case Feldstand::Startwert:
-      return "startwert";
-    case Feldstand::Folgt:
-      return "folgt";
-    case Feldstand::Abgelehnt:
-      return "abgelehnt";
-  }
-  return "";
-}
-
-const char* VerstossName(Verstoss v) {
-  switch (v) {
-    case Verstoss::Keiner:
-      return "";
-    case Verstoss::Fehlt:
-      return "fehlt";
-    case Verstoss::Leer:
-      return "leer";
-    case Verstoss::KeineZahl:
-      return "keineZahl";
-    case Verstoss::ZuLang:
-      return "zuLang";
-    case Verstoss::Punkt:
-      return "punkt";
-    case Verstoss::Minus:
-      return "minus";
-    case Verstoss::Vorkomma:
-      return "vorkomma";
-    case Verstoss::ZuGross:
-      return "zuGross";
-    case Verstoss::NichtErlaubt:
-      return "nichtErlaubt";
-    case Verstoss::NegativeAnzahl:
-      return "negativeAnzahl";
-  }
-  return "";
-}
-
 val FormularJs(const WebFormular& f) {
   val o = val::object();
   val felder = val::array();
@@ -147,15 +104,6 @@ val FormularJs(const WebFormular& f) {
   o.set("gueltig", f.gueltig);
   o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
   return o;
-}
-
-// The texts the page's controls start with, by the input's place.
-LohnTexte Starttexte() {
-  LohnTexte t;
-  for (const Seitenfeld& s : Seitenfelder(Stammdaten{}))
-    t[s.eingabe] = s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl ? std::string()
-                                                                            : ZahlText(s.start);
-  return t;
 }
 
 }  // namespace
@@ -188,7 +136,7 @@ val LinkLesenJs(const val& paare) {
     p.emplace_back(name, text);
   }
   std::vector<std::string> unbekannt;
-  val o = FormularJs(LinkLesen(p, Starttexte(), netto, &unbekannt));
+  val o = FormularJs(LinkLesen(p, SeitenStarttexte(), netto, &unbekannt));
   val namen = val::array();
   for (const std::string& u : unbekannt) namen.call<void>("push", u);
   o.set("unbekannt", namen);

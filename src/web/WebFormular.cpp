@@ -100,6 +100,28 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
   return f;
 }
 
+LohnTexte SeitenStarttexte() {
+  LohnTexte t;
+  for (const Seitenfeld& s : Seitenfelder(Stammdaten{}))
+    t[s.eingabe] = s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl ? std::string()
+                                                                            : ZahlText(s.start);
+  return t;
+}
+
+const char* StandName(Feldstand stand) {
+  switch (stand) {
+    case Feldstand::Gegeben:
+      return "gegeben";
+    case Feldstand::Startwert:
+      return "startwert";
+    case Feldstand::Folgt:
+      return "folgt";
+    case Feldstand::Abgelehnt:
+      return "abgelehnt";
+  }
+  return "";
+}
+
 WebFormular LinkLesen(const std::vector<std::pair<std::string, std::string>>& paare,
                       const LohnTexte& starttexte, bool nettoModus,
                       std::vector<std::string>* unbekannt) {

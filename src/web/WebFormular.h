@@ -38,6 +38,14 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
 // `getippt`: the text as typed, quoted.
 std::string SeitenMeldung(const Feldurteil& urteil, std::string_view getippt, bool betrag);
 
+// The texts the page's controls start with, by the input's place: a choice
+// or check box its start code (class I), an amount and the count empty.
+LohnTexte SeitenStarttexte();
+
+// The names the page's scripts know a verdict by: "gegeben", "startwert",
+// "folgt", "abgelehnt" (a rule broken by VerstossName).
+const char* StandName(Feldstand stand);
+
 // A link's fragment read as the form: each (name, text) pair sets its
 // control (a name in any accepted spelling; a takeover input named is typed
 // apart), every other control keeps its start text (`starttexte`, as the
