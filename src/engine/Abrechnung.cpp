@@ -1,6 +1,8 @@
 #include "engine/Abrechnung.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/Lohnsteuer.h"
 #include "engine/Pfennig.h"
@@ -43,17 +45,32 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
   });
 }
 
-// A ceiling of the period: per day or week times the count for a counted period.
-double Grenze(const Zeitraumregel& r, double grenze, double anzahl) {
-  return r.gezaehlt ? grenze * anzahl : grenze;
-}
+// The ceilings of one period (of one day or week for a counted period) in
+// each legal area, derived once from the monthly figures.
+struct Grenzen {
+  double rente = 0;
+  double kranken = 0;
+};
+using Grenzentafel = std::array<std::array<Grenzen, kZeitraumregeln.size()>, kRechtskreise.size()>;
+const Grenzentafel kGrenzen = [] {
+  Grenzentafel t{};
+  for (std::size_t k = 0; k < kRechtskreise.size(); ++k)
+    for (std::size_t z = 0; z < kZeitraumregeln.size(); ++z)
+      t[k][z] = {Beitragsgrenze(kZeitraumregeln[z], kRechtskreise[k].bbgRenteMonat),
+                 Beitragsgrenze(kZeitraumregeln[z], kRechtskreise[k].bbgKrankenMonat)};
+  return t;
+}();
 
 template <class Schritt>
 void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt) {
   const double n = fall.TageWochen;
-  const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
-  schritt(fall.BBGRente, [&] { return Grenze(r, r.bbgRente, n); });
-  schritt(fall.BBGKranken, [&] { return Grenze(r, r.bbgKranken, n); });
+  const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
+  const bool gezaehlt = Regel(zeitraum).gezaehlt;
+  const Grenzen& g =
+      kGrenzen[static_cast<std::size_t>(fall.Rechtskreis)][static_cast<std::size_t>(zeitraum)];
+  // For a counted period: per day or week times the count.
+  schritt(fall.BBGRente, [&] { return gezaehlt ? g.rente * n : g.rente; });
+  schritt(fall.BBGKranken, [&] { return gezaehlt ? g.kranken * n : g.kranken; });
 }
 
 template <class Schritt>

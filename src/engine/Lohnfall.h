@@ -2,6 +2,8 @@
 // program. Inputs come from the net wage form, results from Abrechnung.
 #pragma once
 
+#include "engine/Rechtskreis.h"
+
 namespace kalvora {
 
 struct Lohnfall {
@@ -23,6 +25,9 @@ struct Lohnfall {
   double SteuerpflLohn = 0;
   double SVpflLohn = 0;
   double AbzugZuzahlung = 0;
+  // The legal area of the contribution ceilings. The terminal program, which
+  // is the program of the old Länder, never changes it.
+  kalvora::Rechtskreis Rechtskreis = kalvora::Rechtskreis::West;
 
   // Results of Abrechnung, DM for the pay period.
   double Lohnsteuer = 0;

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/Pfennig.h"
+#include "engine/Rechtskreis.h"
+
 namespace kalvora {
 
 // Steuertabelle as the form and the batch calculator take it: 0 no period,
@@ -16,8 +19,10 @@ enum class Zeitraum { Keiner, Monat, Tag, Woche, Jahr };
 // tax reduction are per day or week and multiplied by the count.
 struct Zeitraumregel {
   bool gezaehlt = false;
-  double bbgRente = 0;              // ceiling of pension and unemployment insurance, DM
-  double bbgKranken = 0;            // ceiling of health and care insurance, DM
+  // The period's share of a month for the contribution ceilings:
+  // grenzeMal / grenzeDurch (a day 1/30, a week 7/30, a year 12).
+  double grenzeMal = 0;
+  double grenzeDurch = 1;
   double kistKuerzung = 0;          // church tax reduction per child allowance, DM
   bool arbeitskammer = true;        // the chamber levy is taken
   std::string_view druck{};         // on the print-out, a counted period with its count
@@ -33,8 +38,7 @@ struct Zeitraumregel {
 
 inline constexpr std::array<Zeitraumregel, 5> kZeitraumregeln{{
     {},
-    {.bbgRente = 7600,
-     .bbgKranken = 5700,
+    {.grenzeMal = 1,
      .kistKuerzung = 25,
      .druck = "Monat '94",
      .einheit = "DM je Monat",
@@ -42,8 +46,8 @@ inline constexpr std::array<Zeitraumregel, 5> kZeitraumregeln{{
      .ersteStufe = 4.65,
      .stufe = 4.5},
     {.gezaehlt = true,
-     .bbgRente = 253.33,
-     .bbgKranken = 190,
+     .grenzeMal = 1,
+     .grenzeDurch = 30,
      .kistKuerzung = 0.83,
      .druck = "Tage '94",
      .anzahlLabel = "  Tage <   >",
@@ -53,8 +57,8 @@ inline constexpr std::array<Zeitraumregel, 5> kZeitraumregeln{{
      .ersteStufe = 0.14,
      .stufe = 0.15},
     {.gezaehlt = true,
-     .bbgRente = 1773.33,
-     .bbgKranken = 1330,
+     .grenzeMal = 7,
+     .grenzeDurch = 30,
      .kistKuerzung = 5.83,
      .druck = "Wochen '94",
      .anzahlLabel = "Wochen <   >",
@@ -63,8 +67,7 @@ inline constexpr std::array<Zeitraumregel, 5> kZeitraumregeln{{
      .tabelle = "  Woche  ",
      .ersteStufe = 1.07,
      .stufe = 1.05},
-    {.bbgRente = 91200,
-     .bbgKranken = 68400,
+    {.grenzeMal = 12,
      .kistKuerzung = 300,
      .arbeitskammer = false,
      .druck = "Jahr '94 ",
@@ -90,6 +93,14 @@ constexpr double ZeitraumCode(Zeitraum z) {
 
 constexpr const Zeitraumregel& Regel(Zeitraum z) {
   return kZeitraumregeln[static_cast<std::size_t>(z)];
+}
+
+// A contribution ceiling of one period (of one day or week for a counted
+// period) from the monthly one: the monthly ceiling times the period's share
+// of a month, rounded half up to pfennigs (7600 DM a month: 253.33 a day,
+// 1773.33 a week, 91200 a year). 0 outside the four periods.
+inline double Beitragsgrenze(const Zeitraumregel& z, double monat) {
+  return AufPfennigGerundet(monat * z.grenzeMal / z.grenzeDurch);
 }
 
 // The day or week count is asked only for the day and week tables.

@@ -1,8 +1,8 @@
 #include "netwage/DirektDatei.h"
 
 #include "common/DateiErsetzen.h"
+#include "netwage/Fehlerorte.h"
 #include "netwage/Nettolohnzustand.h"
-#include "shell/FehlerBehandlung.h"
 
 namespace kalvora {
 

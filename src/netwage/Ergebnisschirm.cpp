@@ -4,12 +4,12 @@
 
 #include "ansicht/Ergebniszeilen.h"
 #include "common/Cp437Literal.h"
+#include "netwage/Fehlerorte.h"
 #include "netwage/NettoAusdruck.h"
 #include "netwage/Nettoformular.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
-#include "shell/FehlerBehandlung.h"
 #include "shell/Meldung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "ansicht/NettoAusdruckText.h"
+#include "netwage/Fehlerorte.h"
 #include "netwage/Nettolohnzustand.h"
 #include "shell/Ausdruck.h"
-#include "shell/FehlerBehandlung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
 

@@ -1,7 +1,9 @@
 // The places the program continues at when a screen or a step is abandoned.
-// Each is thrown and caught by the owner of the place; all of them derive from
-// Fortsetzungsort, so that the entry point can catch one that no owner caught
-// (a fault of the program) and still give the terminal back.
+// Each is thrown and caught by the owner of the place: the shell owns the
+// main menu and the program's end, a screen the places of its own (in its
+// folder). All of them derive from Fortsetzungsort, so that the entry point
+// can catch one that no owner caught (a fault of the program) and still give
+// the terminal back.
 #pragma once
 
 namespace kalvora {
@@ -17,19 +19,6 @@ struct Fortsetzungsort {
 struct WeiterImHauptmenue : Fortsetzungsort {
   const char* Name() const noexcept override { return "Hauptmenü"; }
 };
-// The key prompt of the result screen (a failed result print-out).
-struct WeiterAmErgebnis : Fortsetzungsort {
-  const char* Name() const noexcept override { return "Ergebnisschirm"; }
-};
-// The end of the table printing (abandoned print-out of a table).
-struct WeiterAmTabellenende : Fortsetzungsort {
-  const char* Name() const noexcept override { return "Tabellenende"; }
-};
-// The end of the table printing just after its page end.
-struct WeiterNachSeitenende : Fortsetzungsort {
-  const char* Name() const noexcept override { return "Seitenende"; }
-};
-
 // The program ends. With nachricht the last screen holds a message that must
 // stay readable after the terminal is given back.
 struct Programmende : Fortsetzungsort {

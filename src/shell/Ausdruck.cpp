@@ -14,15 +14,15 @@ void Ausdruck::Breite(int zeichen) {
   drucker_.Breite(zeichen);
 }
 
-void Ausdruck::Zeile(int ort, std::string_view cp437) {
+void Ausdruck::Zeile(const Fehlerpolitik& ort, std::string_view cp437) {
   Geschuetzt(s_, ort, [&] { drucker_.Zeile(cp437); });
 }
 
-void Ausdruck::Abschicken(int ort) {
+void Ausdruck::Abschicken(const Fehlerpolitik& ort) {
   Geschuetzt(s_, ort, [&] { drucker_.Abschicken(); });
 }
 
-void Ausdruck::Beenden(int ort, Abwarten abwarten) {
+void Ausdruck::Beenden(const Fehlerpolitik& ort, Abwarten abwarten) {
   if (abwarten == Abwarten::Nein) drucker_.Fallenlassen();
   Zeile(ort, s_.steuerung.DruckerEnde);
   Geschuetzt(s_, ort, [&] { drucker_.Beenden(abwarten); });

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/Cp437Literal.h"
-#include "masterdata/StammDatei.h"
 #include "shell/Farben.h"
 #include "shell/Meldung.h"
 #include "shell/Schirm.h"
@@ -12,11 +11,6 @@
 
 namespace kalvora {
 namespace {
-
-bool IstTabellendruck(int o) {
-  return o == ort::Lohnsteuertabelle || o == ort::LohnsteuertabelleWeiter ||
-         o == ort::EinkommensteuerKopf || o == ort::EinkommensteuerRumpf;
-}
 
 // Drive and disk errors: message, key, and the step is repeated.
 struct Laufwerksmeldung {
@@ -30,6 +24,9 @@ constexpr Laufwerksmeldung kLaufwerksmeldungen[] = {
     {Schreibschutz, " Diskette ist schreibgeschützt"_cp, 46},
     {PlatteVoll, " Diskette bzw. Festplatte voll"_cp, 46},
 };
+
+// The message line is 76 characters from column 3 on.
+constexpr int kMeldungsbreite = 76;
 
 bool IstDruckerStoerung(int code) {
   return code == KeinPapier || code == GeraeteFehler;
@@ -47,15 +44,13 @@ void Melden(Sitzung& s, const std::string& text) {
 
 }  // namespace
 
-void AbbruchOderWeiter(Sitzung& s) {
-  s.konsole.CursorZeigen(true);
-  Hinweis(s, "             <A> ==>  Abbruch             <W> ==>  Weiter                   ");
-  if (Rueckfrage(s, 78, "AW") == 'A') throw WeiterAmTabellenende{};
+Fortsetzung ImHauptmenueWeiter(Sitzung&) {
+  throw WeiterImHauptmenue{};
 }
 
-Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
+Fortsetzung FehlerBehandlung(Sitzung& s, int code, const Fehlerpolitik& p) {
   Konsole& k = s.konsole;
-  if (o == ort::Bedienungshinweise) throw WeiterImHauptmenue{};
+  if (p.jederFehler) return p.jederFehler(s);
   if (code == DivisionDurchNull || code == UngueltigesArgument) return Fortsetzung::Ueberspringen;
   if (code == DateiNichtGefunden) {
     SchirmLoeschen(s);
@@ -70,21 +65,11 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
   } else if (code == GeraeteFehler) {
     Melden(s, MitBlanks(" Bitte Gerät/Drucker überprüfen    "_cp, 42));
   }
+  if (IstDruckerStoerung(code) && p.druckerStoerung) return p.druckerStoerung(s);
 
-  if (o == ort::ErgebnisDruck && IstDruckerStoerung(code)) throw WeiterAmErgebnis{};
-  if (IstTabellendruck(o) && IstDruckerStoerung(code)) {
-    // "W" writes the stop line again and repeats the failed line.
-    AbbruchOderWeiter(s);
-    k.CursorZeigen(false);
-    Hinweis(s, HilfeStop());
-    return Fortsetzung::Wiederholen;
-  }
-
-  if (o == ort::Start && code == Schreibschutz) {
-    // Start-up only reads the master data file: the system refused to let it be read.
-    const std::string text =
-        std::string(" ") + kStammDatei + " kann nicht gelesen werden: keine Leseberechtigung";
-    Melden(s, MitBlanks(text, 76 - static_cast<int>(text.size())));
+  if (code == Schreibschutz && !p.schreibschutz.empty()) {
+    Melden(s,
+           MitBlanks(p.schreibschutz, kMeldungsbreite - static_cast<int>(p.schreibschutz.size())));
     return Fortsetzung::Wiederholen;
   }
   for (const Laufwerksmeldung& m : kLaufwerksmeldungen) {
@@ -99,14 +84,12 @@ Fortsetzung FehlerBehandlung(Sitzung& s, int code, int o) {
   }
   if (code == GeraetZeitueberschreitung) {
     Melden(s, MitBlanks(" Überprüfen Sie bitte die Peripherie "_cp, 39));
+    if (p.zeitueberschreitung) return p.zeitueberschreitung(s);
   }
-
-  if (IstTabellendruck(o) && code == GeraetZeitueberschreitung) throw WeiterAmTabellenende{};
-  if (o == ort::ErgebnisDruck && code == GeraetZeitueberschreitung) throw WeiterImHauptmenue{};
-  if (o == ort::Seitenende) throw WeiterNachSeitenende{};
+  if (p.sonst) return p.sonst(s);
 
   Schreiben(s, Farbe::Hinweis,
-            "FEHLER NR " + std::to_string(code) + " in " + std::to_string(o) + " ");
+            "FEHLER NR " + std::to_string(code) + " in " + std::to_string(p.ort) + " ");
   throw Programmende{1, true};
 }
 

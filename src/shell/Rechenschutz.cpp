@@ -4,7 +4,7 @@
 
 namespace kalvora {
 
-Rechenschritt RechenschrittGeschuetzt(Sitzung& s, int ort) {
+Rechenschritt RechenschrittGeschuetzt(Sitzung& s, const Fehlerpolitik& ort) {
   return [&s, ort](double& ziel, Formel formel) { Berechnen(s, ort, ziel, formel); };
 }
 

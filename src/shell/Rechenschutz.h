@@ -6,12 +6,11 @@
 #pragma once
 
 #include "engine/Rechenschritt.h"
+#include "shell/FehlerBehandlung.h"
 
 namespace kalvora {
 
-struct Sitzung;
-
 // `s` must outlive the guard.
-Rechenschritt RechenschrittGeschuetzt(Sitzung& s, int ort);
+Rechenschritt RechenschrittGeschuetzt(Sitzung& s, const Fehlerpolitik& ort);
 
 }  // namespace kalvora

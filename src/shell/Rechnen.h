@@ -17,7 +17,7 @@ double ArithmetikGeprueft(Formel formel);
 
 // Assigns the formula's value to `ziel` as one guarded step at location `ort`.
 template <class F>
-void Berechnen(Sitzung& s, int ort, double& ziel, F&& formel) {
+void Berechnen(Sitzung& s, const Fehlerpolitik& ort, double& ziel, F&& formel) {
   Geschuetzt(s, ort, [&] { ziel = ArithmetikGeprueft(formel); });
 }
 

@@ -7,11 +7,11 @@
 #include "engine/SteuerEingaben.h"
 #include "engine/Tarif.h"
 #include "shell/Farben.h"
-#include "shell/FehlerBehandlung.h"
 #include "shell/Formular.h"
 #include "shell/Rechnen.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
+#include "taxtables/Fehlerorte.h"
 
 namespace kalvora {
 namespace {

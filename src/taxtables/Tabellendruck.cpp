@@ -7,9 +7,9 @@
 #include "engine/TabellenZeilen.h"
 #include "shell/Ausdruck.h"
 #include "shell/Farben.h"
-#include "shell/FehlerBehandlung.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
+#include "taxtables/Fehlerorte.h"
 
 namespace kalvora {
 namespace {
@@ -37,14 +37,14 @@ class Tabellenausdruck {
 
   void Breite(int zeichen) { ausdruck_.Breite(zeichen); }
 
-  void Zeile(int ort, std::string_view cp437) {
+  void Zeile(const Fehlerpolitik& ort, std::string_view cp437) {
     if (begonnen_) F3Pruefen();
     begonnen_ = true;
     ausdruck_.Zeile(ort, cp437);
   }
 
   // The lines the printer still holds, as a part of the table.
-  void Abschicken(int ort) { ausdruck_.Abschicken(ort); }
+  void Abschicken(const Fehlerpolitik& ort) { ausdruck_.Abschicken(ort); }
 
   // DruckerEnde; a failure is passed over by the error handler. A printer
   // command of an abandoned table is not waited for.
@@ -87,8 +87,8 @@ void Drucken(Tabellenausdruck& a, const Druckerstrings& st, int tabelle, double 
     a.Zeile(ort::EinkommensteuerKopf, st.DruckerInit);
     a.Zeile(ort::EinkommensteuerKopf, st.DruckerDichte);
   }
-  const int kopfOrt = est ? ort::EinkommensteuerKopf : ort::Lohnsteuertabelle;
-  const int rumpfOrt = est ? ort::EinkommensteuerRumpf : ort::LohnsteuertabelleWeiter;
+  const Fehlerpolitik& kopfOrt = est ? ort::EinkommensteuerKopf : ort::Lohnsteuertabelle;
+  const Fehlerpolitik& rumpfOrt = est ? ort::EinkommensteuerRumpf : ort::LohnsteuertabelleWeiter;
   TabellenZeilen zeilen(tabelle, vonDM, bisDM);
   std::string zeile;
   for (int n = 0; zeilen.Naechste(zeile); ++n) {

@@ -12,6 +12,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("linkLesen", &LinkLesenJs);
   function("seitenBetrag", &SeitenBetragJs);
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
+  function("seitentexte", &SeitentexteJs);
   emscripten::class_<kalvora::WebRechner>("Rechner")
       .constructor<>()
       .function("seitenfelder", &SeitenfelderJs)
@@ -23,6 +24,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("stammWerte", &StammWerteJs);
   function("stammUebernehmen", &StammUebernehmenJs);
   function("stammLesen", &StammLesenJs);
+  function("stammGemerkt", &StammGemerktJs);
   function("stammHoechstens", &StammHoechstens);
   // The direct insurance comparison and the print-out.
   function("dvFelder", &DvFelder);

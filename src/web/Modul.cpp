@@ -91,8 +91,8 @@ val FormularJs(const WebFormular& f) {
     feld.set("text", SeitenBetrag(f.werte[i]));
     feld.set("stand", std::string(StandName(u.stand)));
     feld.set("regel", std::string(VerstossName(u.verstoss)));
-    feld.set("folgt", u.folgt < kLohnEingabenZahl ? val(std::string(kLohnEingaben[u.folgt].name))
-                                                  : val::null());
+    feld.set("folgt",
+             std::string(u.folgt < kLohnEingabenZahl ? kLohnEingaben[u.folgt].name : ""));
     feld.set("hoechstens", u.hoechstens);
     feld.set("von", u.art.von);
     feld.set("bis", u.art.bis);
@@ -166,6 +166,7 @@ val SeitenfelderJs(const WebRechner& r) {
     f.set("label", std::string(s.label));
     f.set("labelNetto", std::string(s.labelNetto.empty() ? s.label : s.labelNetto));
     f.set("hilfe", std::string(s.hilfe));
+    f.set("hilfeNetto", std::string(s.hilfeNetto.empty() ? s.hilfe : s.hilfeNetto));
     f.set("abweichend", std::string(s.abweichend));
     f.set("start", s.start);
     f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
@@ -185,6 +186,12 @@ val SeitenfelderJs(const WebRechner& r) {
     liste.call<void>("push", f);
   }
   return liste;
+}
+
+val SeitentexteJs() {
+  val o = val::object();
+  for (const Seitentext& t : Seitentexte()) o.set(std::string(t.name), std::string(t.text));
+  return o;
 }
 
 val StammDateiJs(const WebRechner& r) {

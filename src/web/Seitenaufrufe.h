@@ -25,7 +25,7 @@ using emscripten::val;
 // "startwert", "folgt", "abgelehnt"), regel (the rule broken: "fehlt",
 // "leer", "keineZahl", "zuLang", "punkt", "minus", "vorkomma", "zuGross",
 // "nichtErlaubt", "negativeAnzahl"; "" when taken), folgt (the name of the
-// input followed, or null), hoechstens (the most the field shows), von, bis
+// input followed, or ""), hoechstens (the most the field shows), von, bis
 // (its rule's range)}.
 val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
 // linkLesen(paare): a link's fragment, as an array of [name, text] pairs
@@ -41,6 +41,7 @@ val LinkLesenJs(const val& paare);
 std::string SeitenBetragJs(double wert);
 val GelieferteStammDateiJs();
 val SeitenfelderJs(const WebRechner& r);
+val SeitentexteJs();
 val StammDateiJs(const WebRechner& r);
 val LohnJs(const WebRechner& r, const val& werte);
 val NettoJs(const WebRechner& r, const val& werte);
@@ -66,6 +67,7 @@ val StammFelderJs();
 val StammWerteJs(const WebRechner& r);
 std::string StammUebernehmenJs(WebRechner& r, const val& texte);
 std::string StammLesenJs(WebRechner& r, const std::string& bytes);
+std::string StammGemerktJs(WebRechner& r, const std::wstring& text);
 int StammHoechstens();
 
 // The wage and income tax tables (TabellenModul.cpp).

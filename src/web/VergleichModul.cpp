@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "ansicht/Ergebniszeilen.h"
+#include "ansicht/Ersparniszeilen.h"
 #include "ansicht/NettoAusdruckText.h"
 #include "ansicht/Seitenfelder.h"
-#include "common/Cp437Literal.h"
 #include "common/DeutscheEingabe.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Eingabefeld.h"
@@ -30,47 +30,34 @@ val FeldBeschreibung(const FeldArt& art, std::string_view hilfe) {
   return f;
 }
 
-// Rows of {label, name, wert, zeichen}: what the page shows, in its order;
-// `zeichen` is the sign the box puts before a figure it subtracts or adds.
-struct Zeilen {
-  val liste = val::array();
-  void operator()(std::string_view label, std::string_view name, double wert,
-                  const char* zeichen = "") {
-    val z = val::object();
-    z.set("label", Text(label));
-    z.set("name", std::string(name));
-    z.set("wert", wert);
-    z.set("betrag", SeitenBetrag(wert));
-    z.set("zeichen", zeichen);
-    liste.call<void>("push", z);
-  }
-  // A label already in UTF-8.
-  void Wort(std::string_view label, std::string_view name, double wert) {
-    (*this)({}, name, wert);
-    liste[liste["length"].as<int>() - 1].set("label", std::string(label));
-  }
-};
+// Rows of {label, name, wert, betrag, zeichen}: what the page shows, in its
+// order; `zeichen` is the sign the box puts before a figure it subtracts or
+// adds ("=" a total).
+val Zeile(const val& label, std::string_view name, double wert, std::string_view zeichen) {
+  val z = val::object();
+  z.set("label", label);
+  z.set("name", std::string(name));
+  z.set("wert", wert);
+  z.set("betrag", SeitenBetrag(wert));
+  z.set("zeichen", std::string(zeichen));
+  return z;
+}
 
 // The amounts with the contribution: the result's rows in words.
 val Betraege(const Lohnfall& f) {
-  Zeilen z;
+  val liste = val::array();
   for (const Ergebniszeile& e : Ergebniszeilen(f, f.Bruttolohn))
-    if (e.art == Zeilenart::Posten || e.art == Zeilenart::Summe) z.Wort(e.wort, e.name, e.wert);
-  return z.liste;
+    if (e.art == Zeilenart::Posten || e.art == Zeilenart::Summe)
+      liste.call<void>("push", Zeile(val(std::string(e.wort)), e.name, e.wert, ""));
+  return liste;
 }
 
-// The savings box.
+// The savings box, the rows of the comparison screen's box.
 val Box(const Ersparnis& e) {
-  Zeilen z;
-  z("Direktversicherungsbeitrag", "DVBeitrag", e.DVBeitrag);
-  z("Lohn-/Kirchensteuer ohne Direktversicherung", "SteuerOhneDV", e.SteuerOhneDV);
-  z("Lohn-/Kirchensteuer mit  Direktversicherung", "SteuerMitDV", e.SteuerMitDV, "-");
-  z("STEUERVORTEIL", "Steuervorteil", e.Steuervorteil, "=");
-  z("Auszahlung ohne Direktversicherung", "AuszahlungOhneDV", e.AuszahlungOhneDV);
-  z("Auszahlung  mit Direktversicherung", "AuszahlungMitDV", e.AuszahlungMitDV, "-");
-  z("zuzüglich pauschale Lohn- u. Kirchensteuer"_cp, "PauschSteuer", e.PauschSteuer, "+");
-  z("EFFEKTIVER AUFWAND", "EffektiverAufwand", e.EffektiverAufwand, "=");
-  return z.liste;
+  val liste = val::array();
+  for (const Ersparniszeile& z : Ersparniszeilen(e))
+    liste.call<void>("push", Zeile(Text(z.label), z.name, z.wert, z.zeichen));
+  return liste;
 }
 
 }  // namespace

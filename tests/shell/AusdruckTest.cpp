@@ -10,14 +10,17 @@
 namespace kalvora {
 namespace {
 
+// A print-out whose printer faults continue at the main menu.
+constexpr Fehlerpolitik kDruck{.ort = 15500, .druckerStoerung = ImHauptmenueWeiter};
+
 TEST(Ausdruck, LinesThenTheEndStringThenClosed) {
   Prueflauf p;
   DruckerSteuerung(3, p.s.steuerung);
   {
     Ausdruck a(p.s);
-    a.Zeile(ort::ErgebnisDruck, "Kopf");
-    a.Zeile(ort::ErgebnisDruck);
-    a.Beenden(ort::ErgebnisDruck);
+    a.Zeile(kDruck, "Kopf");
+    a.Zeile(kDruck);
+    a.Beenden(kDruck);
   }
   EXPECT_EQ(p.drucker.Bytes(), "Kopf\r\n\r\n\x0C\r\n");
   EXPECT_EQ(p.drucker.Beendet(), 1);
@@ -31,10 +34,10 @@ TEST(Ausdruck, AFaultContinuesElsewhereAndTheOpenPrintOutIsDropped) {
   p.terminal.Dazu(Z('x'));
   try {
     Ausdruck a(p.s);
-    a.Zeile(ort::ErgebnisDruck, "eins");
-    a.Zeile(ort::ErgebnisDruck, "zwei");
-    FAIL() << "the fault continues at the result screen";
-  } catch (const WeiterAmErgebnis&) {
+    a.Zeile(kDruck, "eins");
+    a.Zeile(kDruck, "zwei");
+    FAIL() << "the fault continues at the main menu";
+  } catch (const WeiterImHauptmenue&) {
   }
   EXPECT_EQ(p.drucker.Bytes(), "eins\r\n");
   EXPECT_EQ(p.drucker.Abgebrochen(), 1);
@@ -46,7 +49,7 @@ TEST(Ausdruck, ADriveFaultRepeatsTheWholeLine) {
   p.drucker.FehlerBeiZeile(1, Datentraegerfehler);
   p.terminal.Dazu(Z('x'));
   Ausdruck a(p.s);
-  a.Zeile(ort::Tabellendruck, "eins");
+  a.Zeile(Fehlerpolitik{.ort = 17500}, "eins");
   EXPECT_EQ(p.drucker.Bytes(), "eins\r\n");
   EXPECT_EQ(p.drucker.Versuche(), 2);
 }
