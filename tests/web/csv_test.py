@@ -140,7 +140,8 @@ class Csv(Browser):
         titel = [l.text for l in b.find_elements(By.CSS_SELECTOR, "#csv-art label")]
         self.assertEqual(titel, ["Nettolohn aus dem Bruttolohn", "Bruttolohn zu einem Nettolohn",
                                  "Einkommensteuer eines zu versteuernden Einkommens"])
-        for befehl, noetig in [("lohn", ["Bruttolohn"]), ("netto", ["Nettolohn"]),
+        for befehl, noetig in [("lohn", ["Steuerklasse", "Bruttolohn"]),
+                               ("netto", ["Steuerklasse", "Nettolohn"]),
                                ("est", ["ZvE", "Tabelle"])]:
             b.find_element(By.CSS_SELECTOR, f"input[name=csv-befehl][value={befehl}]").click()
             zeilen = [[td.text for td in tr.find_elements(By.TAG_NAME, "td")]
