@@ -49,7 +49,7 @@ val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm) {
     o.set("summe", z.art == Zeilenart::Summe);
     o.set("betrag", SeitenBetrag(z.wert));
     val weg = val::array();
-    for (const Rechenwegzeile& w : Rechenweg(z.name, a.fall, stamm)) {
+    for (const Rechenwegzeile& w : Rechenweg(z, a.weg, a.fall, stamm, a.brutto)) {
       val schritt = val::object();
       schritt.set("text", w.text);
       schritt.set("betrag", w.betrag);

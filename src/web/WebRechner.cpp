@@ -54,7 +54,7 @@ std::string WebRechner::StammDatei() const {
 WebAbrechnung WebRechner::Lohn(const LohnWerte& werte) const {
   WebAbrechnung a;
   a.fall = FallAusWerten(werte);
-  Abrechnung(a.fall, stamm_);
+  Abrechnung(a.fall, stamm_, a.weg);
   a.auszahlung = Auszahlung(a.fall);
   a.brutto = a.fall.Bruttolohn;
   return a;
@@ -64,7 +64,7 @@ WebAbrechnung WebRechner::Netto(const LohnWerte& werte) const {
   WebAbrechnung a;
   a.fall = FallAusWerten(werte);
   const double zielNetto = werte[EingabeBruttolohn];
-  const SuchAusgang suche = NettoBruttoSuche(a.fall, zielNetto, stamm_);
+  const SuchAusgang suche = NettoBruttoSuche(a.fall, zielNetto, stamm_, {}, {}, &a.weg);
   a.gefunden = suche.Gefunden;
   a.brutto = suche.BruttoGefunden;
   a.versuche = suche.Versuche;
