@@ -12,8 +12,14 @@ against the engine bench and the ways of doc/verteilt_rechnen.md:
   least 10 times slower than kalvora.lohn;
 - one kalvora-rechner process, GNU parallel --pipepart on both cores (file
   to file), and a Dask cluster (a scheduler and two workers of one thread,
-  separate processes) computing the file through kalvora.verteilt into a
-  joined DataFrame at the client.
+  separate processes) computing the file through python3 -m kalvora.verteilt
+  (file to file, the client's start included, and once more without it:
+  kalvora.verteilt.main in this process): the goal is two workers at least
+  as fast as one kalvora-rechner;
+- the peak memory of the client process of python3 -m kalvora.verteilt on
+  5 000 000 rows (goal: under 100 MB), beside that of one kalvora-rechner;
+- the figures of the widest wage tax table (tabelle 1 0 9000000) in blocks
+  of 100 000 rows: the peak memory of the process.
 
 The process and all it starts are held to two cores (the first two it may
 use). Wall time, best of three for the short ones.
@@ -90,7 +96,17 @@ def parallel(datei):
     subprocess.run(["bash", "-c", befehl], check=True)
 
 
-def dask_cluster(datei, ordner):
+def spitze(befehl, **lauf):
+    """The peak resident memory in MB of the process `befehl` (and its wall time)."""
+    t = time.perf_counter()
+    p = subprocess.Popen(befehl, **lauf)
+    _, status, nutzung = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    assert p.returncode in (0, 1), (befehl, p.returncode)
+    return nutzung.ru_maxrss / 1024, time.perf_counter() - t
+
+
+def dask_cluster(datei, gross, ordner):
     umgebung = dict(os.environ, PYTHONPATH=os.path.join(BAU, "python"))
     plan = os.path.join(ordner, "scheduler.json")
     prozesse = [subprocess.Popen(["dask", "scheduler", "--host", "127.0.0.1", "--port", "0",
@@ -106,14 +122,35 @@ def dask_cluster(datei, ordner):
     try:
         with verteilt.client(plan) as c:
             c.wait_for_workers(2, timeout=90)
-            rechnen = lambda: verteilt.rahmen(datei, block="16MB", faeden=1).compute()  # noqa: E731
-            rechnen()  # the workers import kalvora once
-            return bestzeit(rechnen)
+        aus = os.path.join(ordner, "verteilt.csv")
+        befehl = [sys.executable, "-m", "kalvora.verteilt", plan, datei, aus, "--stamm", STAMM]
+        subprocess.run(befehl, env=umgebung, check=False)  # the workers import kalvora once
+        prozess = bestzeit(lambda: subprocess.run(befehl, env=umgebung, check=False))
+        ohne_start = bestzeit(lambda: verteilt.main(befehl[3:]))
+        with open(datei, "rb") as e:
+            erwartet = subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=e,
+                                      capture_output=True).stdout
+        with open(aus, "rb") as f:
+            assert f.read() == erwartet, "kalvora.verteilt gives other bytes"
+        client_mb, client_zeit = spitze([*befehl[:4], gross, aus, "--stamm", STAMM],
+                                        env=umgebung)
+        with open(gross, "rb") as e:
+            rechner_mb, _ = spitze([RECHNER, "--stamm", STAMM, "lohn"], stdin=e,
+                                   stdout=subprocess.DEVNULL)
+        return prozess, ohne_start, client_mb, client_zeit, rechner_mb
     finally:
         for p in prozesse:
             p.terminate()
         for p in prozesse:
             p.wait(timeout=30)
+
+
+def tabelle_speicher():
+    code = ("import sys; sys.path.insert(0, sys.argv[1]); import kalvora; "
+            "print(sum(len(b) for b in kalvora.tabelle(1, 0, 9000000, block=100_000)))")
+    mb, zeit = spitze([sys.executable, "-c", code, os.path.join(BAU, "python")],
+                      stdout=subprocess.DEVNULL)
+    return mb, zeit
 
 
 def main():
@@ -124,6 +161,10 @@ def main():
         datei = os.path.join(ordner, "faelle.csv")
         rahmen.to_csv(datei, index=False)
         kalvora.lohn(daten)  # pages and caches warm
+        gross = os.path.join(ordner, "gross.csv")
+        with open(gross, "w") as g:
+            for _ in range(5):
+                pd.DataFrame(faelle()).to_csv(g, index=False, header=g.tell() == 0)
         zeilen = {
             "Engine-Bench (AbrechnungBench), Fälle/s": engine(),
             "kalvora.lohn aus numpy, 1 Thread": N / bestzeit(lambda: kalvora.lohn(daten, faeden=1)),
@@ -132,8 +173,12 @@ def main():
                 lambda: rundreise(rahmen, ordner)),
             "ein kalvora-rechner (Datei zu Datei)": N / bestzeit(lambda: ein_rechner(datei)),
             "GNU parallel --pipepart, 2 Kerne": N / bestzeit(lambda: parallel(datei)),
-            "Dask: Scheduler + 2 Worker (Datei zu DataFrame)": N / dask_cluster(datei, ordner),
         }
+        prozess, ohne_start, client_mb, client_zeit, rechner_mb = dask_cluster(datei, gross,
+                                                                               ordner)
+        zeilen["Dask: kalvora.verteilt, 2 Worker (Datei zu Datei, mit Start)"] = N / prozess
+        zeilen["Dask: kalvora.verteilt, 2 Worker (ohne Start des Clients)"] = N / ohne_start
+        tabelle_mb, tabelle_zeit = tabelle_speicher()
     breite = max(map(len, zeilen))
     for name, rate in zeilen.items():
         print(f"{name:<{breite}}  " + f"{rate:12,.0f}".replace(",", " ") + " Zeilen/s")
@@ -143,6 +188,15 @@ def main():
     r = zeilen["CSV-Rundreise (pandas, kalvora-rechner, pandas)"]
     print(f"kalvora.lohn / Engine: {m1 / e:.2f} (1 Thread), {m / e:.2f} (2 Threads; Ziel 0.5)")
     print(f"kalvora.lohn / CSV-Rundreise: {m1 / r:.1f}x (1 Thread), {m / r:.1f}x (2 Threads; Ziel 10x)")
+    k = zeilen["ein kalvora-rechner (Datei zu Datei)"]
+    d = zeilen["Dask: kalvora.verteilt, 2 Worker (Datei zu Datei, mit Start)"]
+    d0 = zeilen["Dask: kalvora.verteilt, 2 Worker (ohne Start des Clients)"]
+    print(f"Dask, 2 Worker / ein kalvora-rechner: {d / k:.2f} (mit Start), {d0 / k:.2f} "
+          "(ohne Start; Ziel 1)")
+    print(f"Client von kalvora.verteilt, 5 000 000 Zeilen: {client_mb:.0f} MB Spitze "
+          f"({client_zeit:.1f} s; Ziel unter 100 MB); ein kalvora-rechner: {rechner_mb:.0f} MB")
+    print(f"kalvora.tabelle(1, 0, 9000000, block=100_000): {tabelle_mb:.0f} MB Spitze "
+          f"({tabelle_zeit:.1f} s)")
 
 
 if __name__ == "__main__":

@@ -375,6 +375,8 @@ def main(argumente=None):
     finally:
         if temp is not None:
             os.unlink(temp)
+        for nummer, handler in alt.items():
+            signal.signal(nummer, handler)
 
 
 if __name__ == "__main__":
