@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from browser import By, WebDriverWait, Browser, RECHNER, STAMM, rechner
+from browser import By, WebDriverWait, Browser, MIT_STAMM, RECHNER, STAMM, rechner
 
 GROSS_ZEILEN = 20971520  # 200 MB of short rows
 
@@ -149,7 +149,8 @@ class Csv(Browser):
             self.assertTrue(all(z[1] for z in zeilen), zeilen)
             b.find_element(By.ID, "csv-beispiel").click()
             beispiel = self.download(f"beispiel-{befehl}.csv")
-            lauf = subprocess.run([RECHNER, "--stamm", STAMM, befehl], input=beispiel,
+            vorn = ["--stamm", STAMM] if befehl in MIT_STAMM else []
+            lauf = subprocess.run([RECHNER, *vorn, befehl], input=beispiel,
                                   capture_output=True, timeout=60)
             self.assertEqual(lauf.returncode, 0, lauf.stderr)
             pfad = self.datei(f"beispiel-{befehl}.csv", beispiel)
