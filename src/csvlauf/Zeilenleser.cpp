@@ -73,11 +73,14 @@ std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) const {
     const std::string_view text = satz_[i];
     eingaben[feld] = OhneBlanks(text).empty() ? Eingabewert::Leer() : Eingabewert::Getippt(text);
   }
-  const Fallurteil u = FallLesen(eingaben, *fall_, Zahlen());
+  return FallUebernehmen(FallLesen(eingaben, *fall_, Zahlen()), *fall_, werte, gegeben);
+}
+
+std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben) {
   for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
     const Feldurteil& f = u.felder[i];
     if (f.stand == Feldstand::Abgelehnt)
-      return "Spalte " + std::string(EingabeName(i, *fall_)) + ": " +
+      return "Spalte " + std::string(EingabeName(i, modus)) + ": " +
              VerstossText(f.verstoss, f.text, f.art, f.hoechstens);
     werte[i] = u.fall.*kLohnEingaben[i].ziel;
     gegeben[i] = true;

@@ -13,6 +13,7 @@
 #include "csvlauf/Csv.h"
 #include "csvlauf/Eingabefeld.h"
 #include "engine/Eingabenamen.h"
+#include "engine/Fallleser.h"
 
 namespace kalvora {
 
@@ -73,6 +74,11 @@ class Zeilenleser {
   std::vector<size_t> zuordnung_;
   size_t spalten_ = 0;
 };
+
+// The case its reader made (`u`, in `modus`) as a job's row: every input
+// into `werte` and `gegeben` (indexed like kLohnEingaben), or "Spalte
+// <name>: <message>" for the first input refused.
+std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben);
 
 // Checks one cell of input `spalte`: a value into `wert` and `gegeben` set;
 // an empty or blank cell leaves both alone (as Enter on the untouched field).

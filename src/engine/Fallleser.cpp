@@ -6,6 +6,7 @@ namespace kalvora {
 namespace {
 
 Feldlesung Lesen(const Eingabewert& w, const FeldArt& art, Zahlweise zahlweise) {
+  if (w.art == Eingabewert::Art::Gelesen) return w.lesung;
   if (w.art == Eingabewert::Art::Zahl) return FeldLesen(w.zahl, art);
   return FeldLesen(w.text, art, zahlweise);
 }

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/FeldLesen.h"
@@ -27,15 +28,19 @@ namespace kalvora {
 
 // One input as a face hands it over.
 struct Eingabewert {
-  enum class Art { Fehlt, Leer, Text, Zahl };
+  // Gelesen: a value the face has already read with FeldLesen for this
+  // input's field (a column of numbers reads each distinct number once).
+  enum class Art { Fehlt, Leer, Text, Zahl, Gelesen };
   Art art = Art::Fehlt;
-  std::string text;  // Text: as typed
-  double zahl = 0;   // Zahl
+  std::string text;     // Text: as typed
+  double zahl = 0;      // Zahl
+  Feldlesung lesung{};  // Gelesen
 
   static Eingabewert Nicht() { return {}; }
   static Eingabewert Leer() { return {Art::Leer, {}, 0}; }
   static Eingabewert Getippt(std::string_view t) { return {Art::Text, std::string(t), 0}; }
   static Eingabewert AlsZahl(double z) { return {Art::Zahl, {}, z}; }
+  static Eingabewert Gelesen(Feldlesung l) { return {Art::Gelesen, {}, 0, std::move(l)}; }
 };
 
 using Eingabewerte = std::array<Eingabewert, kLohnEingabenZahl>;

@@ -183,7 +183,8 @@ py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& nam
 
 // The input columns of a job: name, older name, what its rule allows, its
 // places before the point, and for the inputs of a payroll case the form's
-// start value and the column an empty cell takes over.
+// start value, the column a missing or empty one follows and whether it must
+// be given.
 py::list Eingaben(const std::string& befehl) {
   const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, Stammdaten{});
   const auto eingaben = auftrag->Eingaben();
@@ -202,8 +203,9 @@ py::list Eingaben(const std::string& befehl) {
         if (l.uebernahmeVon != nullptr && q.ziel == l.uebernahmeVon)
           von = py::str(eingaben[static_cast<std::size_t>(&q - kLohnEingaben.data())].name);
     }
+    const bool muss = lohnfall && kLohnEingaben[i].ohneWert == OhneWert::MussGegeben;
     liste.append(py::make_tuple(e.name, e.alterName ? py::object(py::str(e.alterName)) : py::none(),
-                                ErlaubteWerte(e.art), e.art.vorkomma, anfang, von));
+                                ErlaubteWerte(e.art), e.art.vorkomma, anfang, von, muss));
   }
   return liste;
 }

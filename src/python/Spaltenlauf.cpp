@@ -9,10 +9,13 @@
 #include <thread>
 #include <unordered_map>
 
+#include "common/FeldLesen.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
+#include "csvlauf/Eingabefeld.h"
 #include "csvlauf/Kopfzeile.h"
 #include "csvlauf/Zeilenleser.h"
+#include "engine/Fallleser.h"
 #include "engine/LohnEingaben.h"
 #include "kurve/KurveRechnen.h"
 #include "kurve/KurveStufen.h"
@@ -23,7 +26,10 @@ std::vector<std::size_t> SpaltenZuordnung(std::span<const std::string> namen,
                                           const CsvAuftrag& auftrag, std::string& fehler) {
   std::vector<std::string_view> kopf(namen.begin(), namen.end());
   std::vector<std::size_t> zuordnung;
-  fehler = SpaltenZuordnen(kopf, auftrag.Eingaben(), zuordnung);
+  // A payroll case by the case's reader: any accepted spelling, the inputs
+  // that must be given; the other jobs by their columns' names.
+  fehler = auftrag.Fall() ? FallSpaltenZuordnen(kopf, *auftrag.Fall(), zuordnung)
+                          : SpaltenZuordnen(kopf, auftrag.Eingaben(), zuordnung);
   return zuordnung;
 }
 
@@ -68,6 +74,67 @@ class Zahlenpruefung {
   const EingabeSpalte& spalte_;
   std::array<Eintrag, 1021> eintraege_;
 };
+
+// The readings of the numbers of one column of a payroll case seen last
+// (FeldLesen of a number depends on the number and the field alone).
+class Zahlenlesung {
+ public:
+  explicit Zahlenlesung(const FeldArt& art) : art_(art) {}
+
+  const Feldlesung& Lesen(double zahl) {
+    const auto bits = std::bit_cast<std::uint64_t>(zahl);
+    Eintrag& e = eintraege_[(bits ^ (bits >> 29) ^ (bits >> 47)) % eintraege_.size()];
+    if (!e.belegt || e.bits != bits) {
+      e.belegt = true;
+      e.bits = bits;
+      e.lesung = FeldLesen(zahl, art_);
+    }
+    return e.lesung;
+  }
+
+ private:
+  struct Eintrag {
+    bool belegt = false;
+    std::uint64_t bits = 0;
+    Feldlesung lesung;
+  };
+  const FeldArt& art_;
+  std::array<Eintrag, 1021> eintraege_;
+};
+
+// The cells of row `i` of a payroll case through the case's reader into
+// `werte` and `gegeben`: a number (NaN or None: given empty), a text (blank:
+// empty), a column that is not there: not given. With `folgenLassen` the
+// inputs that follow the gross wage stay not given, to follow each step's.
+std::string FallZeile(std::span<const Spaltendaten> spalten, std::size_t i, Fallmodus modus,
+                      std::vector<std::unique_ptr<Zahlenlesung>>& lesungen, Eingabewerte& eingaben,
+                      double* werte, bool* gegeben, bool folgenLassen) {
+  for (Eingabewert& e : eingaben) e.art = Eingabewert::Art::Fehlt;
+  for (std::size_t c = 0; c < spalten.size(); ++c) {
+    const Spaltendaten& s = spalten[c];
+    Eingabewert& e = eingaben[s.eingabe];
+    if (s.zahlen != nullptr) {
+      if (std::isnan(s.zahlen[i])) {
+        e = Eingabewert::Leer();
+      } else {
+        e.art = Eingabewert::Art::Gelesen;
+        e.lesung = lesungen[c]->Lesen(s.zahlen[i]);
+      }
+    } else if (const std::optional<std::string>& text = (*s.texte)[i];
+               text && !OhneBlanks(*text).empty()) {
+      e.art = Eingabewert::Art::Text;
+      e.text = *text;
+    } else {
+      e = Eingabewert::Leer();
+    }
+  }
+  const Fallurteil u = FallLesen(eingaben, modus, Zahlweise::Punkt);
+  std::string fehler = FallUebernehmen(u, modus, werte, gegeben);
+  if (folgenLassen)
+    for (std::size_t k = 0; k < kLohnEingabenZahl; ++k)
+      if (u.felder[k].stand == Feldstand::Folgt) gegeben[k] = false;
+  return fehler;
+}
 
 // The texts of the faults of one part, each once.
 struct Meldungen {
@@ -115,10 +182,16 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
   const auto eingaben = auftrag.Eingaben();
   const auto ausgaben = auftrag.Ausgaben();
   const std::size_t k = ausgaben.size();
+  const std::optional<Fallmodus> fall = auftrag.Fall();
   std::vector<std::unique_ptr<Zahlenpruefung>> pruefungen;
-  for (const Spaltendaten& s : spalten)
-    pruefungen.push_back(s.zahlen ? std::make_unique<Zahlenpruefung>(eingaben[s.eingabe])
-                                  : nullptr);
+  std::vector<std::unique_ptr<Zahlenlesung>> lesungen;
+  for (const Spaltendaten& s : spalten) {
+    pruefungen.push_back(s.zahlen && !fall ? std::make_unique<Zahlenpruefung>(eingaben[s.eingabe])
+                                           : nullptr);
+    lesungen.push_back(s.zahlen && fall ? std::make_unique<Zahlenlesung>(eingaben[s.eingabe].art)
+                                        : nullptr);
+  }
+  Eingabewerte fallwerte;
   std::vector<double> werte(eingaben.size());
   const std::unique_ptr<bool[]> gegeben(new bool[eingaben.size()]);
   std::vector<double> zeile(k);
@@ -130,7 +203,10 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
     if (i % 4096 == 0 && abbrechen.load(std::memory_order_relaxed)) return;
     std::fill(gegeben.get(), gegeben.get() + eingaben.size(), false);
     fehler.clear();
-    for (std::size_t c = 0; c < spalten.size() && fehler.empty(); ++c) {
+    if (fall)
+      fehler = FallZeile(spalten, i, *fall, lesungen, fallwerte, werte.data(), gegeben.get(),
+                         grenzSchritt.has_value());
+    for (std::size_t c = 0; c < spalten.size() && fehler.empty() && !fall; ++c) {
       const Spaltendaten& s = spalten[c];
       double& wert = werte[s.eingabe];
       bool& da = gegeben[s.eingabe];

@@ -24,23 +24,26 @@ def test_a_bad_row_keeps_its_place():
 
 
 @pytest.mark.parametrize("zelle, fehler", [
-    (np.nan, ""),  # an empty cell: the form's start value
+    (np.nan, "Spalte Bruttolohn: leer, ein Wert ist anzugeben"),  # NaN is no wage
     (np.inf, 'Spalte Bruttolohn: "inf" ist keine Zahl'),
     (-np.inf, 'Spalte Bruttolohn: "-inf" ist keine Zahl'),
-    (3300.0000000000005, "Spalte Bruttolohn: zu lang, das Feld hat 11 Stellen"),
+    (3300.0000000000005, ""),  # 3000 * 1.1: the field's places and binary noise
+    (1234567.8912, "Spalte Bruttolohn: zu lang, das Feld hat 11 Stellen"),  # a real 4th place
     (123456789.0, "Spalte Bruttolohn: zu viele Vorkommastellen oder falsche Eingabe"),
 ])
 def test_nan_and_inf(zelle, fehler):
-    e = kalvora.lohn({"Bruttolohn": np.array([zelle, 3000.0])})
+    e = kalvora.lohn({"Steuerklasse": [1, 1], "Bruttolohn": np.array([zelle, 3000.0])})
     assert e["Fehler"].tolist() == [fehler, ""]
 
 
 def test_texts_as_in_the_csv_file():
-    e = kalvora.lohn({"Steuerklasse": ["1", " 3 ", None, "x"],
-                      "Bruttolohn": ["3000,00", "3000", "3000", "3000"]})
-    assert e["Fehler"].tolist() == ["", "", "", 'Spalte Steuerklasse: "x" ist keine Zahl']
-    # The start value of Steuerklasse is 0: no wage tax.
-    assert e["Lohnsteuer"].tolist()[:3] == [441.50, 260.66, 0.0]
+    e = kalvora.lohn({"Steuerklasse": ["1", " 3 ", None, "x", "0"],
+                      "Bruttolohn": ["3000,00", "3000", "3000", "3000", "3000"]})
+    assert e["Fehler"].tolist() == [
+        "", "", "Spalte Steuerklasse: leer, ein Wert ist anzugeben (erlaubt: 0 bis 6)",
+        'Spalte Steuerklasse: "x" ist keine Zahl', ""]
+    # Class 0 asks for no wage tax.
+    assert e["Lohnsteuer"].tolist()[:2] + e["Lohnsteuer"].tolist()[4:] == [441.50, 260.66, 0.0]
 
 
 @pytest.mark.parametrize("spalte, meldung", [
@@ -55,7 +58,8 @@ def test_wrong_dtype(spalte, meldung):
 
 def test_passed_through_columns_of_every_type():
     tag = pd.to_datetime(pd.Series(["1994-01-31"]))
-    e = kalvora.lohn({"Stichtag": tag, "Bruttolohn": [3000]})
+    with pytest.warns(kalvora.DurchgereichtWarnung, match="Stichtag"):
+        e = kalvora.lohn({"Stichtag": tag, "Steuerklasse": [1], "Bruttolohn": [3000]})
     assert e["Stichtag"].equals(tag) and e.loc[0, "Fehler"] == ""
 
 
@@ -63,6 +67,8 @@ def test_passed_through_columns_of_every_type():
     ({"Name": ["a"]}, "keine Spalte ist eine Eingabe"),
     ({}, "keine Spalte ist eine Eingabe"),
     ({"Bruttolon": [3000]}, "Tippfehler für Bruttolohn"),
+    ({"Bruttolohn": [3000]}, "es fehlt die Spalte Steuerklasse.*Steuerklasse mit 0"),
+    ({"Steuerklasse": [1], "Kinder": [2]}, "gemeint ist wohl Kinderfreibetraege"),
     (pd.DataFrame([[1, 2]], columns=["Steuerklasse", "Steuerklasse"]), "Steuerklasse doppelt"),
 ])
 def test_unusable_columns(daten, meldung):
@@ -71,9 +77,9 @@ def test_unusable_columns(daten, meldung):
 
 
 def test_empty_frame():
-    e = kalvora.lohn(pd.DataFrame({"Bruttolohn": pd.Series([], dtype=float)}))
+    e = kalvora.lohn(pd.DataFrame({"Steuerklasse": [], "Bruttolohn": pd.Series([], dtype=float)}))
     assert len(e) == 0 and list(e.columns)[-2:] == ["Auszahlung", "Fehler"]
-    assert len(kalvora.netto(pd.DataFrame({"Nettolohn": []}))) == 0
+    assert len(kalvora.netto(pd.DataFrame({"Steuerklasse": [], "Nettolohn": []}))) == 0
     assert len(kalvora.est([], [])) == 0
 
 
@@ -117,18 +123,22 @@ def test_tabelle_takes_no_lists():
 
 
 def test_columns_with_missing_values_of_pandas():
-    # pandas' own missing values are empty cells: the form's start value.
-    e = kalvora.lohn({"Steuerklasse": pd.Series([1, pd.NA], dtype="Int64"),
-                      "Bruttolohn": pd.Series(["3000", pd.NA], dtype="string")})
-    assert e["Fehler"].tolist() == ["", ""]
-    assert e["Lohnsteuer"].tolist() == [441.50, 0.0]
-    assert e["Nettolohn"][1] == 0.0
+    # pandas' own missing values are empty cells: no class, no wage; an
+    # empty taxable wage follows the gross wage.
+    e = kalvora.lohn({"Steuerklasse": pd.Series([1, pd.NA, 1], dtype="Int64"),
+                      "Bruttolohn": pd.Series(["3000", "3000", pd.NA], dtype="string"),
+                      "SteuerpflLohn": pd.Series([np.nan, 3000, 3000])})
+    assert e["Fehler"].tolist() == [
+        "", "Spalte Steuerklasse: leer, ein Wert ist anzugeben (erlaubt: 0 bis 6)",
+        "Spalte Bruttolohn: leer, ein Wert ist anzugeben"]
+    assert e["Lohnsteuer"][0] == 441.50
 
 
 def test_the_result_shares_no_memory_with_the_data():
     brutto = np.array([3000.0, 4000.0])
-    rahmen = pd.DataFrame({"Bruttolohn": [3000.0, 4000.0], "Nettolohn": [1.0, 2.0]})
-    for e in (kalvora.lohn({"Bruttolohn": brutto}), kalvora.lohn(rahmen)):
+    rahmen = pd.DataFrame({"Bruttolohn": [3000.0, 4000.0], "Nettolohn": [1.0, 2.0],
+                           "Steuerklasse": [1, 1]})
+    for e in (kalvora.lohn({"Bruttolohn": brutto, "Steuerklasse": [1, 1]}), kalvora.lohn(rahmen)):
         e.iloc[0, 0] = 1.0
     assert brutto[0] == 3000.0 and rahmen.iloc[0, 0] == 3000.0
     # A name twice, as in the CSV: the input column passed through, then the result.

@@ -149,7 +149,7 @@ def test_errors_name_the_column_and_the_row():
     with pytest.raises(ValueError, match=r"Spalte Steuerklasse, Zeile 'y': .*Surrogat"):
         kalvora.lohn(pd.DataFrame({"Steuerklasse": ["1", "\udc80"]}, index=["x", "y"]))
     with pytest.raises(TypeError, match=r"Spalte Bruttolohn, Zeile 1: list ist weder"):
-        kalvora.lohn({"Bruttolohn": pd.Series([3000, [1]], dtype=object)})
+        kalvora.lohn({"Steuerklasse": [1, 1], "Bruttolohn": pd.Series([3000, [1]], dtype=object)})
     with pytest.raises(TypeError, match="Spalte Steuerklasse: der Datentyp complex128"):
         kalvora.lohn({"Steuerklasse": [1j]})
 
@@ -157,7 +157,7 @@ def test_errors_name_the_column_and_the_row():
 @pytest.mark.parametrize("aufruf", [
     lambda p: kalvora.Stammdaten().speichern(p),
     lambda p: kalvora.Stammdaten.laden(p),
-    lambda p: kalvora.lohn({"Bruttolohn": [1]}, stamm=p),
+    lambda p: kalvora.lohn({"Steuerklasse": [1], "Bruttolohn": [1]}, stamm=p),
 ])
 def test_a_nul_in_a_path_is_refused_as_open_refuses_it(tmp_path, aufruf):
     pfad = str(tmp_path / "a.dat") + "\x00.x"
@@ -178,7 +178,7 @@ def test_numpy_numbers_where_python_numbers_go():
     assert kalvora.tabelle(np.int64(9), np.float64(50000), 50000)["ESt"].tolist() == [11084]
     for falsch in (0, -1, True, 1.5, np.float64(2)):
         with pytest.raises(ValueError, match="faeden"):
-            kalvora.lohn({"Bruttolohn": [1]}, faeden=falsch)
+            kalvora.lohn({"Steuerklasse": [1], "Bruttolohn": [1]}, faeden=falsch)
 
 
 def test_the_package_shows_its_own_names_and_one_version():

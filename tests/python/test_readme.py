@@ -30,7 +30,9 @@ def test_readme_examples_in_a_fresh_environment(tmp_path):
         lauf = subprocess.run([str(python), "-c", beispiel], cwd=tmp_path, env=umgebung,
                               capture_output=True, text=True, timeout=120)
         assert lauf.returncode == 0, lauf.stderr
-        assert lauf.stderr == ""  # no warning either
+        # At most the warning that names the columns passed through (Name).
+        assert all("DurchgereichtWarnung" in z or z.startswith("  ")
+                   for z in lauf.stderr.splitlines()), lauf.stderr
         zeilen = [z.rstrip() for z in lauf.stdout.splitlines()]
         assert zeilen == [z.rstrip() for z in ausgabe.splitlines()]
     ort = subprocess.run([str(python), "-c", "import kalvora; print(kalvora.__file__)"],

@@ -76,15 +76,15 @@ def test_unknown_fields_and_files(tmp_path):
     assert fehlt.value.errno == errno.ENOENT
     assert fehlt.value.filename == str(tmp_path / "fehlt.dat")
     with pytest.raises(FileNotFoundError):
-        kalvora.lohn({"Bruttolohn": [1]}, stamm=tmp_path / "fehlt.dat")
+        kalvora.lohn({"Steuerklasse": [1], "Bruttolohn": [1]}, stamm=tmp_path / "fehlt.dat")
     with pytest.raises(IsADirectoryError):
         s.speichern(tmp_path)  # a folder is not replaced
     # A file that is there but holds no master data: a ValueError.
     (tmp_path / "kaputt.dat").write_bytes(b'"AOK",13.9\r\n')
     with pytest.raises(ValueError, match="KassenName2 fehlt"):
-        kalvora.lohn({"Bruttolohn": [1]}, stamm=tmp_path / "kaputt.dat")
+        kalvora.lohn({"Steuerklasse": [1], "Bruttolohn": [1]}, stamm=tmp_path / "kaputt.dat")
     with pytest.raises(TypeError):
-        kalvora.lohn({"Bruttolohn": [1]}, stamm=8)
+        kalvora.lohn({"Steuerklasse": [1], "Bruttolohn": [1]}, stamm=8)
 
 
 def test_help_names_every_column():

@@ -21,6 +21,7 @@ Stammdaten, wie sie beim Aufruf sind; Strg-C bricht sie ab (KeyboardInterrupt).
 
 import operator
 import os
+import warnings
 
 import numpy as np
 import pandas as pd
@@ -28,8 +29,13 @@ import pandas as pd
 from . import _kalvora as _k
 
 __all__ = ["lohn", "netto", "est", "tabelle", "tabelle_zeilen", "kurve", "grenzbelastung",
-           "Stammdaten"]
+           "Stammdaten", "DurchgereichtWarnung"]
 __version__ = _k.version  # the programs' version, from the build
+
+
+class DurchgereichtWarnung(UserWarning):
+    """Spalten der Daten, die keine Eingabe sind: sie gehen ungelesen ins
+    Ergebnis."""
 
 
 def __dir__():
@@ -230,6 +236,10 @@ def _rechnen(befehl, daten, stamm, faeden=None, fehler="spalte", grenzschritt=No
     rahmen = _rahmen(daten)
     namen = [str(n) for n in rahmen.columns]
     zuordnung = _k.zuordnen(befehl, namen)
+    durch = [n for n, z in zip(namen, zuordnung) if z < 0]
+    if durch:
+        warnings.warn(f"{befehl}: Spalten ohne Eingabe, unverändert durchgereicht: "
+                      + ", ".join(durch), DurchgereichtWarnung, stacklevel=3)
     if grenzschritt is not None:
         _nicht_angeben(rahmen, namen, zuordnung)
     spalten = [
@@ -334,7 +344,13 @@ def _ein_fall(werte):
         return argumente
     namen = [str(n) for n in werte]
     eingaben = [e[0] for e in _k.eingaben("lohn")]
-    for name, z, wert in zip(namen, _k.zuordnen("lohn", namen), werte.values()):
+    # kurve's case starts from the form's values, its tax class too: the
+    # names go through the reader's header rules as if the class were there.
+    try:
+        zuordnung = _k.zuordnen("lohn", namen + ["Steuerklasse"])[:-1]
+    except ValueError:
+        zuordnung = _k.zuordnen("lohn", namen)  # the class is there, or the names are unusable
+    for name, z, wert in zip(namen, zuordnung, werte.values()):
         if z < 0 or wert is None or wert is pd.NA or (isinstance(wert, float) and wert != wert):
             continue
         argumente += ["--" + eingaben[z], _text(wert, name)]
@@ -401,12 +417,14 @@ def grenzbelastung(daten, stamm=None, *, schritt=10, faeden=None, fehler="spalte
 
 def _eingabezeilen(befehl):
     zeilen = []
-    for name, alt, erlaubt, vorkomma, start, von in _k.eingaben(befehl):
+    for name, alt, erlaubt, vorkomma, start, von, muss in _k.eingaben(befehl):
         teile = [erlaubt] if erlaubt else [f"bis {vorkomma} Stellen vor dem Punkt"]
-        if von is not None:
+        if muss:
+            teile.append("muss angegeben sein")
+        elif von is not None:
             teile.append(f"fehlt/leer: = {von}")
         elif start is not None:
-            teile.append(f"Start {_k.zahltext(start)}")
+            teile.append(f"fehlt: Start {_k.zahltext(start)}")
         if alt is not None:
             teile.append(f"auch {alt} genannt")
         zeilen.append(f"        {name:<20}{'; '.join(teile)}")
@@ -429,25 +447,33 @@ _DATEN = """daten: ein pandas.DataFrame, eine Series (ein Fall: ihre Namen sind
     Fehler sagt warum) oder "ausnahme" (ein ValueError, der die ersten
     fehlerhaften Zeilen mit ihrem Index, ihrer Spalte und ihrer Regel nennt).
 
-    Eingabespalten (beliebige Auswahl und Reihenfolge; eine fehlende Spalte,
-    NaN oder None nimmt den Startwert des Formulars):
+    Eingabespalten (beliebige Auswahl und Reihenfolge, in jeder Schreibweise
+    von kalvora-rechner und der Seite: Kirchensteuerpflicht, Kinderfreibeträge,
+    Groß- und Kleinschreibung und unsichtbare Zeichen beiseite). Was nicht
+    gegeben ist, gilt wie in jeder Oberfläche außer dem Terminal: ohne die
+    Spalte Steuerklasse wird nichts gerechnet (ValueError vor der ersten
+    Zeile; für keine Lohnsteuer Steuerklasse 0 angeben); eine andere fehlende
+    Spalte nimmt den Startwert des Formulars; eine leere Zelle (NaN, None,
+    pd.NA, ein leerer Text) ist der Fehler ihrer Zeile, außer wo sie eine
+    Bedeutung hat: SteuerpflLohn und SVpflLohn folgen dann dem Bruttolohn.
 
 {eingaben}
 
     Jeder Wert wird wie eine Zelle der CSV-Datei geprüft (Feldbreite,
-    Vorkommastellen, erlaubte Werte): eine Zahl in ihrer kürzesten
-    Schreibweise (3000.0 als 3000, 0.5 als .5; so lang wie
-    3300.0000000000005 passt sie in kein Feld: vorher auf Pfennige runden),
-    ein Text, wie er dasteht ("3000,50" mit Dezimalkomma). Genommen werden
+    Vorkommastellen, erlaubte Werte): eine Zahl, die die Stellen des Feldes
+    und nur binäres Rauschen dahinter hat (3000 * 1.1), mit diesen Stellen,
+    jede andere in ihrer kürzesten Schreibweise (eine echte weitere Stelle
+    wird abgelehnt wie getippt), ein Text, wie er dasteht ("3000,50" mit
+    Dezimalkomma). Genommen werden
     Zahlenspalten (auch Int64 und Float64 von pandas), bool und boolean (1
     und 0), Kategorien (ihre Werte) und Textspalten (object, string);
     komplexe Zahlen, Datum und Zeit sind ein TypeError, der die Spalte
     nennt, ein Wert, der weder Zahl noch Text ist, einer, der Spalte und
-    Zeile nennt. Die Umlaute der Spaltennamen dürfen
-    geschrieben sein wie im Formular (Kinderfreibeträge). Andere Spalten
-    werden an ihrem Platz durchgereicht; ein Name, der einer Eingabe zum
-    Verwechseln ähnelt (Bruttolon), ist ebenso ein ValueError wie eine
-    doppelte Spalte oder keine einzige Eingabespalte.
+    Zeile nennt. Andere Spalten werden an ihrem Platz durchgereicht und
+    einmal als DurchgereichtWarnung genannt; ein Name, der einer Eingabe
+    zum Verwechseln ähnelt (Bruttolon) oder eine mit anderen Worten nennt
+    (Kinder), ist ebenso ein ValueError wie eine doppelte Spalte oder keine
+    einzige Eingabespalte.
 
     Ergebnis: ein DataFrame mit dem Index von daten, die Spalten von daten
     wie gegeben, dann

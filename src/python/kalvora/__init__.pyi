@@ -7,7 +7,7 @@ import numpy as np
 import pandas as pd
 
 __all__ = ["lohn", "netto", "est", "tabelle", "tabelle_zeilen", "kurve", "grenzbelastung",
-           "Stammdaten"]
+           "Stammdaten", "DurchgereichtWarnung"]
 __version__: str
 
 _Pfad = Union[str, bytes, os.PathLike]
@@ -15,6 +15,8 @@ _Daten = Union[pd.DataFrame, pd.Series, Mapping[str, Any]]
 _Stamm = Union["Stammdaten", _Pfad, None]
 _Fehler = Literal["spalte", "ausnahme"]
 _Zahl = Union[int, float, np.number, str]
+
+class DurchgereichtWarnung(UserWarning): ...
 
 class Stammdaten:
     def __init__(self) -> None: ...
