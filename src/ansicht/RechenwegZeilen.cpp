@@ -42,7 +42,7 @@ std::string Prozent(double satz) {
 }
 
 void Betrag(Zeilen& z, std::string text, double wert) {
-  z.push_back({std::move(text), Dm(wert), wert});
+  z.push_back({std::move(text), Dm(wert), wert, true});
 }
 
 void Wort(Zeilen& z, std::string text) {

@@ -135,4 +135,18 @@ std::string SpaltenZuordnen(std::span<const std::string_view> kopf,
   return "";
 }
 
+std::optional<size_t> EingabeNamens(std::string_view name,
+                                    std::span<const EingabeSpalte> eingaben) {
+  const std::string geschrieben = UmlauteUmschreiben(name);
+  auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  for (size_t i = 0; i < eingaben.size(); ++i) {
+    const std::string_view e = eingaben[i].name;
+    if (e.size() != geschrieben.size()) continue;
+    size_t j = 0;
+    while (j < e.size() && klein(e[j]) == klein(geschrieben[j])) ++j;
+    if (j == e.size()) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace kalvora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ inline constexpr size_t kDurchgereicht = static_cast<size_t>(-1);
 // them (ae, oe, ue, ss): "Kinderfreibeträge" as the form spells it, in UTF-8
 // or in Windows-1252, is the column Kinderfreibetraege. Other bytes stay.
 std::string UmlauteUmschreiben(std::string_view name);
+
+// The input an option names ("--Kinderfreibetraege", "--kinderfreibeträge"
+// without its dashes): its index in `eingaben`, by its name with the umlauts
+// written out and regardless of the case of its letters; nothing for none.
+std::optional<size_t> EingabeNamens(std::string_view name, std::span<const EingabeSpalte> eingaben);
 
 // Fills `zuordnung` with the input each column of `kopf` feeds (its index in
 // `eingaben`) or kDurchgereicht. Names are matched after the blanks around

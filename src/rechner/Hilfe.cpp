@@ -12,6 +12,8 @@ const char* const kRechnerHilfe = R"(Aufruf:
   kalvora-rechner [--stamm DATEI] kurve [--von B] [--bis B] [--schritt B]
                   [--klasse K,...] [--csv] [-o DATEI.svg|DATEI.pdf]
                   [--SPALTE WERT ...] [< fall.csv]
+  kalvora-rechner [--stamm DATEI] nachweis [--netto] [--euro]
+                  [-o DATEI.pdf|DATEI.txt] [--SPALTE WERT ...] [< fall.csv]
   kalvora-rechner --help
 Das Ergebnis geht auf die Standardausgabe (etwa > ergebnis.csv).
 
@@ -109,6 +111,22 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
        ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
 
+nachweis  Der Berechnungsnachweis eines Lohnfalls zum Ablegen: die Eingaben
+       in Worten (mit Rechenart, Lohnzahlungszeitraum und Anzahl), die
+       benutzten Stammdaten, jedes Ergebnis und der ganze Rechenweg jedes
+       Betrags Schritt für Schritt, Version und Datum. Der Fall kommt wie bei
+       kurve als Kopfzeile und eine Zeile mit den Spalten von lohn oder als
+       Optionen --SPALTE WERT.
+       --netto         der Fall von netto: die Spalte Nettolohn ist der
+                       gewünschte Nettolohn, der Bruttolohn wird gesucht.
+       --euro          eine zweite Spalte in Euro zum festen Kurs von
+                       1,95583 DM je Euro, auf den Cent gerundet (eine
+                       Umrechnung; gerechnet wird in DM).
+       -o DATEI.pdf    als PDF (A4), -o DATEI.txt als Text in die Datei;
+                       ohne -o als Text (UTF-8) auf die Standardausgabe.
+       Exit-Status 1, wenn kein Bruttolohn den Nettolohn ergibt (der
+       Nachweis zeigt den letzten Versuch).
+
 --stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner;
                ohne beide gelten die mitgelieferten (/usr/share/kalvora),
                mit einer Zeile auf der Fehlerausgabe, die die Datei nennt.
@@ -145,6 +163,7 @@ Beispiel:
   printf 'Steuerklasse,Kinderfreibetraege,Bruttolohn\n1,0,4000\n3,2,5200.50\n' |
     kalvora-rechner lohn
   kalvora-rechner kurve --klasse 3,5 --Kinderfreibetraege 1 -o kurve.pdf
+  kalvora-rechner nachweis --Steuerklasse 1 --Bruttolohn 3000 -o nachweis.pdf
 )";
 
 }  // namespace kalvora

@@ -16,6 +16,7 @@
 #include "kurve/KurveAuftrag.h"
 #include "kurve/KurveBefehl.h"
 #include "masterdata/StammDatei.h"
+#include "nachweis/NachweisBefehl.h"
 #include "rechner/Fortschritt.h"
 #include "rechner/Hilfe.h"
 
@@ -94,7 +95,7 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
   if (aufruf.befehl.empty() || aufruf.befehl[0] == aufruf.unbekannt) {
     if (!aufruf.unbekannt.empty())
       return aufrufFalsch("unbekannte Option " + Lesbar(aufruf.unbekannt));
-    return aufrufFalsch("es fehlt der Befehl (lohn, netto, est, tabelle, kurve)");
+    return aufrufFalsch("es fehlt der Befehl (lohn, netto, est, tabelle, kurve, nachweis)");
   }
   const std::string& befehl = aufruf.befehl[0];
   // Reading a closed input finds nothing, which is not an empty input.
@@ -123,7 +124,8 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
       return false;
     }
   };
-  if (aufruf.formelnEntschaerfen && (befehl == "kurve" || befehl == "tabelle"))
+  if (aufruf.formelnEntschaerfen &&
+      (befehl == "kurve" || befehl == "tabelle" || befehl == "nachweis"))
     return aufrufFalsch(
         "--formeln-entschaerfen gilt nur für lohn, netto und est, deren "
         "Eingabespalten zurückkommen");
@@ -137,6 +139,17 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     if (!stammLesen(stamm)) return Unbrauchbar;
     return KurveAusgeben(auftrag, stamm, {aufruf.stamm, aufruf.trenner, !aufruf.ohneKopf}, ein, aus,
                          meldungen);
+  }
+  if (befehl == "nachweis") {
+    const std::vector<std::string> argumente(aufruf.befehl.begin() + 1, aufruf.befehl.end());
+    Nachweisauftrag auftrag;
+    if (const std::string falsch = NachweisAufrufLesen(argumente, auftrag); !falsch.empty())
+      return aufrufFalsch(falsch);
+    if (aufruf.ohneKopf) return aufrufFalsch("--ohne-kopf gilt nicht für nachweis");
+    if (!auftrag.fallAusOptionen && umgebung.eingabeGeschlossen) return ohneEingabe();
+    Stammdaten stamm;
+    if (!stammLesen(stamm)) return Unbrauchbar;
+    return NachweisAusgeben(auftrag, stamm, aufruf.trenner, ein, aus, meldungen);
   }
   if (!aufruf.unbekannt.empty())
     return aufrufFalsch("unbekannte Option " + Lesbar(aufruf.unbekannt));
