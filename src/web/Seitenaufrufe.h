@@ -39,7 +39,8 @@ val Einkommensteuer(int tabelle, const std::string& text);
 val Ueberschriften();
 
 // The chart of the case (KurveModul.cpp).
-val KurveJs(const WebRechner& r, const val& werte, double brutto);
+val KurveJs(const WebRechner& r, const val& werte, double brutto, const val& betraege, bool schmal,
+            const val& messen);
 
 // The master data area (StammModul.cpp).
 val StammFelderJs();

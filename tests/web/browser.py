@@ -39,8 +39,13 @@ if not shutil.which("chromedriver") or not (shutil.which("chromium") or shutil.w
     sys.exit(SKIP)
 
 
+# The commands of kalvora-rechner that read master data (--stamm).
+MIT_STAMM = ("lohn", "netto", "kurve")
+
+
 def rechner(befehl, eingabe: bytes = b"", stamm=STAMM, argumente=()):
-    lauf = subprocess.run([RECHNER, "--stamm", stamm, befehl, *argumente], input=eingabe,
+    vorn = ["--stamm", stamm] if befehl in MIT_STAMM else []
+    lauf = subprocess.run([RECHNER, *vorn, befehl, *argumente], input=eingabe,
                           capture_output=True, timeout=120)
     return lauf.stdout
 

@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from browser import By, WebDriverWait, Browser, RECHNER, STAMM, rechner
+from browser import By, WebDriverWait, Browser, MIT_STAMM, RECHNER, STAMM, rechner
 
 GROSS_ZEILEN = 20971520  # 200 MB of short rows
 
@@ -110,7 +110,7 @@ class Csv(Browser):
         meldung = self.rechnen(pfad)
         self.assertIn("Die Rechnung von a.csv ist abgebrochen: dem Rechenwerk fehlt Speicher", meldung)
         self.assertIn("fehler", b.find_element(By.ID, "csv-meldung").get_attribute("class"))
-        self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
+        self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
         # 40 MB: removed once the first slices are computed.
         weg = self.datei("weg.csv", b"Bruttolohn\n" + b"3000\n" * (8 << 20))
@@ -120,7 +120,7 @@ class Csv(Browser):
         os.remove(weg)
         WebDriverWait(b, 60).until(lambda b: "abgebrochen" in self.meldung())
         self.assertRegex(self.meldung(), "die Datei ist nicht mehr da|kann nicht gelesen werden")
-        self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
+        self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
         # A run ended on request; while it runs no other file can be chosen.
         lang = self.datei("lang.csv", b"Bruttolohn\n" + b"3000\n" * (8 << 20))
@@ -130,7 +130,7 @@ class Csv(Browser):
         self.assertEqual(self.meldung(), "Die Rechnung von lang.csv ist abgebrochen: auf Wunsch. "
                                          "Eine andere Datei kann gerechnet werden.")
         self.assertFalse(b.find_element(By.ID, "csv-laden").is_displayed())
-        self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
+        self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
     def test_kinds_in_words_with_a_sample_file(self):
         """Each kind is chosen by what it computes; its columns are named with
@@ -149,7 +149,8 @@ class Csv(Browser):
             self.assertTrue(all(z[1] for z in zeilen), zeilen)
             b.find_element(By.ID, "csv-beispiel").click()
             beispiel = self.download(f"beispiel-{befehl}.csv")
-            lauf = subprocess.run([RECHNER, "--stamm", STAMM, befehl], input=beispiel,
+            vorn = ["--stamm", STAMM] if befehl in MIT_STAMM else []
+            lauf = subprocess.run([RECHNER, *vorn, befehl], input=beispiel,
                                   capture_output=True, timeout=60)
             self.assertEqual(lauf.returncode, 0, lauf.stderr)
             pfad = self.datei(f"beispiel-{befehl}.csv", beispiel)
@@ -169,7 +170,7 @@ class Csv(Browser):
         for kodierung in ("utf-8", "cp1252"):
             daten = "Steuerklasse;Kinderfreibeträge;Bruttolohn\r\n3;2;4000,00\r\n".encode(kodierung)
             pfad = self.datei(f"umlaut-{kodierung}.csv", daten)
-            self.assertIn("1 Zeilen gerechnet in ", self.rechnen(pfad))
+            self.assertIn("1 Zeile gerechnet in ", self.rechnen(pfad))
             ergebnis = self.ergebnis(pfad)
             self.assertEqual(ergebnis, rechner("lohn", daten))
             self.assertEqual(ergebnis, rechner("lohn", b"Steuerklasse;Kinderfreibetraege;Bruttolohn\r\n"
