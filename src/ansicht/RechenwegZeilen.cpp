@@ -37,6 +37,10 @@ std::string Zahl(double wert, int stellen) {
   return deutsch;
 }
 
+std::string VorDemAbschneiden(double wert, int stellen, bool knapp) {
+  return Zahl(wert, knapp ? 17 : stellen);
+}
+
 std::string Prozent(double satz) {
   return Zahl(satz, 6) + " %";
 }
