@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "csvlauf/Csv.h"
 #include "csvlauf/Zeilenleser.h"
+#include "engine/Eingabenamen.h"
 
 namespace kalvora {
 
@@ -20,11 +20,6 @@ inline constexpr size_t kDurchgereicht = static_cast<size_t>(-1);
 // them (ae, oe, ue, ss): "Kinderfreibeträge" as the form spells it, in UTF-8
 // or in Windows-1252, is the column Kinderfreibetraege. Other bytes stay.
 std::string UmlauteUmschreiben(std::string_view name);
-
-// The input an option names ("--Kinderfreibetraege", "--kinderfreibeträge"
-// without its dashes): its index in `eingaben`, by its name with the umlauts
-// written out and regardless of the case of its letters; nothing for none.
-std::optional<size_t> EingabeNamens(std::string_view name, std::span<const EingabeSpalte> eingaben);
 
 // Fills `zuordnung` with the input each column of `kopf` feeds (its index in
 // `eingaben`) or kDurchgereicht. Names are matched after the blanks around
@@ -39,5 +34,17 @@ std::string SpaltenZuordnen(const CsvSatz& kopf, std::span<const EingabeSpalte> 
 std::string SpaltenZuordnen(std::span<const std::string_view> kopf,
                             std::span<const EingabeSpalte> eingaben,
                             std::vector<size_t>& zuordnung);
+
+// The header of a payroll case (lohn, netto): each column's input (its index
+// in kLohnEingaben) by any accepted spelling (Eingabenamen.h), or
+// kDurchgereicht. Returns why the header is unusable, empty when it is
+// usable: a column named twice, no input column at all, a name that is a
+// slip of the keys for an input's name or names one in other words (it
+// would otherwise pass through while its input kept its start value), or an
+// input that must be given (OhneWert::MussGegeben) without its column.
+std::string FallSpaltenZuordnen(std::span<const std::string_view> kopf, Fallmodus modus,
+                                std::vector<size_t>& zuordnung);
+std::string FallSpaltenZuordnen(const CsvSatz& kopf, Fallmodus modus,
+                                std::vector<size_t>& zuordnung);
 
 }  // namespace kalvora

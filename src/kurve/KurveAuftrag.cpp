@@ -23,6 +23,12 @@ bool GleichOhneGross(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::optional<size_t> Spalte(std::string_view name) {
+  for (size_t i = 0; i < kLohnSpalten.size(); ++i)
+    if (GleichOhneGross(name, kLohnSpalten[i].name)) return i;
+  return std::nullopt;
+}
+
 // An amount of the range: a wage as the form's wage field takes it, in whole
 // pfennigs.
 std::string BetragLesen(const std::string& option, const std::string& text, std::int64_t& pfennig) {
@@ -86,7 +92,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       }
       auftrag.fallAusOptionen = true;
     } else if (const auto spalte = name.starts_with("--")
-                                       ? EingabeNamens(name.substr(2), kLohnSpalten)
+                                       ? Spalte(UmlauteUmschreiben(name.substr(2)))
                                        : std::nullopt) {
       if (auftrag.gegeben[*spalte])
         return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";

@@ -14,6 +14,7 @@
 #include "csvlauf/LohnSpalten.h"
 #include "csvlauf/Zeilenleser.h"
 #include "engine/Abrechnung.h"
+#include "engine/Fallleser.h"
 #include "engine/NettoBruttoSuche.h"
 #include "nachweis/NachweisPdf.h"
 
@@ -22,6 +23,10 @@ namespace {
 
 const std::array<EingabeSpalte, kLohnEingabenZahl>& Spalten(bool netto) {
   return netto ? kNettoSpalten : kLohnSpalten;
+}
+
+Fallmodus Modus(bool netto) {
+  return netto ? Fallmodus::NettoZuBrutto : Fallmodus::Nettolohn;
 }
 
 bool GleichOhneGross(std::string_view a, std::string_view b) {
@@ -41,7 +46,8 @@ bool Endet(std::string_view text, std::string_view endung) {
 // The case as one CSV row under its header, the columns those of lohn (of
 // netto with --netto).
 std::string FallLesen(std::istream& ein, Nachweisauftrag& auftrag, std::optional<char> trenner) {
-  Zeilenleser zeilen(QuelleAus(ein), Spalten(auftrag.nettoZuBrutto), trenner);
+  Zeilenleser zeilen(QuelleAus(ein), Spalten(auftrag.nettoZuBrutto), trenner,
+                     Modus(auftrag.nettoZuBrutto));
   std::string fehler;
   if (!zeilen.KopfLesen(fehler))
     return "die Eingabe ist leer; der Fall kommt als Kopfzeile und eine Zeile oder als Optionen";
@@ -60,6 +66,10 @@ std::string FallLesen(std::istream& ein, Nachweisauftrag& auftrag, std::optional
 std::string NachweisAufrufLesen(std::span<const std::string> argumente, Nachweisauftrag& auftrag) {
   for (const std::string& a : argumente)
     if (a == "--netto") auftrag.nettoZuBrutto = true;
+  const Fallmodus modus = Modus(auftrag.nettoZuBrutto);
+  // The inputs given as options, read by the case's reader like a row.
+  std::vector<std::string> namen;
+  std::vector<std::string> texte;
   Befehlszeile zeile(argumente);
   while (zeile.Weiter()) {
     const std::string& a = zeile.Naechstes();
@@ -73,26 +83,35 @@ std::string NachweisAufrufLesen(std::span<const std::string> argumente, Nachweis
     const std::string name(Befehlszeile::Name(a));
     const std::optional<std::string> option = zeile.Wert(a);
     if (!option) return Lesbar(name) + " braucht einen Wert";
-    const std::string& wert = *option;
-    const auto& spalten = Spalten(auftrag.nettoZuBrutto);
     if (name == "-o") {
-      if (!Endet(wert, ".pdf") && !Endet(wert, ".txt"))
-        return "-o: der Dateiname endet auf .pdf oder .txt, nicht \"" + Lesbar(wert) + "\"";
-      auftrag.datei = wert;
-    } else if (const auto spalte =
-                   name.starts_with("--") ? EingabeNamens(name.substr(2), spalten) : std::nullopt) {
-      if (auftrag.gegeben[*spalte])
-        return std::string("--") + spalten[*spalte].name + " ist doppelt angegeben";
-      const Feldpruefung feld = FeldPruefen(wert, spalten[*spalte].art);
-      if (!feld.fehler.empty())
-        return std::string("--") + spalten[*spalte].name + ": " + feld.fehler;
-      auftrag.werte[*spalte] = feld.wert;
-      auftrag.gegeben[*spalte] = true;
-      auftrag.fallAusOptionen = true;
-    } else {
-      return "unbekannte Option " + Lesbar(name) + " für nachweis";
+      if (!Endet(*option, ".pdf") && !Endet(*option, ".txt"))
+        return "-o: der Dateiname endet auf .pdf oder .txt, nicht \"" + Lesbar(*option) + "\"";
+      auftrag.datei = *option;
+      continue;
     }
+    const std::optional<size_t> eingabe =
+        name.starts_with("--") ? EingabeZuName(name.substr(2), modus) : std::nullopt;
+    if (!eingabe) return "unbekannte Option " + Lesbar(name) + " für nachweis";
+    for (const std::string& n : namen)
+      if (EingabeZuName(n, modus) == eingabe)
+        return "--" + std::string(EingabeName(*eingabe, modus)) + " ist doppelt angegeben";
+    namen.push_back(name.substr(2));
+    texte.push_back(*option);
   }
+  if (namen.empty()) return "";
+  std::vector<BenannterWert> paare;
+  for (size_t i = 0; i < namen.size(); ++i)
+    paare.push_back({namen[i], Eingabewert::Getippt(texte[i])});
+  const Fallurteil u = FallLesen(paare, modus, Zahlweise::Punkt);
+  for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    const Feldurteil& f = u.felder[i];
+    if (f.stand == Feldstand::Abgelehnt)
+      return "--" + std::string(EingabeName(i, modus)) + ": " +
+             VerstossText(f.verstoss, f.text, f.art, f.hoechstens);
+    auftrag.werte[i] = u.fall.*kLohnEingaben[i].ziel;
+    auftrag.gegeben[i] = true;
+  }
+  auftrag.fallAusOptionen = true;
   return "";
 }
 
