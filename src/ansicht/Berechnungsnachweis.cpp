@@ -138,8 +138,15 @@ std::size_t Breite(std::string_view utf8) {
   return n;
 }
 
-// The text cut into lines of at most `breite` characters at blanks.
-std::vector<std::string> Umbrechen(const std::string& text, std::size_t breite) {
+std::string Rechts(const std::string& text, std::size_t breite) {
+  const std::size_t b = Breite(text);
+  return b >= breite ? text : std::string(breite - b, ' ') + text;
+}
+
+}  // namespace
+
+std::vector<std::string> Umbrechen(const std::string& text,
+                                   const std::function<bool(const std::string&)>& passt) {
   std::vector<std::string> zeilen;
   std::string zeile;
   std::size_t anfang = 0;
@@ -147,24 +154,18 @@ std::vector<std::string> Umbrechen(const std::string& text, std::size_t breite) 
     std::size_t ende = text.find(' ', anfang);
     if (ende == std::string::npos) ende = text.size();
     const std::string wort = text.substr(anfang, ende - anfang);
-    if (!zeile.empty() && Breite(zeile) + 1 + Breite(wort) > breite) {
+    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && !passt(laenger)) {
       zeilen.push_back(zeile);
-      zeile = "  " + wort;
+      zeile = wort;
     } else {
-      zeile += (zeile.empty() ? "" : " ") + wort;
+      zeile = laenger;
     }
     anfang = ende + 1;
   }
   zeilen.push_back(zeile);
   return zeilen;
 }
-
-std::string Rechts(const std::string& text, std::size_t breite) {
-  const std::size_t b = Breite(text);
-  return b >= breite ? text : std::string(breite - b, ' ') + text;
-}
-
-}  // namespace
 
 std::string NachweisText(const Berechnungsnachweis& b, std::size_t breite) {
   constexpr std::size_t kSpalte = 16;
@@ -177,7 +178,10 @@ std::string NachweisText(const Berechnungsnachweis& b, std::size_t breite) {
     if (b.euro)
       t += std::string(links, ' ') + Rechts("DM", kSpalte + 1) + Rechts("Euro", kSpalte + 1) + "\n";
     for (const Rechenwegzeile& z : a.zeilen) {
-      std::vector<std::string> stuecke = Umbrechen(z.text, links - 1);
+      // A long text goes on in lines that begin with two blanks.
+      std::vector<std::string> stuecke =
+          Umbrechen(z.text, [&](const std::string& s) { return Breite(s) + 3 <= links; });
+      for (std::size_t i = 1; i < stuecke.size(); ++i) stuecke[i] = "  " + stuecke[i];
       for (std::size_t i = 0; i + 1 < stuecke.size(); ++i) t += stuecke[i] + "\n";
       std::string letzte = stuecke.back();
       if (!z.betrag.empty() || b.euro) {

@@ -6,6 +6,7 @@
 // PDF, the Python module as PDF, the page prints it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ std::optional<double> EuroBetrag(const Rechenwegzeile& zeile);
 // and with `euro` the amount in euros in right-aligned columns, long words
 // wrapped at `breite` characters.
 std::string NachweisText(const Berechnungsnachweis& nachweis, std::size_t breite = 100);
+
+// The words of `text` cut into lines at blanks, each line as long as
+// `passt` allows (a word too long for any line stands alone); the text
+// record and the PDF measure a line each their way.
+std::vector<std::string> Umbrechen(const std::string& text,
+                                   const std::function<bool(const std::string&)>& passt);
 
 // A date as the record writes it: "4. Januar 2027".
 std::string NachweisDatum(int jahr, int monat, int tag);

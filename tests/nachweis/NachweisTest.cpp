@@ -3,7 +3,6 @@
 // chamber levy 0.15 % from 560 DM up to 8.55 DM).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "rechner/RechnerLauf.h"
+#include "support/Befehlsausgabe.h"
 #include "support/TempOrdner.h"
 
 namespace kalvora {
@@ -37,20 +37,6 @@ void InDieserFolge(const std::string& roh, const std::vector<std::string>& stuec
         << text;
     stelle = gefunden + s.size();
   }
-}
-
-// What a command writes to standard output, and whether it succeeded.
-std::string Ausgabe(const std::string& befehl, bool& erfolg) {
-  FILE* rohr = ::popen(("timeout 60 " + befehl).c_str(), "r");
-  std::string text;
-  if (rohr == nullptr) {
-    erfolg = false;
-    return text;
-  }
-  char puffer[4096];
-  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) text.append(puffer, n);
-  erfolg = ::pclose(rohr) == 0;
-  return text;
 }
 
 TEST(Nachweis, TheTextHoldsTheInputsTheMasterDataEveryResultAndEveryRechenweg) {
@@ -139,11 +125,11 @@ TEST(Nachweis, ThePdfRendersAndCarriesTheRecordsWords) {
   EXPECT_EQ(lauf.aus, "");
   bool ok = false;
   const std::string seiten = (ordner.pfad() / "seite").string();
-  Ausgabe("pdftoppm -r 40 -png '" + pdf + "' '" + seiten + "'", ok);
+  Befehlsausgabe("pdftoppm -r 40 -png '" + pdf + "' '" + seiten + "'", ok);
   ASSERT_TRUE(ok) << "pdftoppm";
   EXPECT_GT(std::filesystem::file_size(seiten + "-1.png"), 1000u);
   EXPECT_TRUE(std::filesystem::exists(seiten + "-2.png")) << "the record runs over pages";
-  const std::string text = Ausgabe("pdftotext -layout '" + pdf + "' -", ok);
+  const std::string text = Befehlsausgabe("pdftotext -layout '" + pdf + "' -", ok);
   ASSERT_TRUE(ok) << "pdftotext";
   // 45.80 / 1.95583 = 23.4172 -> 23.42
   InDieserFolge(text,

@@ -112,28 +112,6 @@ class Seiten {
   int seite_ = 1;
 };
 
-// The words cut into lines no wider than `breite` points, at blanks.
-std::vector<std::string> Umbrechen(Seiten& s, const std::string& text, double breite) {
-  std::vector<std::string> zeilen;
-  std::string zeile;
-  std::size_t anfang = 0;
-  while (anfang <= text.size()) {
-    std::size_t ende = text.find(' ', anfang);
-    if (ende == std::string::npos) ende = text.size();
-    const std::string wort = text.substr(anfang, ende - anfang);
-    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
-    if (!zeile.empty() && s.Breite(laenger, false) > breite) {
-      zeilen.push_back(zeile);
-      zeile = wort;
-    } else {
-      zeile = laenger;
-    }
-    anfang = ende + 1;
-  }
-  zeilen.push_back(zeile);
-  return zeilen;
-}
-
 }  // namespace
 
 bool NachweisPdf(const Berechnungsnachweis& b, std::string& bytes, std::string& fehler) {
@@ -161,7 +139,8 @@ bool NachweisPdf(const Berechnungsnachweis& b, std::string& bytes, std::string& 
     s.Strich(kRand, kBreite - kRand);
     s.Vor(kZeile + 3);
     for (const Rechenwegzeile& z : a.zeilen) {
-      const std::vector<std::string> stuecke = Umbrechen(s, z.text, textBreite);
+      const std::vector<std::string> stuecke =
+          Umbrechen(z.text, [&](const std::string& t) { return s.Breite(t, false) <= textBreite; });
       s.Platz(static_cast<int>(stuecke.size()));
       for (std::size_t i = 0; i < stuecke.size(); ++i) {
         s.Text(kRand + (i == 0 ? 0 : 10), stuecke[i], false);
@@ -176,7 +155,9 @@ bool NachweisPdf(const Berechnungsnachweis& b, std::string& bytes, std::string& 
   }
   if (!b.euroHinweis.empty()) {
     s.Vor(8);
-    for (const std::string& zeile : Umbrechen(s, b.euroHinweis, kBreite - 2 * kRand)) {
+    for (const std::string& zeile : Umbrechen(b.euroHinweis, [&](const std::string& t) {
+           return s.Breite(t, false, 8) <= kBreite - 2 * kRand;
+         })) {
       s.Platz(1);
       s.Text(kRand, zeile, false, 8);
       s.Vor();
