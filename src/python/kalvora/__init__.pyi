@@ -7,7 +7,7 @@ import numpy as np
 import pandas as pd
 
 __all__ = ["lohn", "netto", "est", "tabelle", "tabelle_zeilen", "kurve", "grenzbelastung",
-           "Stammdaten", "DurchgereichtWarnung"]
+           "rechenweg", "nachweis", "Stammdaten", "DurchgereichtWarnung"]
 __version__: str
 
 _Pfad = Union[str, bytes, os.PathLike]
@@ -50,3 +50,7 @@ def kurve(fall: Union[_Daten, None] = ..., *, von: Optional[_Zahl] = ...,
           **spalten: Any) -> pd.DataFrame: ...
 def grenzbelastung(daten: _Daten, stamm: _Stamm = ..., *, schritt: Union[int, float] = ...,
                    faeden: Optional[int] = ..., fehler: _Fehler = ...) -> pd.DataFrame: ...
+def rechenweg(fall: Union[_Daten, None] = ..., *, netto: bool = ..., stamm: _Stamm = ...,
+              **spalten: Any) -> pd.DataFrame: ...
+def nachweis(fall: Union[_Daten, None], datei: _Pfad, *, netto: bool = ..., euro: bool = ..., stamm: _Stamm = ...,
+             **spalten: Any) -> None: ...
