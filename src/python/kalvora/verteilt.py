@@ -190,7 +190,10 @@ class _Lauf:
 
         ohne = None
         while True:
-            fertig, _ = wait(futures, timeout=0.5, return_when="FIRST_COMPLETED")
+            try:
+                fertig, _ = wait(futures, timeout=0.5, return_when="FIRST_COMPLETED")
+            except TimeoutError:  # none done within the half second
+                fertig = None
             if fertig:
                 return fertig
             if _worker_zahl(self.c):
