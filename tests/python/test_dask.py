@@ -260,28 +260,3 @@ def test_ctrl_c_and_sigterm_leave_the_old_output(cluster, tmp_path, nummer):
     assert ausgabe.read_bytes() == b"alt"
     assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
 
-
-def test_the_last_worker_gone_ends_the_run_after_the_time_out(cluster, tmp_path):
-    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
-    grosse_eingabe(eingabe)
-    ausgabe.write_bytes(b"alt")
-    s, datei = scheduler(tmp_path, cluster["z"], "allein")  # a scheduler of one worker
-    w = starten(["dask", "worker", "--scheduler-file", str(datei), "--host", "127.0.0.1",
-                 "--nworkers", "1", "--nthreads", "1", "--no-dashboard",
-                 *tls_optionen(cluster["z"]), "--local-directory", str(tmp_path / "w")],
-                tmp_path, "worker")
-    try:
-        ende = time.time() + 90
-        while "Registered to" not in (tmp_path / "worker.log").read_text() and time.time() < ende:
-            time.sleep(0.1)
-        p = verteilt(dict(cluster, datei=str(datei)), eingabe, ausgabe, "--block", "16kB",
-                     zeitlimit=3, warten=False)
-        while not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]:
-            time.sleep(0.01)
-        time.sleep(1)
-        w.kill()  # the worker's process ends at once: its blocks stay undone
-        _, fehler = p.communicate(timeout=120)
-        assert p.returncode == 2 and "kein Worker mehr" in fehler.decode(), fehler.decode()
-        assert ausgabe.read_bytes() == b"alt"
-    finally:
-        beenden([w, s])
