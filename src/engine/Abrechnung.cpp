@@ -6,6 +6,7 @@
 
 #include "engine/Lohnsteuer.h"
 #include "engine/Pfennig.h"
+#include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -66,8 +67,8 @@ void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt) {
   const double n = fall.TageWochen;
   const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
   const bool gezaehlt = Regel(zeitraum).gezaehlt;
-  const Grenzen& g =
-      kGrenzen[static_cast<std::size_t>(fall.Rechtskreis)][static_cast<std::size_t>(zeitraum)];
+  const Grenzen& g = kGrenzen[static_cast<std::size_t>(RechtskreisAusCode(fall.Rechtskreis))]
+                             [static_cast<std::size_t>(zeitraum)];
   // For a counted period: per day or week times the count.
   schritt(fall.BBGRente, [&] { return gezaehlt ? g.rente * n : g.rente; });
   schritt(fall.BBGKranken, [&] { return gezaehlt ? g.kranken * n : g.kranken; });
