@@ -23,6 +23,11 @@ std::vector<Seitenwahl> Steuerklassen() {
   return {{1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {5, "V"}, {6, "VI"}, {0, "keine Lohnsteuer"}};
 }
 
+std::vector<Seitenwahl> Rechtskreise() {
+  return {{RechtskreisCode(Rechtskreis::West), "West (alte Länder)"},
+          {RechtskreisCode(Rechtskreis::Ost), "Ost (neue Länder und Berlin-Ost)"}};
+}
+
 // 0 to the field's most in steps of 0.5, written as the page writes numbers.
 std::vector<Seitenwahl> Kinderfreibetraege() {
   std::vector<Seitenwahl> wahl;
@@ -55,6 +60,9 @@ std::string_view Hilfe(std::size_t eingabe) {
       return "im Bruttolohn enthaltene Versorgungsbezüge (meist nur bei Pensionen)";
     case EingabeAbzugZuzahlung:
       return "z. B. ein Vorschuss mit Minuszeichen oder der Festbetrag freiwillig Versicherter";
+    case EingabeRechtskreis:
+      return "wo die Beiträge gezahlt werden: die Beitragsbemessungsgrenzen der Renten-, "
+             "Arbeitslosen-, Kranken- und Pflegeversicherung";
     default:
       return {};
   }
@@ -94,6 +102,7 @@ std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm) {
   f.push_back(
       Feld(EingabeAVPflicht, kVersicherung, Ankreuzen, "arbeitslosenversicherungspflichtig"));
   f.push_back(Feld(EingabePVPflicht, kVersicherung, Ankreuzen, "pflegeversicherungspflichtig"));
+  f.push_back(Feld(EingabeRechtskreis, kVersicherung, Auswahl, "Rechtskreis", Rechtskreise()));
   f.push_back(Feld(EingabeSteuerklasse, kKarte, Auswahl, "Steuerklasse", Steuerklassen()));
   f.back().start = 1;  // a page's reader means a class; "keine" is a choice of its own
   f.push_back(

@@ -1,5 +1,7 @@
 #include "csvlauf/Eingabefeld.h"
 
+#include <optional>
+
 #include "common/ZahlText.h"
 #include "common/Zitat.h"
 
@@ -17,6 +19,11 @@ bool IstZiffer(char c) {
 }  // namespace
 
 std::string ErlaubteWerte(const FeldArt& art) {
+  if (!art.namen.empty()) {
+    std::string namen;
+    for (const Wertname& n : art.namen) namen += (namen.empty() ? "" : ", ") + std::string(n.name);
+    return "erlaubt: " + namen;
+  }
   switch (art.regel) {
     case FeldRegel::Ganz:
       return "erlaubt: " + Zahl(art.von) + " bis " + Zahl(art.bis);
@@ -56,6 +63,10 @@ bool IstZahl(std::string_view text) {
 
 Feldpruefung FeldPruefen(std::string_view text, const FeldArt& art) {
   text = OhneBlanks(text);
+  if (!art.namen.empty()) {  // a field of words takes its words, no number
+    if (const std::optional<double> wert = WertAusName(art, text)) return {*wert, {}};
+    return {0, Zitat(text) + " ist nicht erlaubt (" + ErlaubteWerte(art) + ")"};
+  }
   // A cell with anything but one number in it is refused: nobody watches a
   // batch file being read, so "12-3" must not pass as 12.
   if (!IstZahl(text)) return {0, Zitat(text) + " ist keine Zahl"};

@@ -77,6 +77,12 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   return o;
 }
 
+// A choice's value as the form hands it back: the code, or its word for a
+// field of words.
+std::string WahlText(const FeldArt& art, double wert) {
+  return art.namen.empty() ? ZahlText(wert) : std::string(NameDesWerts(art, wert));
+}
+
 }  // namespace
 
 namespace seite {
@@ -135,14 +141,14 @@ val SeitenfelderJs(const WebRechner& r) {
     f.set("start", s.start);
     f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
                            ? std::string()
-                           : ZahlText(s.start));
+                           : WahlText(e.art, s.start));
     f.set("vorzeichen", s.vorzeichen);
     f.set("imNettoModus", s.imNettoModus);
     f.set("breite", e.art.breite + 3);  // room for the thousands points
     val wahl = val::array();
     for (const Seitenwahl& w : s.wahl) {
       val o = val::object();
-      o.set("wert", ZahlText(w.wert));
+      o.set("wert", WahlText(e.art, w.wert));
       o.set("text", w.text);
       wahl.call<void>("push", o);
     }

@@ -138,8 +138,9 @@ TEST_F(KurveBild, SvgIsXmlAndItsLinesAreTheRows) {
   PunkteAufDenWerten(untere, ab2, grenz, sx, sg, "Grenzbelastung");
   EXPECT_GT(sg(0), sy(0));  // the lower panel is below the upper one
 
-  for (const char* wort : {">Bruttolohn in DM je Monat<", ">Grenzbelastung in %<",
-                           ">Rentenversicherung<", ">Nettolohn<", "Steuerklasse I<"})
+  for (const char* wort :
+       {">Bruttolohn in DM je Monat<", ">Grenzbelastung in %<", ">Rentenversicherung<",
+        ">Nettolohn<", "Steuerklasse I, Rechtskreis West<"})
     EXPECT_NE(text.find(wort), std::string::npos) << wort;
 }
 

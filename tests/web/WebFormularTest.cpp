@@ -24,6 +24,7 @@ LohnTexte Monat3000(const char* brutto) {
   t[EingabeAltersentlastung] = "0";
   t[EingabeSteuerklasse] = "1";
   t[EingabeKinderfreibetraege] = "0";
+  t[EingabeRechtskreis] = "West";
   t[EingabeBruttolohn] = brutto;
   return t;
 }
