@@ -164,7 +164,7 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
      0,
      {},
      {},
-     {}},
+     "West (alte Länder) oder Ost (neue Länder und Berlin-Ost): die Beitragsbemessungsgrenzen"_cp},
 }};
 
 static_assert(std::string_view(kLohnEingaben[EingabeSteuerpflLohn].name) == "SteuerpflLohn");

@@ -11,7 +11,7 @@ import time
 import pandas as pd
 import pytest
 
-from conftest import RECHNER, STAMM, als_tabelle, faelle, gleich_rechner
+from conftest import QUELLE, RECHNER, STAMM, als_tabelle, faelle, gleich_rechner
 
 distributed = pytest.importorskip("distributed")
 import kalvora  # noqa: E402
@@ -90,3 +90,19 @@ def test_the_command_line_writes_the_csv_file(cluster, tmp_path):
     assert list(ist.columns) == kopf
     erwartet["Fehler"] = erwartet["Fehler"].str.replace(r"^Zeile \d+(, |: )", "", regex=True)
     pd.testing.assert_frame_equal(ist, erwartet)
+
+
+def test_the_hand_worked_cases_of_both_rechtskreise(cluster, tmp_path):
+    # The figures worked by hand in tests/faelle/rechtskreis.py, through the
+    # CSV pass of the workers.
+    client, _ = cluster
+    sys.path.insert(0, os.path.join(QUELLE, "tests", "faelle"))
+    import rechtskreis
+
+    eingabe = tmp_path / "rechtskreis.csv"
+    eingabe.write_text(rechtskreis.csv())
+    ergebnis = verteilt.rahmen(str(eingabe), block="128B").compute()
+    assert (ergebnis["Fehler"] == "").all(), ergebnis["Fehler"].tolist()
+    assert ergebnis["Rechtskreis"].tolist() == [e[-1] for e, _ in rechtskreis.FAELLE]
+    ist = [[f"{x:.2f}" for x in zeile] for zeile in ergebnis[rechtskreis.BETRAEGE].values]
+    assert ist == [z for _, z in rechtskreis.FAELLE]

@@ -126,7 +126,7 @@ for (const el of felder) {
   if (ab) { ab.checked = wert !== undefined && wert !== null && wert !== ''; melden(ab); }
   if (wert === undefined || wert === null || (ab && wert === '')) continue;
   if (el.tagName === 'SELECT') {
-    const o = Array.from(el.options).find(o => Number(o.value) === Number(wert));
+    const o = Array.from(el.options).find(o => o.value === String(wert) || Number(o.value) === Number(wert));
     if (!o) return {fehler: name + ': keine Wahl ' + wert};
     el.value = o.value;
   } else if (el.type === 'checkbox') {
