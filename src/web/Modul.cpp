@@ -11,6 +11,7 @@
 #include "common/ZahlText.h"
 #include "engine/Abzuege.h"
 #include "engine/LohnEingaben.h"
+#include "engine/Rechtskreis.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
@@ -67,6 +68,7 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   val werte = val::array();
   for (const LohnEingabe& e : kLohnEingaben) werte.call<void>("push", f.*e.ziel);
   o.set("werte", werte);
+  o.set("rechtskreis", std::string(RechtskreisName(RechtskreisAusCode(f.Rechtskreis))));
   o.set("Bruttolohn", a.brutto);
   o.set("AbzugZuzahlung", f.AbzugZuzahlung);
   for (const Abzug& abzug : kAbzuege) o.set(std::string(abzug.spalte), f.*abzug.betrag);
