@@ -57,3 +57,20 @@ function(kalvora_schichten_pruefen verzeichnis)
     kalvora_schichten_pruefen(${u})
   endforeach()
 endfunction()
+
+# Every build first reads the includes of src/ (cmake/EinbindenPruefen.cmake)
+# and stops at one that climbs out of its folder with "..", which the include
+# paths above cannot stop: the compiler finds a quoted name beside the
+# including file first.
+function(kalvora_einbindungen_pruefen src)
+  file(GLOB_RECURSE quellen CONFIGURE_DEPENDS ${src}/*.h ${src}/*.hpp ${src}/*.cpp ${src}/*.cc
+       ${src}/*.inc)
+  set(stempel ${CMAKE_BINARY_DIR}/schichten/einbindungen.geprueft)
+  add_custom_command(OUTPUT ${stempel}
+    COMMAND ${CMAKE_COMMAND} -DSRC=${src} -P ${PROJECT_SOURCE_DIR}/cmake/EinbindenPruefen.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stempel}
+    DEPENDS ${quellen} ${PROJECT_SOURCE_DIR}/cmake/EinbindenPruefen.cmake
+    COMMENT "Includes of src/ stay within the layers"
+    VERBATIM)
+  add_custom_target(kalvora_einbindungen ALL DEPENDS ${stempel})
+endfunction()

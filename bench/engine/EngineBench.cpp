@@ -33,16 +33,8 @@ void LohnsteuerZeitraumBench(benchmark::State& state) {
 }
 BENCHMARK(LohnsteuerZeitraumBench);
 
-// The shipped master data's rates.
 Stammdaten Stamm() {
-  Stammdaten s;
-  s.KiStSatz = 9;
-  s.Kassen[0].Satz = 13.9;
-  s.PVSatz = 1;
-  s.AKSatz = 0.15;
-  s.AKAb = 560;
-  s.AKHoechst = 8.55;
-  return s;
+  return GeliefertesStamm();
 }
 
 // One monthly case, every deduction and the net wage; wages and classes vary.

@@ -24,18 +24,19 @@ std::vector<Ergebniszeile> Ergebniszeilen(const Lohnfall& f, double brutto) {
   constexpr std::string_view kBrutto = "Bruttoarbeitslohn..........";
   constexpr std::string_view kAbzug = "+ Abzug/Zuzahlung..........";
   zeilen.push_back({Posten, kBrutto, kBrutto, kBrutto.substr(0, 24), "Bruttolohn", brutto,
-                    kBetragsmuster, "Bruttolohn"});
+                    kBetragsmuster, "Bruttolohn", Ergebnisposten::Bruttolohn});
   for (const Abzug& a : kAbzuege)
-    zeilen.push_back(
-        {Posten, a.tafel, a.druck, a.vergleich, a.spalte, f.*a.betrag, a.muster, a.name});
+    zeilen.push_back({Posten, a.tafel, a.druck, a.vergleich, a.spalte, f.*a.betrag, a.muster,
+                      a.name, Ergebnisposten::Abzug, &a});
   zeilen.push_back({Strich, {}, {}, {}, {}, 0, {}});
   zeilen.push_back({Summe, "NETTOLOHN", "NETTOLOHN", "NETTOLOHN", "Nettolohn", f.Nettolohn,
-                    kBetragsmuster, "Nettolohn"});
+                    kBetragsmuster, "Nettolohn", Ergebnisposten::Nettolohn});
   zeilen.push_back({Posten, kAbzug, kAbzug, kAbzug.substr(0, 24), "AbzugZuzahlung",
-                    f.AbzugZuzahlung, kBetragsmuster, "Abzug/Zuzahlung"});
+                    f.AbzugZuzahlung, kBetragsmuster, "Abzug/Zuzahlung",
+                    Ergebnisposten::AbzugZuzahlung});
   zeilen.push_back({Strich, {}, {}, {}, {}, 0, {}});
   zeilen.push_back({Summe, "AUSZAHLUNG", "AUSZAHLUNG", "AUSZAHLUNG", "Auszahlung", Auszahlung(f),
-                    kBetragsmuster, "Auszahlung"});
+                    kBetragsmuster, "Auszahlung", Ergebnisposten::Auszahlung});
   zeilen.push_back({Doppelstrich, {}, {}, {}, {}, 0, {}});
   return zeilen;
 }

@@ -20,6 +20,11 @@ enum class Zeilenart {
   Doppelstrich  // "==========" under the last total
 };
 
+// What a row stands for.
+enum class Ergebnisposten { Keiner, Bruttolohn, Abzug, Nettolohn, AbzugZuzahlung, Auszahlung };
+
+struct Abzug;
+
 struct Ergebniszeile {
   Zeilenart art;
   std::string_view tafel;      // label on the result panel (27 characters)
@@ -29,6 +34,8 @@ struct Ergebniszeile {
   double wert = 0;
   std::string_view muster;  // the amount's display pattern
   std::string_view wort{};  // the row in plain words, as the web page labels it
+  Ergebnisposten posten = Ergebnisposten::Keiner;
+  const Abzug* abzug = nullptr;  // a deduction's row: its row of kAbzuege
 
   // The text in the amount column (code page 437): the amount in its
   // pattern, or the rule.

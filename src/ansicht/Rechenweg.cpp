@@ -1,154 +1,198 @@
 #include "ansicht/Rechenweg.h"
 
-#include "ansicht/Seitenfelder.h"
+#include "ansicht/RechenwegZeilen.h"
 #include "common/Cp437.h"
-#include "common/Muster.h"
-#include "engine/Abrechnung.h"
-#include "engine/Lohnsteuer.h"
+#include "engine/Pfennig.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
 
-using Zeilen = std::vector<Rechenwegzeile>;
+using namespace rechenweg;
 
-std::string Prozent(double satz) {
-  std::string t = DeutscheZahl(satz, 3);
-  while (t.back() == '0') t.pop_back();
-  if (t.back() == ',') t.pop_back();
-  return t + " %";
-}
-
-void Betrag(Zeilen& z, std::string text, double wert) {
-  z.push_back({std::move(text), SeitenBetrag(wert)});
-}
-
-constexpr std::string_view kZonen[] = {"Grundfreibetrag (steuerfrei)", "untere Proportionalzone",
-                                       "Progressionszone", "obere Proportionalzone"};
-
-std::string Umrechnung(const Lohnfall& f) {
-  const std::string n = DeutscheZahl(f.TageWochen, 0);
-  switch (ZeitraumAusCode(f.Steuertabelle)) {
-    case Zeitraum::Monat:
-      return "Lohnsteuer des Monats: ein Zwölftel, auf Pfennig abgeschnitten";
-    case Zeitraum::Tag:
-      return "Lohnsteuer: ein 360stel je Tag, auf Pfennig abgeschnitten, mal " + n + " Tage";
-    case Zeitraum::Woche:
-      return "Lohnsteuer: 7/360 je Woche, auf Pfennig abgeschnitten, mal " + n + " Wochen";
-    case Zeitraum::Jahr:
-      return "Lohnsteuer des Jahres";
-    case Zeitraum::Keiner:
-      break;
-  }
-  return "ohne Lohnzahlungszeitraum keine Lohnsteuer";
-}
-
-void Tarifzeilen(Zeilen& z, const Lohnfall& f, const LohnsteuerWeg& w) {
-  const std::string zone(kZonen[w.tarifZone]);
-  if (w.klasseFuenfSechs) {
-    Betrag(z, "Klasse V/VI: doppelter Unterschied des Tarifs auf das 1,25- und 0,75-fache von",
-           w.tarifStufe);
-    z.push_back({"Tarifzone beim 1,25-fachen: " + zone, {}});
-  } else {
-    Betrag(z,
-           std::string(f.Steuerklasse == 3 ? "Splittingtarif (die Hälfte, die Steuer verdoppelt)"
-                                           : "Grundtarif") +
-               ", " + zone + ", auf die Tabellenstufe",
-           w.tarifStufe);
-  }
-}
-
-Zeilen Lohnsteuer(const Lohnfall& f) {
+Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
   Zeilen z;
-  if (f.Steuerklasse == 0) return {{"Steuerklasse: keine Lohnsteuer", {}}};
-  LohnsteuerWeg w;
-  LohnsteuerZeitraum(f, &w);
-  Betrag(z, "Steuerpflichtiger Lohn", f.SteuerpflLohn);
-  if (f.Freibetrag != 0) Betrag(z, "− Freibetrag lt. Lohnsteuerkarte", f.Freibetrag);
-  Betrag(z, "Jahresarbeitslohn", w.jahreslohn);
-  if (w.versorgungsFreibetrag != 0) Betrag(z, "− Versorgungs-Freibetrag", w.versorgungsFreibetrag);
-  if (w.altersentlastung != 0) Betrag(z, "− Altersentlastungsbetrag", w.altersentlastung);
-  Betrag(z, "Jahresarbeitslohn am Ende seiner 54-DM-Stufe", w.stufenlohn);
-  Betrag(z, "− Arbeitnehmer-Pauschbetrag", w.arbeitnehmerPauschbetrag);
-  Betrag(z, "− Sonderausgaben-Pauschbetrag", w.sonderausgabenPauschbetrag);
-  Betrag(z, "− Vorsorgepauschale", w.vorsorgepauschale);
-  if (w.haushaltsfreibetrag != 0) Betrag(z, "− Haushaltsfreibetrag", w.haushaltsfreibetrag);
-  if (w.kinderfreibetrag != 0) Betrag(z, "− Kinderfreibeträge", w.kinderfreibetrag);
-  if (w.abzugKlasseSechs != 0) Betrag(z, "− Abzug der Klasse VI", w.abzugKlasseSechs);
-  Betrag(z, "= zu versteuerndes Einkommen", w.zvE);
-  Tarifzeilen(z, f, w);
-  Betrag(z, "Jahreslohnsteuer", w.jahressteuer);
-  if (w.entlastet) Betrag(z, "nach der Entlastung kleiner Löhne", w.jahressteuerEntlastet);
-  Betrag(z, Umrechnung(f), w.zeitraumSteuer);
-  return z;
-}
-
-Zeilen Kirchensteuer(const Lohnfall& f, const Stammdaten& s) {
-  if (f.KiStPflicht == 0) return {{"nicht kirchensteuerpflichtig", {}}};
-  Zeilen z;
+  if (!w.pflichtig) {
+    Betrag(z, "nicht kirchensteuerpflichtig: keine Kirchensteuer", 0);
+    return z;
+  }
   Betrag(z, "Lohnsteuer", f.Lohnsteuer);
-  Betrag(z, "− Kürzung für Kinderfreibeträge", f.KiStKinderKuerzung);
-  Betrag(z, "= Bemessungsgrundlage", f.Lohnsteuer - f.KiStKinderKuerzung);
-  z.push_back({"Kirchensteuersatz", Prozent(s.KiStSatz)});
-  Betrag(z, "Kirchensteuer, auf Pfennig abgeschnitten", f.Kirchensteuer);
+  if (!w.kuerzungGilt) {
+    Betrag(z, "− Kürzung für Kinderfreibeträge: keine in den Klassen V und VI", 0);
+  } else {
+    std::string formel = Dm(w.jeKind) + " je Kinderfreibetrag × " + Zahl(f.Kinderfreibetraege);
+    if (w.gezaehlt)
+      formel = Dm(w.jeKind) + " je " +
+               std::string(ZeitraumAusCode(f.Steuertabelle) == Zeitraum::Tag ? "Tag" : "Woche") +
+               " und Kinderfreibetrag × " + Zahl(f.Kinderfreibetraege) + " × " + Zahl(w.anzahl) +
+               " " + std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl);
+    if (w.halbiert) formel += " ÷ 2 (Klasse IV)";
+    Betrag(z,
+           "− Kürzung für Kinderfreibeträge: " + formel + " = " + Zahl(w.kuerzungRoh, 10) +
+               ", auf Pfennig abgeschnitten",
+           w.kuerzung);
+    Abschneidehinweis(z, DezimalAbweichung(w.kuerzungRoh), w.kuerzungRoh, w.kuerzung);
+  }
+  Betrag(z, "= Bemessungsgrundlage: " + Dm(f.Lohnsteuer) + " − " + Dm(w.kuerzung), w.basis);
+  Figur(z, "Kirchensteuersatz", Prozent(w.satz), w.satz);
+  Betrag(z,
+         "Kirchensteuer: " + Zahl(w.satz) + " × " + Dm(w.basis) + " × " + Zahl(kProzent) +
+             " (ein Hundertstel, wie das Programm es nimmt) = " + Zahl(w.roh, 8) +
+             ", auf Pfennig abgeschnitten" + (w.roh < 0 ? ", negativ: 0" : ""),
+         w.betrag);
+  if (w.roh >= 0) Abschneidehinweis(z, DezimalAbweichung(w.roh), w.roh, w.betrag);
   return z;
 }
 
-// A contribution: the employee's rate, the wage, the ceiling and the base.
-Zeilen Beitrag(const Lohnfall& f, bool pflichtig, double anteil, double grenze, double basis,
-               double beitrag) {
-  if (!pflichtig) return {{"nicht versicherungspflichtig", {}}};
+// A ceiling: per day or week times the count ("190,00 × 5 Tage").
+void Grenze(Zeilen& z, const GrenzWeg& g, const Lohnfall& f) {
+  if (g.gezaehlt)
+    Betrag(z,
+           "Beitragsbemessungsgrenze: " + Dm(g.je) + " je " +
+               std::string(ZeitraumAusCode(f.Steuertabelle) == Zeitraum::Tag ? "Tag" : "Woche") +
+               " × " + Zahl(g.anzahl) + " " +
+               std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl),
+           g.grenze);
+  else
+    Betrag(z, "Beitragsbemessungsgrenze", g.grenze);
+}
+
+// A contribution: the wage, the ceiling, the base and the share.
+Zeilen Beitrag(const BeitragsWeg& b, const GrenzWeg& g, const Lohnfall& f, std::string formel) {
   Zeilen z;
-  z.push_back({"Arbeitnehmeranteil", Prozent(anteil)});
-  Betrag(z, "Sozialversicherungspflichtiger Lohn", f.SVpflLohn);
-  Betrag(z, "Beitragsbemessungsgrenze", grenze);
-  z.push_back(
-      {basis < f.SVpflLohn ? "Grenze erreicht: der Beitrag endet an ihr" : "Grenze nicht erreicht",
-       {}});
-  Betrag(z, "Beitragspflichtiger Lohn", basis);
-  Betrag(z, "Beitrag, auf Pfennig gerundet", beitrag);
+  if (!b.pflichtig) {
+    Betrag(z, "nicht versicherungspflichtig: kein Beitrag", 0);
+    return z;
+  }
+  Betrag(z, "Sozialversicherungspflichtiger Lohn", b.lohn);
+  Grenze(z, g, f);
+  Betrag(z,
+         b.gekappt ? "Grenze überschritten: die Grenze ist der beitragspflichtige Lohn"
+                   : "Grenze nicht überschritten: der Lohn ist der beitragspflichtige Lohn",
+         b.basis);
+  Betrag(z, "Beitrag: " + formel + " = " + Zahl(b.roh, 8) + ", auf Pfennig gerundet", b.beitrag);
   return z;
 }
 
-Zeilen Krankenkasse(const Lohnfall& f, const Stammdaten& s) {
+Zeilen Krankenversicherung(const Abrechnungsweg& w, const Lohnfall& f, const Stammdaten& s) {
   const auto kasse = KassenIndex(f.Krankenkasse);
-  if (!kasse) return {{"keine gesetzliche Krankenkasse", {}}};
-  Zeilen z{{"Krankenkasse " + Cp437NachUtf8(s.Kassen[*kasse].Name) + ", Beitragssatz",
-            Prozent(s.Kassen[*kasse].Satz)}};
-  const Zeilen b =
-      Beitrag(f, true, s.Kassen[*kasse].Satz / 2, f.BBGKranken, f.KVBasis, f.KVBeitrag);
-  z.insert(z.end(), b.begin(), b.end());
+  Zeilen z;
+  if (!kasse) {
+    Betrag(z, "keine gesetzliche Krankenkasse: kein Beitrag", 0);
+    return z;
+  }
+  const BeitragsWeg& b = w.kranken;
+  Figur(z, "Krankenkasse " + Cp437NachUtf8(s.Kassen[*kasse].Name) + ", Beitragssatz",
+        Prozent(b.satz), b.satz);
+  Wort(z, "der Arbeitnehmer trägt die Hälfte des Beitrags");
+  const Zeilen r = Beitrag(b, w.grenzeKranken, f,
+                           Zahl(b.satz) + " × " + Dm(b.basis) + " ÷ 2 × " + Zahl(kProzent));
+  z.insert(z.end(), r.begin(), r.end());
   return z;
 }
 
-Zeilen Arbeitskammer(const Lohnfall& f, const Stammdaten& s) {
-  if (!Regel(ZeitraumAusCode(f.Steuertabelle)).arbeitskammer)
-    return {{"kein Beitrag zur Arbeitskammer in diesem Zeitraum", {}}};
+Zeilen Pflegeversicherung(const Abrechnungsweg& w, const Lohnfall& f) {
+  const BeitragsWeg& b = w.pflege;
   Zeilen z;
-  z.push_back({"Satz", Prozent(s.AKSatz)});
-  Betrag(z, "erhoben ab einem Lohn von", s.AKAb);
-  Betrag(z, "höchstens", s.AKHoechst);
-  Betrag(z, "Sozialversicherungspflichtiger Lohn", f.SVpflLohn);
-  Betrag(z, "Bemessungsgrundlage", f.AKBasis);
-  Betrag(z, "Beitrag, auf Pfennig abgeschnitten", f.AKBeitrag);
+  if (b.pflichtig) {
+    Figur(z, "Beitragssatz der Pflegeversicherung", Prozent(b.satz), b.satz);
+    Wort(z, "der Arbeitnehmer trägt die Hälfte des Beitrags");
+  }
+  const Zeilen r = Beitrag(b, w.grenzeKranken, f,
+                           Zahl(b.satz) + " × " + Dm(b.basis) + " ÷ 2 × " + Zahl(kProzent));
+  z.insert(z.end(), r.begin(), r.end());
+  return z;
+}
+
+// Pension and unemployment insurance: the employee's share of the base.
+Zeilen Anteil(const BeitragsWeg& b, const GrenzWeg& g, const Lohnfall& f, std::string satz) {
+  Zeilen z;
+  if (b.pflichtig) Wort(z, "Arbeitnehmeranteil " + Zahl(b.satz) + " (" + satz + ")");
+  const Zeilen r = Beitrag(b, g, f, Zahl(b.satz) + " × " + Dm(b.basis));
+  z.insert(z.end(), r.begin(), r.end());
+  return z;
+}
+
+Zeilen Arbeitskammer(const KammerWeg& k, const Stammdaten& s) {
+  Zeilen z;
+  if (!k.erhoben) {
+    Betrag(z, "keine Arbeitskammer in der Jahrestabelle", 0);
+    return z;
+  }
+  Betrag(z, "Sozialversicherungspflichtiger Lohn", k.lohn);
+  Betrag(z,
+         k.lohn < s.AKAb
+             ? "erhoben ab einem Lohn von " + Dm(s.AKAb) + ": nicht erreicht, keine Grundlage"
+             : "erhoben ab einem Lohn von " + Dm(s.AKAb) + ": erreicht",
+         k.basis);
+  Figur(z, "Satz der Arbeitskammer", Prozent(s.AKSatz), s.AKSatz);
+  Figur(z, "Beitrag: " + Zahl(s.AKSatz) + " × " + Dm(k.basis) + " × " + Zahl(kProzent),
+        Zahl(k.roh, 8), k.roh);
+  if (k.gekappt)
+    Betrag(z, "höchstens " + Dm(s.AKHoechst) + " (für jeden Zeitraum derselbe Betrag)",
+           k.gekappterBetrag);
+  else
+    Wort(z,
+         "höchstens " + Dm(s.AKHoechst) + " (für jeden Zeitraum derselbe Betrag): nicht erreicht");
+  Betrag(z,
+         "auf Pfennig abgeschnitten und mal " + Zahl(kKammerFaktor) +
+             " genommen (ein Hauch über einem Hundertstel): ⌊100 × " + Zahl(k.gekappterBetrag, 8) +
+             "⌋ × " + Zahl(kKammerFaktor),
+         k.beitrag);
   return z;
 }
 
 }  // namespace
 
-std::vector<Rechenwegzeile> Rechenweg(std::string_view spalte, const Lohnfall& f,
-                                      const Stammdaten& s) {
-  if (spalte == "Lohnsteuer") return Lohnsteuer(f);
-  if (spalte == "Kirchensteuer") return Kirchensteuer(f, s);
-  if (spalte == "KVBeitrag") return Krankenkasse(f, s);
-  if (spalte == "RVBeitrag")
-    return Beitrag(f, f.RVPflicht != 0, kRVAnteil * 100, f.BBGRente, f.RVBasis, f.RVBeitrag);
-  if (spalte == "AVBeitrag")
-    return Beitrag(f, f.AVPflicht != 0, kAVAnteil * 100, f.BBGRente, f.AVBasis, f.AVBeitrag);
-  if (spalte == "PVBeitrag")
-    return Beitrag(f, f.PVPflicht != 0, s.PVSatz / 2, f.BBGKranken, f.PVBasis, f.PVBeitrag);
-  if (spalte == "AKBeitrag") return Arbeitskammer(f, s);
+std::vector<Rechenwegzeile> Rechenweg(const Ergebniszeile& zeile, const Abrechnungsweg& w,
+                                      const Lohnfall& f, const Stammdaten& s, double brutto) {
+  switch (zeile.posten) {
+    case Ergebnisposten::Abzug:
+      return Rechenweg(*zeile.abzug, w, f, s);
+    case Ergebnisposten::Nettolohn:
+      return NettolohnRechenweg(f, brutto);
+    case Ergebnisposten::Auszahlung:
+      return AuszahlungRechenweg(f);
+    default:
+      return {};
+  }
+}
+
+std::vector<Rechenwegzeile> Rechenweg(const Abzug& abzug, const Abrechnungsweg& w,
+                                      const Lohnfall& f, const Stammdaten& s) {
+  switch (abzug.art) {
+    case Abzugsart::Lohnsteuer:
+      return rechenweg::Lohnsteuer(w.lohnsteuer, f);
+    case Abzugsart::Kirchensteuer:
+      return Kirchensteuer(w.kirchensteuer, f);
+    case Abzugsart::Krankenversicherung:
+      return Krankenversicherung(w, f, s);
+    case Abzugsart::Rentenversicherung:
+      return Anteil(w.rente, w.grenzeRente, f, "die Hälfte von 19,2 %");
+    case Abzugsart::Arbeitslosenversicherung:
+      return Anteil(w.arbeitslosen, w.grenzeRente, f, "die Hälfte von 6,5 %");
+    case Abzugsart::Pflegeversicherung:
+      return Pflegeversicherung(w, f);
+    case Abzugsart::Arbeitskammer:
+      return Arbeitskammer(w.kammer, s);
+  }
   return {};
+}
+
+std::vector<Rechenwegzeile> NettolohnRechenweg(const Lohnfall& f, double brutto) {
+  Zeilen z;
+  Betrag(z, "Bruttolohn", brutto);
+  for (const Abzug& a : kAbzuege) Betrag(z, "− " + std::string(a.name), f.*a.betrag);
+  Betrag(z, "= Nettolohn", f.Nettolohn);
+  return z;
+}
+
+std::vector<Rechenwegzeile> AuszahlungRechenweg(const Lohnfall& f) {
+  Zeilen z;
+  Betrag(z, "Nettolohn", f.Nettolohn);
+  Betrag(z, "+ Abzug/Zuzahlung", f.AbzugZuzahlung);
+  Betrag(z, "= Auszahlung", Auszahlung(f));
+  return z;
 }
 
 }  // namespace kalvora

@@ -1,27 +1,41 @@
 // How each figure of a result came about: the steps the engine took for this
-// case, in words and figures, for the page's result lines. The figures are the
-// engine's own (the case's intermediate values, the wage tax steps it
-// reports); nothing is computed again here.
+// case, each with its rule in plain German words beside its numbers, so that a
+// reader with a pocket calculator can redo it line by line. The figures are
+// the ones the engine recorded while it computed (an Abrechnungsweg); nothing
+// is computed again here.
 #pragma once
 
+#include <limits>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "ansicht/Ergebniszeilen.h"
+#include "engine/Abrechnung.h"
+#include "engine/Abzuege.h"
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
 
 namespace kalvora {
 
 struct Rechenwegzeile {
-  std::string text;    // UTF-8
-  std::string betrag;  // "3.000,00", "9,6 %", or empty for a line of words
+  std::string text;    // the step in words with its numbers, UTF-8
+  std::string betrag;  // its figure as written ("3.000,00", "9,6 %", "2,1654"), or empty
+  double wert = std::numeric_limits<double>::quiet_NaN();  // the figure, NaN for none
 };
 
-// The steps behind the value of batch column `spalte` (Lohnsteuer,
-// Kirchensteuer, KVBeitrag, ...) of the computed case `fall`; empty for a
-// column without steps of its own.
-std::vector<Rechenwegzeile> Rechenweg(std::string_view spalte, const Lohnfall& fall,
-                                      const Stammdaten& stamm);
+// The steps behind deduction `abzug` of the case `fall`, computed with
+// master data `stamm`, whose steps the engine wrote to `weg`.
+std::vector<Rechenwegzeile> Rechenweg(const Abzug& abzug, const Abrechnungsweg& weg,
+                                      const Lohnfall& fall, const Stammdaten& stamm);
+
+// The steps behind a row of the result: a deduction's, the net wage's or the
+// payout's; none for the other rows. `brutto` is the gross wage the case was
+// computed with (a search's: the one found).
+std::vector<Rechenwegzeile> Rechenweg(const Ergebniszeile& zeile, const Abrechnungsweg& weg,
+                                      const Lohnfall& fall, const Stammdaten& stamm, double brutto);
+
+// The net wage: the gross wage less the seven deductions; and the payout.
+std::vector<Rechenwegzeile> NettolohnRechenweg(const Lohnfall& fall, double brutto);
+std::vector<Rechenwegzeile> AuszahlungRechenweg(const Lohnfall& fall);
 
 }  // namespace kalvora

@@ -70,7 +70,7 @@ std::string_view Hilfe(std::size_t eingabe) {
 
 Seitenfeld Feld(std::size_t eingabe, std::string_view gruppe, Bedienart art, std::string_view label,
                 std::vector<Seitenwahl> wahl = {}) {
-  Seitenfeld f{eingabe, gruppe, art, label, {}, Hilfe(eingabe), {}, std::move(wahl)};
+  Seitenfeld f{eingabe, gruppe, art, label, {}, Hilfe(eingabe), {}, {}, std::move(wahl)};
   f.start = Lohnfall{}.*kLohnEingaben[eingabe].ziel;
   f.imNettoModus = ImNettoModus(eingabe);
   return f;
@@ -91,6 +91,8 @@ std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm) {
   f.push_back(Feld(EingabeTageWochen, kLohn, Anzahl, "Anzahl"));
   f.push_back(Feld(EingabeBruttolohn, kLohn, Betrag, "Bruttolohn"));
   f.back().labelNetto = "Gewünschter Nettolohn";
+  f.back().hilfeNetto =
+      "der Nettolohn, der herauskommen soll; gesucht wird der Bruttolohn, der ihn ergibt";
   f.push_back(Feld(EingabeSteuerpflLohn, kLohn, Betrag, "Steuerpflichtiger Lohn"));
   f.back().abweichend = "Steuerpflichtiger Lohn weicht vom Bruttolohn ab";
   f.push_back(Feld(EingabeSVpflLohn, kLohn, Betrag, "Sozialversicherungspflichtiger Lohn"));
@@ -122,6 +124,43 @@ std::string_view AnzahlLabel(double steuertabelle) {
   if (z == Zeitraum::Tag) return "Anzahl der Tage";
   if (z == Zeitraum::Woche) return "Anzahl der Wochen";
   return {};
+}
+
+const std::vector<Seitentext>& Seitentexte() {
+  static const std::vector<Seitentext> texte{
+      {"linkKaputt",
+       "Der Link lässt sich nicht lesen; das Formular beginnt mit den Anfangswerten. Grund: "},
+      {"linkKodierung", "ein %-Zeichen, dem keine gültige Kodierung folgt"},
+      {"linkOhneName", "ein Teil ohne Namen vor dem „=“"},
+      {"linkDoppelt", "ein Name steht zweimal: "},
+      {"linkModus", "unbekannte Rechenart: "},
+      {"linkUnbekannt",
+       "Der Link nennt Felder, die das Formular nicht hat; sie sind nicht gelesen: "},
+      {"linkStammAnders",
+       "Dieser Fall wurde mit anderen Stammdaten gerechnet als denen dieses Browsers. Die Beträge "
+       "unten gehören zu den Stammdaten dieses Browsers."},
+      {"linkStammNehmen", "Stammdaten des Links übernehmen"},
+      {"linkStammFalsch",
+       "Die Stammdaten im Link sind nicht in Ordnung; die Seite rechnet mit denen dieses "
+       "Browsers. Grund: "},
+      {"linkStammGenommen", "Die Stammdaten des Links gelten jetzt."},
+      {"ja", "ja"},
+      {"nein", "nein"},
+      {"wahlFremd", " (nicht gültig)"},
+      {"druckUngueltig",
+       "Kein Ausdruck: eine Eingabe ist nicht gültig. Bitte die markierten Felder berichtigen."},
+      {"linkKopiert", "Der Link zu diesem Fall ist kopiert."},
+      {"linkNichtKopiert",
+       "Der Browser lässt die Seite nicht in die Zwischenablage schreiben. Der Link steht "
+       "markiert im Feld und lässt sich von Hand kopieren."},
+      {"linkFeld", "Link zu diesem Fall"},
+      {"zurueckGesetzt", "Das Formular steht wieder auf den Anfangswerten."},
+      {"estVeraltet",
+       "Die Liste gehört zu früheren Eingaben. „Rechnen“ rechnet sie zu den jetzigen."},
+      {"tabVeraltet",
+       "Die Seiten gehören zu früheren Eingaben. „Zeigen“ zeigt sie zu den jetzigen."},
+  };
+  return texte;
 }
 
 std::string SeitenBetrag(double wert) {

@@ -34,6 +34,7 @@ struct Seitenfeld {
   std::string_view label;        // UTF-8
   std::string_view labelNetto;   // the label in net-to-gross mode; empty: the same
   std::string_view hilfe;        // a line under the control (UTF-8), may be empty
+  std::string_view hilfeNetto;   // the line in net-to-gross mode; empty: the same
   std::string_view abweichend;   // a takeover input: the check box that reveals it
   std::vector<Seitenwahl> wahl;  // Auswahl: the codes in the order shown
   double start = 0;              // the page's start value
@@ -51,6 +52,14 @@ bool ImNettoModus(std::size_t eingabe);
 // The count's label for a period that asks it ("Anzahl Tage"); empty when
 // the period asks none.
 std::string_view AnzahlLabel(double steuertabelle);
+
+// The page's own sentences that are not a field's (a link it cannot open, a
+// print-out it refuses, ...), by the name the scripts ask them by (UTF-8).
+struct Seitentext {
+  std::string_view name;
+  std::string_view text;
+};
+const std::vector<Seitentext>& Seitentexte();
 
 // A figure as the page shows it: "3.000,00".
 std::string SeitenBetrag(double wert);

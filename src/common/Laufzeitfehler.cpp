@@ -41,6 +41,10 @@ std::string SystemGrund(int err) {
       return "Platte voll";
     case EDQUOT:
       return "Speicherkontingent erschöpft";
+    case EFBIG:
+      return "Grenze der Dateigröße erreicht";
+    case EPIPE:
+      return "der Empfänger liest nicht mehr";
     case EROFS:
       return "nur lesbares Dateisystem";
     case EIO:

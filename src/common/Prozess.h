@@ -23,7 +23,7 @@ struct ProzessStart {
   // The signals the program gets with their default action (this program
   // ignores or catches them), and whether it starts with no blocked signals
   // (else it inherits the signal mask of the calling thread).
-  std::vector<int> standardSignale{SIGPIPE, SIGINT, SIGQUIT};
+  std::vector<int> standardSignale{SIGPIPE, SIGXFSZ, SIGINT, SIGQUIT};
   bool signaleFrei = true;
   // NAME=VALUE entries that the program gets in place of this program's
   // variables of the same name; the rest of the environment is passed on.

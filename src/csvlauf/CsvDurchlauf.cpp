@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Zitat.h"
 #include "csvlauf/Formel.h"
 
 namespace kalvora {
@@ -33,6 +34,22 @@ bool ZeileRechnen(CsvAuftrag& auftrag, const double* werte, const bool* gegeben,
   fehler = "das Ergebnis ist keine endliche Zahl (Stammdaten prüfen)";
   return false;
 }
+
+namespace {
+
+std::string NulSichtbar(std::string_view zelle) {
+  std::string text;
+  for (const char c : zelle) {
+    if (c == '\0') {
+      text += Lesbar(std::string_view(&c, 1));
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+}  // namespace
 
 void CsvLauf::EingabeFeld(std::string_view text) {
   if (optionen_.formelnEntschaerfen && IstFormelzelle(text)) {
@@ -96,8 +113,12 @@ void CsvLauf::Zeile() {
       std::memchr(roh.data(), '\r', roh.size()) == nullptr &&
       std::memchr(roh.data(), '\0', roh.size()) == nullptr) {
     schreiber.RohFeld() += roh;
-  } else {
+  } else if (fehler.empty()) {
     for (size_t i = 0; i < spalten; ++i) EingabeFeld(i < satz.Anzahl() ? satz[i] : "");
+  } else {
+    // A refused row comes back to be mended: a NUL byte, which no field of
+    // the output holds, stands in it as the message shows it.
+    for (size_t i = 0; i < spalten; ++i) EingabeFeld(NulSichtbar(i < satz.Anzahl() ? satz[i] : ""));
   }
   if (fehler.empty()) {
     for (size_t k = 0; k < ausgaben.size(); ++k)

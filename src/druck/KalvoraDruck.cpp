@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Schreibgrenze.h"
 #include "druck/Abbruch.h"
 #include "druck/Programm.h"
 #include "druck/Schrift.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   // A reader that goes away (lp, a pipe) is a write error, not the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
+  kalvora::DateigrenzeAlsSchreibfehler();
   kalvora::AbbruchSignaleFangen();
   try {
     const std::vector<std::string> argumente(argv + 1, argv + argc);

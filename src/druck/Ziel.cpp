@@ -161,13 +161,14 @@ class Lp final : public Ziel {
       return Fehlschlag("lp lässt sich nicht starten" + Grund(errno));
     }
     // lp shares this program's standard output and error and its blocked
-    // signals; this program ignores SIGPIPE, lp gets the default action back.
+    // signals; this program ignores SIGPIPE and SIGXFSZ, lp gets their default
+    // actions back.
     pid_t pid = -1;
     const int err = ProgrammStarten(argv_,
                                     {.pfadSuchen = true,
                                      .eingabe = rohr[0],
                                      .stumm = false,
-                                     .standardSignale = {SIGPIPE},
+                                     .standardSignale = {SIGPIPE, SIGXFSZ},
                                      .signaleFrei = false},
                                     pid);
     ::close(rohr[0]);
@@ -208,6 +209,9 @@ std::string Grund(int err) {
     case ENOSPC:
     case EDQUOT:
       text = "kein Platz mehr";
+      break;
+    case EFBIG:
+      text = "Grenze der Dateigröße erreicht";
       break;
     case EROFS:
       text = "nur lesbar eingehängt";

@@ -1,7 +1,6 @@
 #include "engine/Abrechnung.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 #include "engine/Lohnsteuer.h"
@@ -12,23 +11,27 @@
 namespace kalvora {
 namespace {
 
-constexpr double kAKFaktor = 0.010000000001;
-
 // The smaller of the wage and its ceiling; the ceiling only when strictly below.
 double Basis(double lohn, double grenze) {
   return grenze < lohn ? grenze : lohn;
 }
 
 // Every value written to the case is one step: `schritt(ziel, formel)` stores
-// the formula's value (or, under a guard, may keep the old one).
+// the formula's value (or, under a guard, may keep the old one). With `weg`,
+// each step's figures are written there as they are computed.
 template <class Schritt>
-void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
+void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt,
+                   KirchensteuerWeg* weg) {
   schritt(fall.KiStKinderKuerzung, [] { return 0.0; });
   if (fall.KiStPflicht == 0) {
     schritt(fall.Kirchensteuer, [] { return 0.0; });
     return;
   }
   const double klasse = fall.Steuerklasse;
+  if (weg) {
+    weg->pflichtig = true;
+    weg->satz = stamm.KiStSatz;
+  }
   if (klasse != 5 && klasse != 6) {
     schritt(fall.KiStKinderKuerzung, [&] {
       const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
@@ -36,13 +39,30 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
       double kuerzung = r.kistKuerzung * kinder;
       if (r.gezaehlt) kuerzung = kuerzung * fall.TageWochen;
       if (klasse == 4) kuerzung = kuerzung / 2;
-      return AufPfennigAbgeschnitten(kuerzung);
+      const double ergebnis = AufPfennigAbgeschnitten(kuerzung);
+      if (weg) {
+        weg->kuerzungGilt = true;
+        weg->jeKind = r.kistKuerzung;
+        weg->gezaehlt = r.gezaehlt;
+        weg->anzahl = fall.TageWochen;
+        weg->halbiert = klasse == 4;
+        weg->kuerzungRoh = kuerzung;
+        weg->kuerzung = ergebnis;
+      }
+      return ergebnis;
     });
   }
   schritt(fall.Kirchensteuer, [&] {
-    const double kist = AufPfennigAbgeschnitten(
-        stamm.KiStSatz * (fall.Lohnsteuer - fall.KiStKinderKuerzung) * kProzent);
-    return kist < 0 ? 0 : kist;
+    const double basis = fall.Lohnsteuer - fall.KiStKinderKuerzung;
+    const double roh = stamm.KiStSatz * basis * kProzent;
+    const double kist = AufPfennigAbgeschnitten(roh);
+    const double ergebnis = kist < 0 ? 0 : kist;
+    if (weg) {
+      weg->basis = basis;
+      weg->roh = roh;
+      weg->betrag = ergebnis;
+    }
+    return ergebnis;
   });
 }
 
@@ -62,60 +82,113 @@ const Grenzentafel kGrenzen = [] {
   return t;
 }();
 
+// A ceiling of the period: per day or week times the count for a counted
+// period; with `weg`, both figures.
+double Grenze(bool gezaehlt, double grenze, double anzahl, GrenzWeg* weg) {
+  const double ergebnis = gezaehlt ? grenze * anzahl : grenze;
+  if (weg) *weg = {.je = grenze, .gezaehlt = gezaehlt, .anzahl = anzahl, .grenze = ergebnis};
+  return ergebnis;
+}
+
 template <class Schritt>
-void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt) {
+void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt, Abrechnungsweg* weg) {
   const double n = fall.TageWochen;
   const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
   const bool gezaehlt = Regel(zeitraum).gezaehlt;
   const Grenzen& g = kGrenzen[static_cast<std::size_t>(RechtskreisAusCode(fall.Rechtskreis))]
                              [static_cast<std::size_t>(zeitraum)];
-  // For a counted period: per day or week times the count.
-  schritt(fall.BBGRente, [&] { return gezaehlt ? g.rente * n : g.rente; });
-  schritt(fall.BBGKranken, [&] { return gezaehlt ? g.kranken * n : g.kranken; });
+  schritt(fall.BBGRente,
+          [&] { return Grenze(gezaehlt, g.rente, n, weg ? &weg->grenzeRente : nullptr); });
+  schritt(fall.BBGKranken,
+          [&] { return Grenze(gezaehlt, g.kranken, n, weg ? &weg->grenzeKranken : nullptr); });
+}
+
+// The base of a contribution, and with `weg` its wage, ceiling and base.
+double Beitragsbasis(bool pflichtig, double lohn, double grenze, BeitragsWeg* weg) {
+  const double basis = !pflichtig ? 0 : Basis(lohn, grenze);
+  if (weg)
+    *weg = {.pflichtig = pflichtig,
+            .lohn = lohn,
+            .grenze = grenze,
+            .gekappt = pflichtig && grenze < lohn,
+            .basis = basis};
+  return basis;
+}
+
+// A contribution rounded to pfennigs, with `weg` its rate and the value before.
+double Beitrag(double roh, double satz, BeitragsWeg* weg) {
+  const double beitrag = AufPfennigGerundet(roh);
+  if (weg) {
+    weg->satz = satz;
+    weg->roh = roh;
+    weg->beitrag = beitrag;
+  }
+  return beitrag;
 }
 
 template <class Schritt>
-void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
-  Beitragsgrenzen(fall, schritt);
+void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt,
+                        Abrechnungsweg* weg) {
+  Beitragsgrenzen(fall, schritt, weg);
   const double lohn = fall.SVpflLohn;
-  schritt(fall.KVBasis, [&] { return fall.Krankenkasse == 0 ? 0 : Basis(lohn, fall.BBGKranken); });
-  schritt(fall.RVBasis, [&] { return fall.RVPflicht == 0 ? 0 : Basis(lohn, fall.BBGRente); });
-  schritt(fall.AVBasis, [&] { return fall.AVPflicht == 0 ? 0 : Basis(lohn, fall.BBGRente); });
-  schritt(fall.PVBasis, [&] { return fall.PVPflicht == 0 ? 0 : Basis(lohn, fall.BBGKranken); });
+  BeitragsWeg* kv = weg ? &weg->kranken : nullptr;
+  BeitragsWeg* rv = weg ? &weg->rente : nullptr;
+  BeitragsWeg* av = weg ? &weg->arbeitslosen : nullptr;
+  BeitragsWeg* pv = weg ? &weg->pflege : nullptr;
+  schritt(fall.KVBasis,
+          [&] { return Beitragsbasis(fall.Krankenkasse != 0, lohn, fall.BBGKranken, kv); });
+  schritt(fall.RVBasis,
+          [&] { return Beitragsbasis(fall.RVPflicht != 0, lohn, fall.BBGRente, rv); });
+  schritt(fall.AVBasis,
+          [&] { return Beitragsbasis(fall.AVPflicht != 0, lohn, fall.BBGRente, av); });
+  schritt(fall.PVBasis,
+          [&] { return Beitragsbasis(fall.PVPflicht != 0, lohn, fall.BBGKranken, pv); });
 
   if (fall.Krankenkasse == 0) {
     schritt(fall.KVBeitrag, [] { return 0.0; });
   } else if (const auto kasse = KassenIndex(fall.Krankenkasse)) {
     schritt(fall.KVBeitrag, [&] {
-      return AufPfennigGerundet(stamm.Kassen[*kasse].Satz * fall.KVBasis / 2 * kProzent);
+      const double satz = stamm.Kassen[*kasse].Satz;
+      return Beitrag(satz * fall.KVBasis / 2 * kProzent, satz, kv);
     });
   }
-  schritt(fall.RVBeitrag, [&] { return AufPfennigGerundet(kRVAnteil * fall.RVBasis); });
-  schritt(fall.AVBeitrag, [&] { return AufPfennigGerundet(kAVAnteil * fall.AVBasis); });
+  schritt(fall.RVBeitrag, [&] { return Beitrag(kRVAnteil * fall.RVBasis, kRVAnteil, rv); });
+  schritt(fall.AVBeitrag, [&] { return Beitrag(kAVAnteil * fall.AVBasis, kAVAnteil, av); });
   schritt(fall.PVBeitrag,
-          [&] { return AufPfennigGerundet(stamm.PVSatz * fall.PVBasis / 2 * kProzent); });
+          [&] { return Beitrag(stamm.PVSatz * fall.PVBasis / 2 * kProzent, stamm.PVSatz, pv); });
 }
 
 template <class Schritt>
-void Arbeitskammer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
+void Arbeitskammer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt, KammerWeg* weg) {
   if (!Regel(ZeitraumAusCode(fall.Steuertabelle)).arbeitskammer) {
     schritt(fall.AKBeitrag, [] { return 0.0; });
     return;
   }
   schritt(fall.AKBasis, [&] { return stamm.AKAb > fall.SVpflLohn ? 0 : fall.SVpflLohn; });
   schritt(fall.AKBeitrag, [&] {
-    double ak = stamm.AKSatz * fall.AKBasis * kProzent;
+    const double roh = stamm.AKSatz * fall.AKBasis * kProzent;
+    double ak = roh;
     if (stamm.AKHoechst < ak) ak = stamm.AKHoechst;
-    return kAKFaktor * std::floor(100 * ak);
+    const double beitrag = KammerAufPfennig(ak);
+    if (weg)
+      *weg = {.erhoben = true,
+              .lohn = fall.SVpflLohn,
+              .basis = fall.AKBasis,
+              .roh = roh,
+              .gekappt = stamm.AKHoechst < roh,
+              .gekappterBetrag = ak,
+              .beitrag = beitrag};
+    return beitrag;
   });
 }
 
 template <class Schritt>
-void Rechnen(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
-  schritt(fall.Lohnsteuer, [&] { return LohnsteuerZeitraum(fall); });
-  Kirchensteuer(fall, stamm, schritt);
-  Sozialversicherung(fall, stamm, schritt);
-  Arbeitskammer(fall, stamm, schritt);
+void Rechnen(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt, Abrechnungsweg* weg) {
+  schritt(fall.Lohnsteuer,
+          [&] { return LohnsteuerZeitraum(fall, weg ? &weg->lohnsteuer : nullptr); });
+  Kirchensteuer(fall, stamm, schritt, weg ? &weg->kirchensteuer : nullptr);
+  Sozialversicherung(fall, stamm, schritt, weg);
+  Arbeitskammer(fall, stamm, schritt, weg ? &weg->kammer : nullptr);
   schritt(fall.Nettolohn, [&] {
     return fall.Bruttolohn - fall.Lohnsteuer - fall.Kirchensteuer - fall.KVBeitrag -
            fall.RVBeitrag - fall.AVBeitrag - fall.PVBeitrag - fall.AKBeitrag;
@@ -127,11 +200,17 @@ void Rechnen(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt) {
 void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& schritt) {
   if (!schritt) {
     auto zuweisen = [](double& ziel, auto&& formel) { ziel = formel(); };
-    Rechnen(fall, stamm, zuweisen);
+    Rechnen(fall, stamm, zuweisen, nullptr);
     return;
   }
   auto geschuetzt = [&schritt](double& ziel, auto&& formel) { schritt(ziel, Formel(formel)); };
-  Rechnen(fall, stamm, geschuetzt);
+  Rechnen(fall, stamm, geschuetzt, nullptr);
+}
+
+void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, Abrechnungsweg& weg) {
+  weg = {};
+  auto zuweisen = [](double& ziel, auto&& formel) { ziel = formel(); };
+  Rechnen(fall, stamm, zuweisen, &weg);
 }
 
 double Auszahlung(const Lohnfall& fall) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Lohnfall.h"
+#include "engine/Lohnsteuer.h"
 #include "engine/Rechenschritt.h"
 #include "masterdata/Stammdaten.h"
 
@@ -12,6 +13,71 @@ namespace kalvora {
 inline constexpr double kRVAnteil = 0.096;
 inline constexpr double kAVAnteil = 0.0325;
 
+// The church tax's steps: the reduction for child allowances (per allowance
+// of the period, times the days or weeks, halved in class IV, truncated) and
+// the rate of the wage tax less it, truncated.
+struct KirchensteuerWeg {
+  bool pflichtig = false;
+  bool kuerzungGilt = false;  // not in classes V and VI
+  double jeKind = 0;
+  bool gezaehlt = false;
+  double anzahl = 0;
+  bool halbiert = false;
+  double kuerzungRoh = 0;  // before truncation
+  double kuerzung = 0;
+  double basis = 0;  // Lohnsteuer less the reduction
+  double satz = 0;
+  double roh = 0;  // satz x basis x kProzent, before truncation
+  double betrag = 0;
+};
+
+// A contribution ceiling of the period: per day or week times the count for a
+// counted period.
+struct GrenzWeg {
+  double je = 0;
+  bool gezaehlt = false;
+  double anzahl = 0;
+  double grenze = 0;
+};
+
+// A social insurance share: the insurable wage up to the ceiling, times the
+// employee's share, rounded.
+struct BeitragsWeg {
+  bool pflichtig = false;
+  double lohn = 0;
+  double grenze = 0;
+  bool gekappt = false;  // the ceiling was below the wage and is the base
+  double basis = 0;
+  double satz = 0;  // the total rate in percent (health, care); the share (pension, unemployment)
+  double roh = 0;   // before rounding
+  double beitrag = 0;
+};
+
+// The chamber levy: the rate of the insurable wage from a threshold on, at
+// most the maximum, truncated to pfennigs times 0.010000000001.
+struct KammerWeg {
+  bool erhoben = false;  // the period knows the levy
+  double lohn = 0;
+  double basis = 0;  // 0 below the threshold
+  double roh = 0;    // AKSatz x basis x kProzent
+  bool gekappt = false;
+  double gekappterBetrag = 0;
+  double beitrag = 0;
+};
+
+// Every step of one Abrechnung, as it computed them.
+struct Abrechnungsweg {
+  LohnsteuerWeg lohnsteuer{};
+  KirchensteuerWeg kirchensteuer{};
+  GrenzWeg grenzeRente{};
+  GrenzWeg grenzeKranken{};
+  BeitragsWeg kranken{};
+  BeitragsWeg rente{};
+  BeitragsWeg arbeitslosen{};
+  BeitragsWeg pflege{};
+  KammerWeg kammer{};
+};
+
 // Computes Lohnsteuer, church tax, the four social insurance shares and the
 // chamber levy with their intermediate values, then Nettolohn (Bruttolohn
 // less the seven deductions, subtracted in that order, not rounded), writing
@@ -19,6 +85,10 @@ inline constexpr double kAVAnteil = 0.0325;
 // `schritt`, every value written to the case (each result and intermediate
 // value) is computed as one step through that guard.
 void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& schritt = {});
+
+// The same calculation, each step written to `weg` as it is taken (the
+// figures are the same).
+void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, Abrechnungsweg& weg);
 
 // The payout (AUSZAHLUNG): AbzugZuzahlung + the case's Nettolohn.
 double Auszahlung(const Lohnfall& fall);

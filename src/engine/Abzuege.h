@@ -12,7 +12,20 @@
 
 namespace kalvora {
 
+// Which deduction a row is: the key of its steps in an Abrechnungsweg and of
+// its Rechenweg.
+enum class Abzugsart {
+  Lohnsteuer,
+  Kirchensteuer,
+  Krankenversicherung,
+  Rentenversicherung,
+  Arbeitslosenversicherung,
+  Pflegeversicherung,
+  Arbeitskammer
+};
+
 struct Abzug {
+  Abzugsart art;
   std::string_view name;       // the deduction in words, also the chart's legend
   std::string_view spalte;     // the member's name: the batch tool's column, the web answer's key
   std::string_view tafel;      // label on the result panel (27 characters)
@@ -24,24 +37,27 @@ struct Abzug {
 
 // In the order of the panel, below the gross wage.
 inline constexpr std::array<Abzug, 7> kAbzuege{{
-    {"Lohnsteuer", "Lohnsteuer", "- Lohnsteuer...............", "- Lohnsteuer...............",
-     "- Lohnsteuer............", &Lohnfall::Lohnsteuer, kBetragsmuster},
-    {"Kirchensteuer", "Kirchensteuer", "- Kirchensteuer............", "- Kirchensteuer............",
-     "- Kirchensteuer.........", &Lohnfall::Kirchensteuer, kBetragsmuster},
-    {"Krankenversicherung", "KVBeitrag", "- Krankenversicherung......",
-     "- Krankenversicherung......", "- Krankenversicherung...", &Lohnfall::KVBeitrag,
+    {Abzugsart::Lohnsteuer, "Lohnsteuer", "Lohnsteuer", "- Lohnsteuer...............",
+     "- Lohnsteuer...............", "- Lohnsteuer............", &Lohnfall::Lohnsteuer,
      kBetragsmuster},
-    {"Rentenversicherung", "RVBeitrag", "- Rentenversicherung.......",
-     "- Rentenversicherung.......", "- Rentenversicherung....", &Lohnfall::RVBeitrag,
+    {Abzugsart::Kirchensteuer, "Kirchensteuer", "Kirchensteuer", "- Kirchensteuer............",
+     "- Kirchensteuer............", "- Kirchensteuer.........", &Lohnfall::Kirchensteuer,
      kBetragsmuster},
-    {"Arbeitslosenversicherung", "AVBeitrag", "- Arbeitslosenversicherung.",
-     "- Arbeitslosenversicherung.", "- Arbeitsl.versich......", &Lohnfall::AVBeitrag,
+    {Abzugsart::Krankenversicherung, "Krankenversicherung", "KVBeitrag",
+     "- Krankenversicherung......", "- Krankenversicherung......", "- Krankenversicherung...",
+     &Lohnfall::KVBeitrag, kBetragsmuster},
+    {Abzugsart::Rentenversicherung, "Rentenversicherung", "RVBeitrag",
+     "- Rentenversicherung.......", "- Rentenversicherung.......", "- Rentenversicherung....",
+     &Lohnfall::RVBeitrag, kBetragsmuster},
+    {Abzugsart::Arbeitslosenversicherung, "Arbeitslosenversicherung", "AVBeitrag",
+     "- Arbeitslosenversicherung.", "- Arbeitslosenversicherung.", "- Arbeitsl.versich......",
+     &Lohnfall::AVBeitrag, kBetragsmuster},
+    {Abzugsart::Pflegeversicherung, "Pflegeversicherung", "PVBeitrag",
+     "- Pflegeversicherung.......", "- Pflegeversicherung.......", "- Pflegeversicherung....",
+     &Lohnfall::PVBeitrag, kBetragsmuster},
+    {Abzugsart::Arbeitskammer, "Arbeitskammer", "AKBeitrag", "- Arbeitskammer............",
+     "- Arbeitskammer............", "- Arbeitskammer.........", &Lohnfall::AKBeitrag,
      kBetragsmuster},
-    {"Pflegeversicherung", "PVBeitrag", "- Pflegeversicherung.......",
-     "- Pflegeversicherung.......", "- Pflegeversicherung....", &Lohnfall::PVBeitrag,
-     kBetragsmuster},
-    {"Arbeitskammer", "AKBeitrag", "- Arbeitskammer............", "- Arbeitskammer............",
-     "- Arbeitskammer.........", &Lohnfall::AKBeitrag, kBetragsmuster},
 }};
 
 }  // namespace kalvora

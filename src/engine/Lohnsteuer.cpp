@@ -1,16 +1,13 @@
 #include "engine/Lohnsteuer.h"
 
-#include <cmath>
-
+#include "engine/Lohnsteuerwerte.h"
 #include "engine/Pfennig.h"
-#include "engine/Tarif.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
 
-constexpr double kTageImJahr = 360;            // the tables' year of the day and week tables
-constexpr double kTagesanteil = 0.0027777778;  // a 360th of a year as the tables write it
+constexpr const Lohnsteuerwerte& W = kLohnsteuer1994;
 
 double NichtNegativ(double x) {
   return x < 0 ? 0 : x;
@@ -18,156 +15,237 @@ double NichtNegativ(double x) {
 
 // 40 % plus 0.9 pfennig, truncated to pfennigs.
 double VierzigProzent(double betrag) {
-  return std::floor(100 * (0.4 * betrag + 0.009)) / 100;
+  return AufPfennigAbgeschnitten(W.vierzigProzent * betrag + W.vierzigProzentZuschlag);
 }
 
-double Vorsorgepauschale(const Lohnfall& fall, double jl) {
+template <bool A>
+double Vorsorgepauschale(const Lohnfall& fall, double jl, VorsorgeWeg* weg) {
   const double klasse = fall.Steuerklasse;
   const double art = fall.Tabellenart;
-  if (klasse == 5 || klasse == 6) return 0;
-  const bool drei = klasse == 3;
+  if (klasse == 5 || klasse == 6) {
+    if (A && weg) weg->art = Vorsorgeart::KlasseFuenfSechs;
+    return 0;
+  }
   if ((art == 1 || art == 3) && klasse < 5) {
-    const double v = NichtNegativ((drei ? 12000 : 6000) - 0.16 * jl);
-    const double p = 0.18 * jl;
+    const double v = NichtNegativ(W.vorwegabzug.Fuer(klasse) - W.vorwegabzugKuerzung * jl);
+    const double p = W.vorsorgeAnteil * jl;
     const double r = NichtNegativ(p - v);
     double a = v;
     if (a > p) a = p;
-    const double grenzeB = drei ? 5220 : 2610;
+    const double grenzeB = W.grundhoechstbetrag.Fuer(klasse);
     double b = grenzeB;
     if (b > r) b = r;
     double h = NichtNegativ(r - grenzeB);
     h = h / 2;
-    h = std::floor(h + 0.991);
-    const double grenzeH = drei ? 2610 : 1305;
+    const double haelfte = h;
+    h = AufDMAufgerundet(h);
+    const double grenzeH = W.haelfteHoechst.Fuer(klasse);
     if (h > grenzeH) h = grenzeH;
     const double vp = a + b + h;
-    return 54 * std::floor(vp / 54);
+    const double betrag = AufStufeAbgerundet(vp);
+    if (A && weg)
+      *weg = {.art = Vorsorgeart::Voll,
+              .v = v,
+              .p = p,
+              .r = r,
+              .a = a,
+              .b = b,
+              .haelfte = haelfte,
+              .h = h,
+              .summe = vp,
+              .betrag = betrag};
+    return betrag;
   }
   if (art == 2 || art == 4) {
-    const double c = 0.09 * jl;
-    double a = drei ? 2000 : 1000;
+    const double c = W.gekuerzteAnteil * jl;
+    double a = W.gekuerzteHoechst.Fuer(klasse);
     if (a > c) a = c;
     const double vp = a + a;
-    return 54 * std::floor(vp / 54);
+    const double betrag = AufStufeAbgerundet(vp);
+    if (A && weg)
+      *weg = {.art = Vorsorgeart::Gekuerzt, .a = a, .c = c, .summe = vp, .betrag = betrag};
+    return betrag;
   }
+  if (A && weg) weg->art = Vorsorgeart::Keine;
   return 0;
 }
 
 // Classes V and VI: twice the difference of the tariff on 1.25 and 0.75 of
 // the step amount, at least 19 %, with 53 % above 60048.
-double KlasseFuenfSechs(double zvE, double klasse, LohnsteuerWeg* weg) {
-  double x = 54 * std::floor(zvE / 54);
+template <bool A>
+double KlasseFuenfSechs(double zvE, double klasse, FuenfSechsWeg* weg) {
+  double x = AufStufeAbgerundet(zvE);
+  const double stufe = x;
   double t53 = 0;
-  if (x > 60048) {
-    t53 = std::floor(0.53 * (x - 60048));
-    x = 60048;
+  if (x > W.kappung) {
+    t53 = AufDMAbgerundet(W.spitzensatz * (x - W.kappung));
+    x = W.kappung;
   }
-  const TarifErgebnis oben = Tarif(2.5 * x, klasse);
-  const double t1 = oben.ESt;
-  const double t2 = Tarif(1.5 * x, klasse).ESt;
-  if (weg) {
-    weg->tarifStufe = x;
-    weg->tarifZone = oben.zone;
-  }
+  const double obenBetrag = W.faktorOben * x;
+  const double t1 = Tarif(obenBetrag, klasse, A && weg ? &weg->oben : nullptr).ESt;
+  const double untenBetrag = W.faktorUnten * x;
+  const double t2 = Tarif(untenBetrag, klasse, A && weg ? &weg->unten : nullptr).ESt;
   const double d = t1 - t2;
-  const double m = std::floor(0.19 * x);
+  const double mindest = W.mindestsatz * x;
+  const double m = AufDMAbgerundet(mindest);
+  if (A && weg) {
+    weg->stufe = stufe;
+    weg->x = x;
+    weg->t53 = t53;
+    weg->obenBetrag = obenBetrag;
+    weg->untenBetrag = untenBetrag;
+    weg->d = d;
+    weg->mindestFormel = mindest;
+    weg->m = m;
+  }
   return t53 + (d > m ? d : m);
 }
 
-}  // namespace
+// The annual wage raised to the end of the 54-DM step that contains it (a
+// wage already at a step end stays).
+template <bool A>
+double AufStufenende(double jl, JahresWeg* weg) {
+  const double q = AufFuenfStellenAbgeschnitten((jl - W.stufenende) / W.stufe);
+  const double k = AufDMAbgerundet(q);
+  if (A && weg) {
+    weg->stufenQuotient = q;
+    weg->stufenZahl = k;
+  }
+  return q == k ? W.stufenende + W.stufe * k : W.stufenende + W.stufe * (k + 1);
+}
 
-double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen, LohnsteuerWeg* weg) {
+// The annual tax; `A`: whether the steps are written to `weg` (without, the
+// calculation carries no test of it).
+template <bool A>
+double Jahres(const Lohnfall& fall, bool freibetraegeAbziehen, JahresWeg* weg) {
   const double klasse = fall.Steuerklasse;
   const double n = ZeitraumAnzahl(fall.TageWochen);
 
   double jl = 0;
   double jv = 0;
+  double je = 0;
+  double jeVersorgung = 0;
   switch (ZeitraumAusCode(fall.Steuertabelle)) {
     case Zeitraum::Monat:
-      jl = 12 * (fall.SteuerpflLohn + 0.01 - fall.Freibetrag);
-      jv = 12 * fall.Versorgungsbezuege;
+      je = fall.SteuerpflLohn;
+      jeVersorgung = fall.Versorgungsbezuege;
+      jl = W.monate * (je + W.pfennig - fall.Freibetrag);
+      jv = W.monate * jeVersorgung;
       break;
     case Zeitraum::Tag:
-      jl = kTageImJahr * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag);
-      jv = fall.Versorgungsbezuege / n * kTageImJahr;
+      je = fall.SteuerpflLohn / n;
+      jeVersorgung = fall.Versorgungsbezuege / n;
+      jl = W.tage * (je + W.pfennig - fall.Freibetrag);
+      jv = jeVersorgung * W.tage;
       break;
     case Zeitraum::Woche:
-      jl = kTageImJahr * (fall.SteuerpflLohn / n + 0.01 - fall.Freibetrag) / 7;
-      jv = fall.Versorgungsbezuege / n * kTageImJahr / 7;
+      je = fall.SteuerpflLohn / n;
+      jeVersorgung = fall.Versorgungsbezuege / n;
+      jl = W.tage * (je + W.pfennig - fall.Freibetrag) / W.wochenTage;
+      jv = jeVersorgung * W.tage / W.wochenTage;
       break;
     case Zeitraum::Jahr:
-      jl = fall.SteuerpflLohn - fall.Freibetrag;
-      jv = fall.Versorgungsbezuege;
+      je = fall.SteuerpflLohn;
+      jeVersorgung = fall.Versorgungsbezuege;
+      jl = je - fall.Freibetrag;
+      jv = jeVersorgung;
       break;
     case Zeitraum::Keiner:
       break;
   }
 
-  double vfb = VierzigProzent(jv);
+  const double vfb40 = VierzigProzent(jv);
+  double vfb = vfb40;
   if (vfb > jl) vfb = jl;
-  if (vfb > 6000) vfb = 6000;
+  if (vfb > W.versorgungsFreibetragHoechst) vfb = W.versorgungsFreibetragHoechst;
   vfb = NichtNegativ(vfb);
 
   double aeb = 0;
+  double aebBasis = 0;
+  double aeb40 = 0;
   if (fall.Altersentlastung == 1) {
-    const double b = NichtNegativ(jl - jv);
-    aeb = VierzigProzent(b);
-    if (aeb > 3720) aeb = 3720;
+    aebBasis = NichtNegativ(jl - jv);
+    aeb40 = VierzigProzent(aebBasis);
+    aeb = aeb40;
+    if (aeb > W.altersentlastungHoechst) aeb = W.altersentlastungHoechst;
   }
 
-  if (weg)
-    *weg = {.jahreslohn = jl,
+  if (A && weg)
+    *weg = {.lohnJeEinheit = je,
+            .versorgungJeEinheit = jeVersorgung,
+            .anzahl = n,
+            .jahreslohn = jl,
             .versorgungJahr = jv,
+            .versorgungsFreibetrag40 = vfb40,
             .versorgungsFreibetrag = vfb,
-            .altersentlastung = aeb};
+            .altersentlastungGilt = fall.Altersentlastung == 1,
+            .altersBasis = aebBasis,
+            .altersentlastung40 = aeb40,
+            .altersentlastung = aeb,
+            .freibetraegeAbgezogen = freibetraegeAbziehen};
   if (freibetraegeAbziehen) jl = jl - vfb - aeb;
+  if (A && weg) weg->lohnNachFreibetraegen = jl;
 
-  // Raise the annual wage to the end of its 54-DM step.
-  const double q = std::floor(100000 * ((jl - 55.99) / 54)) / 100000;
-  const double k = std::floor(q);
-  jl = q == k ? 55.99 + 54 * k : 55.99 + 54 * (k + 1);
+  jl = AufStufenende<A>(jl, weg);
 
-  const double anp = klasse == 6 ? 0 : 2000;
-  const double sap = klasse == 3 ? 216 : (klasse == 5 || klasse == 6 ? 0 : 108);
-  const double vp = Vorsorgepauschale(fall, jl);
-  const double hfb = klasse == 2 ? 5616 : 0;
-  double kfb = 4104 * fall.Kinderfreibetraege;
-  if (klasse == 4) kfb = 2052 * fall.Kinderfreibetraege;
+  const double anp = klasse == 6 ? 0 : W.arbeitnehmerPauschbetrag;
+  const double sap = klasse == 5 || klasse == 6 ? 0 : W.sonderausgabenPauschbetrag.Fuer(klasse);
+  const double vp = Vorsorgepauschale<A>(fall, jl, A && weg ? &weg->vorsorge : nullptr);
+  const double hfb = klasse == 2 ? W.haushaltsfreibetrag : 0;
+  double kfb = W.kinderfreibetrag * fall.Kinderfreibetraege;
+  if (klasse == 4) kfb = W.kinderfreibetragKlasseVier * fall.Kinderfreibetraege;
   if (klasse == 5 || klasse == 6) kfb = 0;
-  const double z = klasse == 6 ? 2 : 0;
+  const double z = klasse == 6 ? W.abzugKlasseSechs : 0;
 
   const double zvE = NichtNegativ(jl - anp - sap - vp - hfb - kfb - z);
-  if (weg) {
+  const bool fuenfSechs = klasse == 5 || klasse == 6;
+  if (A && weg) {
     weg->stufenlohn = jl;
     weg->arbeitnehmerPauschbetrag = anp;
     weg->sonderausgabenPauschbetrag = sap;
-    weg->vorsorgepauschale = vp;
     weg->haushaltsfreibetrag = hfb;
     weg->kinderfreibetrag = kfb;
     weg->abzugKlasseSechs = z;
     weg->zvE = zvE;
-    weg->klasseFuenfSechs = klasse == 5 || klasse == 6;
+    weg->klasseFuenfSechs = fuenfSechs;
   }
-  if (klasse == 5 || klasse == 6) return KlasseFuenfSechs(zvE, klasse, weg);
-  const TarifErgebnis t = Tarif(zvE, klasse);
-  if (weg) {
-    weg->tarifStufe = t.ZvEStufe;
-    weg->tarifZone = t.zone;
+  double steuer;
+  if (fuenfSechs) {
+    steuer = KlasseFuenfSechs<A>(zvE, klasse, A && weg ? &weg->fuenfSechs : nullptr);
+  } else {
+    steuer = Tarif(zvE, klasse, A && weg ? &weg->tarif : nullptr).ESt;
   }
-  return t.ESt;
+  if (A && weg) weg->jahressteuer = steuer;
+  return steuer;
 }
 
-namespace {
-
-double Umrechnen(const Lohnfall& fall, double j) {
+template <bool A>
+double Umrechnen(const Lohnfall& fall, double j, LohnsteuerWeg* weg) {
   const double tw = fall.TageWochen;
   switch (ZeitraumAusCode(fall.Steuertabelle)) {
     case Zeitraum::Monat:
-      return std::floor(100 * j / 12) / 100;
-    case Zeitraum::Tag:
-      return tw * AufPfennigAbgeschnitten(kTagesanteil * j);
-    case Zeitraum::Woche:
-      return tw * AufPfennigAbgeschnitten(7 * j * kTagesanteil);
+      if (A && weg) weg->einheitHundertfach = 100 * j / W.monate;
+      return ZwoelftelAufPfennig(j);
+    case Zeitraum::Tag: {
+      const double tag = W.tagesanteil * j;
+      const double steuer = AufPfennigAbgeschnitten(tag);
+      if (A && weg) {
+        weg->einheitRoh = tag;
+        weg->einheitHundertfach = 100 * tag;
+        weg->einheitSteuer = steuer;
+      }
+      return tw * steuer;
+    }
+    case Zeitraum::Woche: {
+      const double woche = W.wochenTage * j * W.tagesanteil;
+      const double steuer = AufPfennigAbgeschnitten(woche);
+      if (A && weg) {
+        weg->einheitRoh = woche;
+        weg->einheitHundertfach = 100 * woche;
+        weg->einheitSteuer = steuer;
+      }
+      return tw * steuer;
+    }
     case Zeitraum::Jahr:
       return j;
     case Zeitraum::Keiner:
@@ -176,34 +254,54 @@ double Umrechnen(const Lohnfall& fall, double j) {
   return 0;
 }
 
-}  // namespace
-
-double LohnsteuerZeitraum(const Lohnfall& fall, LohnsteuerWeg* weg) {
-  double j = JahresLohnsteuer(fall, true, weg);
-  if (weg) weg->jahressteuer = j;
+template <bool A>
+double Zeitraumsteuer(const Lohnfall& fall, LohnsteuerWeg* weg) {
+  double j = Jahres<A>(fall, true, A && weg ? &weg->jahr : nullptr);
+  if (A && weg) *weg = {.jahr = weg->jahr, .jahressteuer = j};
 
   const double klasse = fall.Steuerklasse;
   const bool entlastung = (fall.Tabellenart == 1 || fall.Tabellenart == 2) &&
                           (klasse == 1 || klasse == 2 || klasse == 3 || klasse == 4);
   if (entlastung) {
-    const double u = klasse == 3 ? 2076 : 1038;
-    const double o = klasse == 3 ? 3128 : 1564;
+    const double u = W.entlastungUntergrenze.Fuer(klasse);
+    const double o = W.entlastungObergrenze.Fuer(klasse);
+    if (A && weg) {
+      weg->entlastungGilt = true;
+      weg->untergrenze = u;
+      weg->obergrenze = o;
+    }
     if (j < o) {
-      const double j2 = JahresLohnsteuer(fall, false);
-      double l = NichtNegativ(3 * (j2 - u));
+      const double j2 = Jahres<A>(fall, false, A && weg ? &weg->ohneFreibetraege : nullptr);
+      double l = NichtNegativ(W.entlastungFaktor * (j2 - u));
+      if (A && weg) {
+        weg->entlastungGeprueft = true;
+        weg->grenzeDreifach = l;
+      }
       if (l > j2) l = j2;
+      if (A && weg) weg->grenze = l;
       if (j > l) {
         j = l;
-        if (weg) weg->entlastet = true;
+        if (A && weg) weg->entlastet = true;
       }
     }
   }
-  const double steuer = Umrechnen(fall, j);
-  if (weg) {
+  const double steuer = Umrechnen<A>(fall, j, weg);
+  if (A && weg) {
     weg->jahressteuerEntlastet = j;
     weg->zeitraumSteuer = steuer;
   }
   return steuer;
+}
+
+}  // namespace
+
+double JahresLohnsteuer(const Lohnfall& fall, bool freibetraegeAbziehen, JahresWeg* weg) {
+  return weg ? Jahres<true>(fall, freibetraegeAbziehen, weg)
+             : Jahres<false>(fall, freibetraegeAbziehen, nullptr);
+}
+
+double LohnsteuerZeitraum(const Lohnfall& fall, LohnsteuerWeg* weg) {
+  return weg ? Zeitraumsteuer<true>(fall, weg) : Zeitraumsteuer<false>(fall, nullptr);
 }
 
 }  // namespace kalvora

@@ -1,15 +1,10 @@
 #include "engine/NettoBruttoSuche.h"
 
-#include <cmath>
-
 #include "engine/Abrechnung.h"
+#include "engine/Pfennig.h"
 
 namespace kalvora {
 namespace {
-
-double AufTausendstel(double x) {
-  return std::floor(1000 * x) / 1000;
-}
 
 // The gross, taxable and insurable wage move together in the search.
 void LoehneSetzen(Lohnfall& fall, double lohn) {
@@ -22,22 +17,25 @@ void LoehneSetzen(Lohnfall& fall, double lohn) {
 
 SuchAusgang NettoBruttoSuche(Lohnfall& fall, double zielNetto, const Stammdaten& stamm,
                              const VersuchBeobachter& beobachter,
-                             const Rechenschritt& rechenschritt) {
+                             const Rechenschritt& rechenschritt, Abrechnungsweg* weg) {
   SuchAusgang ausgang;
   double lohn = zielNetto * 3;
   if (fall.Steuerklasse == 5 || fall.Steuerklasse == 6) lohn = lohn * 4;
   lohn = lohn / 2;
   double schritt = lohn / 2;
-  const double ziel = AufTausendstel(zielNetto);
+  const double ziel = AufTausendstelAbgeschnitten(zielNetto);
 
   for (;;) {
     LoehneSetzen(fall, lohn);
-    Abrechnung(fall, stamm, rechenschritt);
+    if (weg)
+      Abrechnung(fall, stamm, *weg);
+    else
+      Abrechnung(fall, stamm, rechenschritt);
     ++ausgang.Versuche;
     if (beobachter) beobachter(fall, ausgang.Versuche);
 
     ausgang.BruttoGefunden = lohn;
-    if (AufTausendstel(fall.Nettolohn) == ziel) {
+    if (AufTausendstelAbgeschnitten(fall.Nettolohn) == ziel) {
       ausgang.Gefunden = true;
       return ausgang;
     }

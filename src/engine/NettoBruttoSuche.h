@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/Abrechnung.h"
 #include "engine/Lohnfall.h"
 #include "engine/Rechenschritt.h"
 #include "masterdata/Stammdaten.h"
@@ -30,9 +31,11 @@ using VersuchBeobachter = std::function<void(const Lohnfall& fall, int versuch)>
 // changes the trial wage. The case is left as the last trial computed it: its
 // three wages are the gross found (or tried last), with its deductions and
 // Nettolohn. The case's own Bruttolohn plays no part, nor does AbzugZuzahlung.
-// With `rechenschritt`, each trial's calculation runs through that guard.
+// With `rechenschritt`, each trial's calculation runs through that guard;
+// with `weg` (and no guard), it holds the steps of the last trial.
 SuchAusgang NettoBruttoSuche(Lohnfall& fall, double zielNetto, const Stammdaten& stamm,
                              const VersuchBeobachter& beobachter = {},
-                             const Rechenschritt& rechenschritt = {});
+                             const Rechenschritt& rechenschritt = {},
+                             Abrechnungsweg* weg = nullptr);
 
 }  // namespace kalvora

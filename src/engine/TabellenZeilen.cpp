@@ -1,12 +1,12 @@
 #include "engine/TabellenZeilen.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
 #include "common/Cp437.h"
 #include "common/Muster.h"
 #include "engine/Lohnsteuer.h"
+#include "engine/Pfennig.h"
 #include "engine/Tarif.h"
 #include "engine/Zeitraum.h"
 
@@ -72,8 +72,8 @@ std::array<std::string, 4> Kopf(int tabelle) {
 
 // The next step end at or above `von`.
 double ErsteStufe(double von, const TabellenArt& art) {
-  const double q = std::floor(100000 * ((von - art.ersteStufe) / art.schritt)) / 100000;
-  const double k = std::floor(q);
+  const double q = AufFuenfStellenAbgeschnitten((von - art.ersteStufe) / art.schritt);
+  const double k = AufDMAbgerundet(q);
   return q == k ? art.ersteStufe + art.schritt * k : art.ersteStufe + art.schritt * (k + 1);
 }
 

@@ -11,9 +11,29 @@ struct TarifErgebnis {
   int zone = 0;
 };
 
+// How the tax came about: the result, the (halved) income the zone follows,
+// the progression zone's y and p, the formula's value before it was rounded
+// down to whole DM, and the tax of the formula before doubling.
+struct TarifWeg {
+  double ESt = 0;
+  double ZvEStufe = 0;
+  int zone = 0;
+  double E = 0;
+  double y = 0;
+  double p = 0;
+  double formel = 0;
+  double einfach = 0;
+};
+
 // Income tax on a taxable annual income `zvE`. Selector = tax class code:
 // 0 no tax; 3 splitting (halved, 54-DM step, doubled); 5 and 6 halved without
 // the step and doubled; any other value the basic table with the 54-DM step.
-TarifErgebnis Tarif(double zvE, double selektor);
+// With `weg`, its steps are written there.
+TarifErgebnis Tarif(double zvE, double selektor, TarifWeg* weg = nullptr);
+
+// Whether the selector halves the income and doubles the tax.
+constexpr bool TarifHalbiert(double selektor) {
+  return selektor == 3 || selektor == 5 || selektor == 6;
+}
 
 }  // namespace kalvora

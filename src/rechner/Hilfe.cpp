@@ -29,8 +29,9 @@ Komma haben.
 Zeichensatz: Die Eingabespalten kommen Byte für Byte so zurück, wie sie
 kamen, in ihrem eigenen Zeichensatz (etwa Windows-1252); nur ein Feld mit
 Trennzeichen, Anführungszeichen, CR oder LF wird in Anführungszeichen
-gesetzt, NUL-Bytes fallen weg. Die eigenen Texte des Programms (Spalten-
-namen, Meldungen) sind UTF-8. Spaltennamen dürfen die Umlaute haben, wie
+gesetzt, NUL-Bytes fallen weg (in einer abgelehnten Zeile stehen sie als \0
+wie in der Meldung). Die eigenen Texte des Programms (Spaltennamen,
+Meldungen) sind UTF-8. Spaltennamen dürfen die Umlaute haben, wie
 das Formular sie schreibt (Kinderfreibeträge, Versorgungsbezüge), in UTF-8
 oder Windows-1252.
 
@@ -112,7 +113,9 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
        ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
 
---stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner.
+--stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner;
+               ohne beide gelten die mitgelieferten (/usr/share/kalvora),
+               mit einer Zeile auf der Fehlerausgabe, die die Datei nennt.
 
 --ohne-kopf    lohn, netto, est und kurve lassen die Kopfzeile der Ausgabe
                weg, damit sich die Ergebnisse der Teile einer großen Datei

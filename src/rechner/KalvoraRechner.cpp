@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Geliefert.h"
+#include "common/Laufzeitfehler.h"
+#include "common/Schreibgrenze.h"
 #include "kurve/KurveZeichenflaeche.h"
 #include "rechner/Rechner.h"
 
@@ -35,6 +38,7 @@ int Rechnen(int argc, char** argv) {
   const std::vector<std::string> argumente(argv + 1, argv + argc);
   kalvora::RechnerUmgebung umgebung;
   umgebung.meldungenAmTerminal = ::isatty(STDERR_FILENO) == 1;
+  umgebung.programmOrdner = kalvora::ProgrammOrdner();
   if (umgebung.meldungenAmTerminal) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
       // A signal the caller made us ignore (nohup, a background job) stays ignored.
@@ -51,12 +55,17 @@ int Rechnen(int argc, char** argv) {
     if (stelle >= 0 && stelle <= eingabe.st_size)
       umgebung.eingabeGroesse = static_cast<std::uintmax_t>(eingabe.st_size - stelle);
   }
-  const int status =
-      kalvora::RechnerAusfuehren(argumente, std::cin, std::cout, std::cerr, umgebung);
+  // Rows reach standard output whole: one cut by a file-size limit or a full
+  // disk is taken back, and the program ends with status 2 saying why.
+  kalvora::BlockAusgabe ausgabe(STDOUT_FILENO);
+  std::ostream aus(&ausgabe);
+  const int status = kalvora::RechnerAusfuehren(argumente, std::cin, aus, std::cerr, umgebung);
   kalvora::ZeichenflaechenFreigeben();
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "kalvora-rechner: die Ausgabe konnte nicht geschrieben werden\n";
+  aus.flush();
+  if (!aus) {
+    std::cerr << "kalvora-rechner: die Ausgabe konnte nicht geschrieben werden";
+    if (ausgabe.Fehler() != 0) std::cerr << ": " << kalvora::SystemGrund(ausgabe.Fehler());
+    std::cerr << '\n';
     return 2;
   }
   return status;
@@ -66,6 +75,7 @@ int Rechnen(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::set_new_handler(SpeicherFehlt);
+  kalvora::DateigrenzeAlsSchreibfehler();
   std::ios::sync_with_stdio(false);
   return Rechnen(argc, argv);
 }

@@ -1,10 +1,14 @@
 #include "rechner/Rechner.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "common/Befehlszeile.h"
+#include "common/Geliefert.h"
 #include "common/Laufzeitfehler.h"
 #include "common/Zitat.h"
 #include "csvlauf/Auftraege.h"
@@ -20,6 +24,7 @@ namespace {
 
 struct Aufruf {
   std::string stamm = kStammDatei;
+  bool stammGenannt = false;  // --stamm was given
   std::optional<char> trenner;
   bool cp437 = false;
   bool ohneKopf = false;
@@ -49,6 +54,7 @@ std::string Zerlegen(const std::vector<std::string>& argumente, Aufruf& aufruf) 
       const auto wert = zeile.Wert(a);
       if (!wert) return "--stamm braucht einen Dateinamen";
       aufruf.stamm = *wert;
+      aufruf.stammGenannt = true;
     } else if (name == "--trennzeichen") {
       const auto wert = zeile.Wert(a);
       if (!wert) return "--trennzeichen braucht , ; oder tab";
@@ -99,6 +105,17 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
   };
   auto stammLesen = [&](Stammdaten& stamm) {
     try {
+      // Without --stamm and with no Stamm.dat here: the shipped master data,
+      // as the Python module takes them, named in one line.
+      struct stat info {};
+      if (!aufruf.stammGenannt && ::lstat(aufruf.stamm.c_str(), &info) != 0 && errno == ENOENT) {
+        if (auto geliefert = GelieferteDatei(umgebung.programmOrdner, kStammDatei)) {
+          aufruf.stamm = *geliefert;
+          meldungen << "kalvora-rechner: kein " << kStammDatei
+                    << " im aktuellen Ordner, es gelten die mitgelieferten Stammdaten "
+                    << Lesbar(aufruf.stamm) << "\n";
+        }
+      }
       stamm = StammdatenLesen(aufruf.stamm);
       return true;
     } catch (const Laufzeitfehler& f) {

@@ -17,6 +17,8 @@ struct RechnerUmgebung {
   std::optional<std::uintmax_t> eingabeGroesse;  // bytes left in an input that is a file
   Uhr uhr = std::chrono::steady_clock::now;
   bool eingabeGeschlossen = false;  // the program was started without a standard input
+  std::string programmOrdner{};     // where the program lies (its shipped data beside or in
+                                    // ../share/kalvora); empty: unknown
 };
 
 // Runs one command line (without the program name) on the given streams and

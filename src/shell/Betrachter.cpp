@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/Geliefert.h"
 #include "common/Laufzeitfehler.h"
 #include "common/Prozess.h"
 
@@ -37,15 +38,6 @@ bool UmgebungLiestUtf8() {
   const bool utf8 = std::string_view(::nl_langinfo_l(CODESET, gewaehlt)) == "UTF-8";
   ::freelocale(gewaehlt);
   return utf8;
-}
-
-std::string EigenerOrdner() {
-  char pfad[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad);
-  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof pfad) return "";
-  const std::string programm(pfad, static_cast<std::size_t>(n));
-  const auto schraeg = programm.rfind('/');
-  return schraeg == std::string::npos ? "" : programm.substr(0, schraeg);
 }
 
 // Ignores SIGINT and SIGQUIT while it lives, so a key the viewer takes for
@@ -77,20 +69,14 @@ BetrachterUmgebung BetrachterUmgebungLesen() {
   BetrachterUmgebung umgebung;
   if (const char* path = std::getenv("PATH")) umgebung.path = path;
   if (const char* pager = std::getenv("PAGER")) umgebung.pager = pager;
-  umgebung.programmOrdner = EigenerOrdner();
+  umgebung.programmOrdner = ProgrammOrdner();
   umgebung.utf8 = UmgebungLiestUtf8();
   return umgebung;
 }
 
 std::string BedienungsanleitungSuchen(const std::string& programmOrdner) {
-  std::vector<std::string> orte = {Bedienungsanleitung};
-  if (!programmOrdner.empty()) {
-    orte.push_back(programmOrdner + "/" + Bedienungsanleitung);
-    orte.push_back(programmOrdner + "/../share/kalvora/" + Bedienungsanleitung);
-  }
-  for (const auto& ort : orte) {
-    if (IstDatei(ort)) return ort;
-  }
+  if (IstDatei(Bedienungsanleitung)) return Bedienungsanleitung;
+  if (auto geliefert = GelieferteDatei(programmOrdner, Bedienungsanleitung)) return *geliefert;
   throw Laufzeitfehler(DateiNichtGefunden, std::string(Bedienungsanleitung) + " fehlt");
 }
 
@@ -122,7 +108,7 @@ std::vector<std::string> BetrachterBefehl(const BetrachterUmgebung& umgebung,
     }
     befehl.front() = *programm;
   } else if (auto less = ProgrammSuchen("less", umgebung.path)) {
-    befehl = {*less};
+    befehl = {*less, kLessZeile};
   } else if (auto more = ProgrammSuchen("more", umgebung.path)) {
     befehl = {*more};
   } else {

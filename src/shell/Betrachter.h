@@ -20,9 +20,17 @@ struct BetrachterUmgebung {
 
 BetrachterUmgebung BetrachterUmgebungLesen();
 
+// The bottom line of less as the viewer: what is shown, where, and how to
+// leave it (a prompt of less: %lb is the line, "?L/%L." adds the number of
+// lines once less knows it, "?e (Ende)." marks the end of the file). ASCII
+// only, as less shows other bytes of a prompt as control characters, and
+// short enough for 80 columns, as less cuts a longer one at its start.
+inline constexpr const char* kLessZeile =
+    "-PsBedienungshinweise  Zeile %lb?L/%L.?e (Ende).  Leertaste = weiter, q = beenden";
+
 // The command line for showing `datei`, its program looked up in `path`:
 // LIST when there is such a program, else PAGER (which may carry arguments),
-// else less, else more. Throws Laufzeitfehler DateiNichtGefunden when there is
+// else less with kLessZeile, else more. Throws Laufzeitfehler DateiNichtGefunden when there is
 // none of them.
 std::vector<std::string> BetrachterBefehl(const BetrachterUmgebung& umgebung,
                                           const std::string& datei);

@@ -90,6 +90,26 @@ std::optional<Taste> CursesTaste(bool funktionstaste, unsigned int k) {
   return std::nullopt;
 }
 
+std::optional<Taste> AltTaste(unsigned int k) {
+  // The letters in the order of the PC keyboard's rows, from their first scan code.
+  struct Reihe {
+    std::string_view tasten;
+    unsigned char erster;
+  };
+  static constexpr Reihe kReihen[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+  if (k >= 'A' && k <= 'Z') k += 'a' - 'A';
+  if (k >= 'a' && k <= 'z') {
+    for (const Reihe& r : kReihen) {
+      const auto stelle = r.tasten.find(static_cast<char>(k));
+      if (stelle != std::string_view::npos)
+        return Taste::Erweitert(static_cast<unsigned char>(r.erster + stelle));
+    }
+  }
+  if (k >= '1' && k <= '9') return Taste::Erweitert(static_cast<unsigned char>(120 + (k - '1')));
+  if (k == '0') return Taste::Erweitert(129);
+  return std::nullopt;
+}
+
 struct NcursesTerminal::Zustand {
   SCREEN* screen = nullptr;
   FILE* aus = nullptr;  // the terminal, a copy of standard output
@@ -208,6 +228,31 @@ struct NcursesTerminal::Zustand {
     clearok(curscr, TRUE);
   }
 
+  // ESC alone is the key ESC. What came with it in the same breath is one key
+  // the terminal sent as a sequence: Alt with a character (ESC and the
+  // character), or a cursor or function key curses does not know (ESC [ or
+  // ESC O, parameters, a final character); the latter is swallowed whole,
+  // never read as ESC and then letters. A second ESC stays for the next read.
+  std::optional<Taste> NachEsc() {
+    timeout(0);
+    wint_t k = 0;
+    const int art = get_wch(&k);
+    if (art == ERR) return Taste::Zeichen(zeichen::Esc);
+    if (art == KEY_CODE_YES) return std::nullopt;  // Alt with a cursor or function key
+    if (k == zeichen::Esc) {
+      unget_wch(static_cast<wchar_t>(k));
+      return Taste::Zeichen(zeichen::Esc);
+    }
+    if (k == L'[' || k == L'O') {
+      const bool csi = k == L'[';
+      // Parameters and intermediates (20h-3Fh) up to the final character (40h-7Eh).
+      while (get_wch(&k) == OK && csi && k >= 0x20 && k < 0x40) {
+      }
+      return std::nullopt;
+    }
+    return AltTaste(static_cast<unsigned int>(k));
+  }
+
   // One key if one comes within the wait, after the display is brought up to date.
   std::optional<Taste> Lesen(const Bild& bild, int warteMs) {
     EndeSignalPruefen();
@@ -228,6 +273,7 @@ struct NcursesTerminal::Zustand {
       return GrossGenug() ? CursesTaste(true, k) : std::nullopt;
     }
     if (!GrossGenug()) return std::nullopt;
+    if (k == zeichen::Esc) return NachEsc();
     auto taste = CursesTaste(false, k);
     if (!taste && k >= 0x80) beep();  // a character the code page lacks is refused
     return taste;
@@ -271,6 +317,14 @@ NcursesTerminal::NcursesTerminal() : z_(std::make_unique<Zustand>()) {
   keypad(stdscr, TRUE);
   set_escdelay(30);
   intrflush(stdscr, FALSE);
+  // Ctrl-S and Ctrl-Q are keys of the program, not flow control that would
+  // freeze the screen until Ctrl-Q; curses keeps this mode as the program's.
+  termios modus{};
+  if (tcgetattr(STDIN_FILENO, &modus) == 0) {
+    modus.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modus);
+    def_prog_mode();
+  }
   static constexpr std::array<const char*, 8> kFTasten = {
       "\033OP", "\033OQ", "\033OR", "\033OS", "\033[11~", "\033[12~", "\033[13~", "\033[14~"};
   for (std::size_t i = 0; i < kFTasten.size(); ++i) define_key(kFTasten[i], KEY_F(1 + (i % 4)));

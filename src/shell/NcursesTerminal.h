@@ -46,4 +46,11 @@ class NcursesTerminal : public Terminal {
 // characters the code page lacks.
 std::optional<Taste> CursesTaste(bool funktionstaste, unsigned int code);
 
+// The key a terminal sends as ESC followed by the character `code` (a code
+// point) when Alt is held with it: as the PC keyboard gave Alt with a letter
+// or a digit, an extended key with that key's scan code (Alt+A is 0, 30),
+// which screens and field editors take for a key they have no use for.
+// Nothing for the other characters.
+std::optional<Taste> AltTaste(unsigned int code);
+
 }  // namespace kalvora

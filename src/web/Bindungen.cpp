@@ -11,6 +11,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("formularLesen", &FormularLesenJs);
   function("seitenBetrag", &SeitenBetragJs);
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
+  function("seitentexte", &SeitentexteJs);
   emscripten::class_<kalvora::WebRechner>("Rechner")
       .constructor<>()
       .function("seitenfelder", &SeitenfelderJs)
@@ -22,6 +23,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("stammWerte", &StammWerteJs);
   function("stammUebernehmen", &StammUebernehmenJs);
   function("stammLesen", &StammLesenJs);
+  function("stammGemerkt", &StammGemerktJs);
   function("stammHoechstens", &StammHoechstens);
   // The direct insurance comparison and the print-out.
   function("dvFelder", &DvFelder);

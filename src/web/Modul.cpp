@@ -49,7 +49,7 @@ val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm) {
     o.set("summe", z.art == Zeilenart::Summe);
     o.set("betrag", SeitenBetrag(z.wert));
     val weg = val::array();
-    for (const Rechenwegzeile& w : Rechenweg(z.name, a.fall, stamm)) {
+    for (const Rechenwegzeile& w : Rechenweg(z, a.weg, a.fall, stamm, a.brutto)) {
       val schritt = val::object();
       schritt.set("text", w.text);
       schritt.set("betrag", w.betrag);
@@ -139,6 +139,7 @@ val SeitenfelderJs(const WebRechner& r) {
     f.set("label", std::string(s.label));
     f.set("labelNetto", std::string(s.labelNetto.empty() ? s.label : s.labelNetto));
     f.set("hilfe", std::string(s.hilfe));
+    f.set("hilfeNetto", std::string(s.hilfeNetto.empty() ? s.hilfe : s.hilfeNetto));
     f.set("abweichend", std::string(s.abweichend));
     f.set("start", s.start);
     f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
@@ -158,6 +159,12 @@ val SeitenfelderJs(const WebRechner& r) {
     liste.call<void>("push", f);
   }
   return liste;
+}
+
+val SeitentexteJs() {
+  val o = val::object();
+  for (const Seitentext& t : Seitentexte()) o.set(std::string(t.name), std::string(t.text));
+  return o;
 }
 
 val StammDateiJs(const WebRechner& r) {

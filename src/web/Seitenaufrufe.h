@@ -20,6 +20,7 @@ val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
 std::string SeitenBetragJs(double wert);
 val GelieferteStammDateiJs();
 val SeitenfelderJs(const WebRechner& r);
+val SeitentexteJs();
 val StammDateiJs(const WebRechner& r);
 val LohnJs(const WebRechner& r, const val& werte);
 val NettoJs(const WebRechner& r, const val& werte);
@@ -45,6 +46,7 @@ val StammFelderJs();
 val StammWerteJs(const WebRechner& r);
 std::string StammUebernehmenJs(WebRechner& r, const val& texte);
 std::string StammLesenJs(WebRechner& r, const std::string& bytes);
+std::string StammGemerktJs(WebRechner& r, const std::wstring& text);
 int StammHoechstens();
 
 // The wage and income tax tables (TabellenModul.cpp).

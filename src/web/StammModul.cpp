@@ -4,16 +4,19 @@
 // or read from a file.
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/Cp437.h"
 #include "common/DateiErsetzen.h"
 #include "common/DeutscheEingabe.h"
+#include "common/Laufzeitfehler.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
+#include "masterdata/StammDatei.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
@@ -131,6 +134,22 @@ std::string StammLesenJs(WebRechner& r, const std::string& bytes) {
     return "Die Datei ist länger als " + std::to_string(kDatendateiHoechstens) +
            " Bytes (64 KB) und keine Stammdatendatei; sie wird nicht geladen.";
   return r.StammLesen(bytes);
+}
+
+// A record kept in the browser: the bytes of Stamm.dat, one character each,
+// as the page keeps them. A character above U+00FF is no byte (the record was
+// altered outside the page): the record is refused as a file not in order,
+// never read by the low byte of its characters.
+std::string StammGemerktJs(WebRechner& r, const std::wstring& text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<std::uint32_t>(text[i]) > 0xFF)
+      return std::string(kDateienNichtInOrdnung) + " (" + kStammDatei + ": an Stelle " +
+             std::to_string(i + 1) + " steht ein Zeichen, das kein Byte ist)";
+    bytes += static_cast<char>(text[i]);
+  }
+  return StammLesenJs(r, bytes);
 }
 
 int StammHoechstens() {

@@ -75,7 +75,7 @@ WebFeld WebRechner::Feld(std::size_t i, std::string_view text, bool unberuehrt, 
 WebAbrechnung WebRechner::Lohn(const LohnWerte& werte) const {
   WebAbrechnung a;
   a.fall = FallAusWerten(werte);
-  Abrechnung(a.fall, stamm_);
+  Abrechnung(a.fall, stamm_, a.weg);
   a.auszahlung = Auszahlung(a.fall);
   a.brutto = a.fall.Bruttolohn;
   return a;
@@ -85,7 +85,7 @@ WebAbrechnung WebRechner::Netto(const LohnWerte& werte) const {
   WebAbrechnung a;
   a.fall = FallAusWerten(werte);
   const double zielNetto = werte[EingabeBruttolohn];
-  const SuchAusgang suche = NettoBruttoSuche(a.fall, zielNetto, stamm_);
+  const SuchAusgang suche = NettoBruttoSuche(a.fall, zielNetto, stamm_, {}, {}, &a.weg);
   a.gefunden = suche.Gefunden;
   a.brutto = suche.BruttoGefunden;
   a.versuche = suche.Versuche;

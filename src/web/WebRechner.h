@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Abrechnung.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
@@ -25,13 +26,15 @@ struct WebFeld {
 };
 
 // A calculated pay period: the case after the calculation (inputs, the seven
-// deductions, Nettolohn), the payout; for a search also its outcome.
+// deductions, Nettolohn), the payout, the steps that led to them; for a
+// search also its outcome.
 struct WebAbrechnung {
   Lohnfall fall;
   double auszahlung = 0;
   bool gefunden = true;
   double brutto = 0;  // the gross wage shown: the given one, or the one the search found
   int versuche = 0;
+  Abrechnungsweg weg;  // the steps of the calculation shown
 };
 
 class WebRechner {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "Druckausgaben.h"
+#include "Wortlagen.h"
 #include "common/Cp437.h"
 #include "support/Tabellentext.h"
 #include "support/TempOrdner.h"
@@ -166,33 +167,6 @@ TEST_F(Pdf, WageTaxTablePagesHaveThePrintedLines) {
     ASSERT_FALSE(pdf.empty());
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(pdf[0].at(i), tabellentext::kMonat3000[i]);
   }
-}
-
-// Where pdftotext -bbox finds each word: the page (from 1) and the top of
-// the word in points.
-struct Wortlage {
-  int seite;
-  double oben;
-  std::string wort;
-};
-std::vector<Wortlage> Woerter(const std::string& pdf) {
-  FILE* rohr = ::popen(("pdftotext -bbox '" + pdf + "' -").c_str(), "r");
-  EXPECT_NE(rohr, nullptr);
-  std::string text;
-  char puffer[4096];
-  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) text.append(puffer, n);
-  EXPECT_EQ(::pclose(rohr), 0);
-  std::vector<Wortlage> woerter;
-  int seite = 0;
-  for (std::size_t pos = 0; (pos = text.find('<', pos)) != std::string::npos; ++pos) {
-    if (text.compare(pos, 6, "<page ") == 0) ++seite;
-    if (text.compare(pos, 6, "<word ") != 0) continue;
-    const std::size_t y = text.find("yMin=\"", pos) + 6;
-    const std::size_t anfang = text.find('>', pos) + 1;
-    woerter.push_back(
-        {seite, std::stod(text.substr(y)), text.substr(anfang, text.find('<', anfang) - anfang)});
-  }
-  return woerter;
 }
 
 // A wage tax table page is 72 lines (its header, 12 blocks of 5 lines, 8

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "Druckausgaben.h"
+#include "Wortlagen.h"
 #include "support/TempOrdner.h"
 
 namespace kalvora {
@@ -228,6 +229,49 @@ TEST_F(Programm, PageLengthIs72OrWhatZeilenSays) {
   EXPECT_EQ(Seiten("b.pdf"), 2);
   EXPECT_EQ(Starten("--zeilen=100 -o c.pdf", "a\r\n\fb\r\n").status, 0);
   EXPECT_EQ(Seiten("c.pdf"), 2);
+}
+
+// Two full sheets of N lines each: the lines share the printable height of
+// A4 (297 mm = 841.89 pt, less 1/2 inch = 36 pt at the top and at the
+// bottom: 769.89 pt), so line k of a sheet stands (k - 1) * 769.89 / N below
+// the first: 10.693 pt for 72 lines (wage tax tables of every printer type,
+// the default), 10.546 for 73 (income tax tables), 12.029 for 64, 3.849 for
+// 200. The first line's box starts at the top margin, the last one's ends
+// at the bottom margin (805.89 pt), each within the tenth of a line by which
+// the font's box exceeds the line's cell.
+TEST_F(Programm, EveryLineOfAFullSheetLiesInsideTheMarginsAtItsSpacing) {
+  const struct {
+    std::string argumente;
+    int zeilen;
+  } faelle[] = {{"", 72}, {"--zeilen 73", 73}, {"--zeilen 64", 64}, {"--zeilen=200", 200}};
+  constexpr double kOben = 36, kUnten = 841.8898 - 36;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zeilen);
+    const double abstand = (kUnten - kOben) / f.zeilen;
+    std::string text;
+    for (int i = 0; i < 2 * f.zeilen; ++i)
+      text += "Zeile" + std::to_string(i % f.zeilen + 1) + " gj\x8E\r\n";
+    ASSERT_EQ(Starten(f.argumente + " -o a.pdf", text).status, 0);
+    ASSERT_EQ(Seiten("a.pdf"), 2);
+    const std::vector<Wortlage> woerter = Woerter(Pfad("a.pdf"));
+    ASSERT_EQ(woerter.size(), static_cast<std::size_t>(2 * 2 * f.zeilen));
+    double erste[2] = {0, 0};
+    for (const Wortlage& w : woerter) {
+      if (!w.wort.starts_with("Zeile")) continue;
+      const int k = std::stoi(w.wort.substr(5));
+      double& anfang = erste[w.seite - 1];
+      if (k == 1) anfang = w.oben;
+      EXPECT_NEAR(w.oben - anfang, (k - 1) * abstand, 0.01) << w.wort << " sheet " << w.seite;
+      EXPECT_GE(w.oben, kOben - abstand / 10) << w.wort;
+      EXPECT_LE(w.unten, kUnten + abstand / 10) << w.wort;
+      if (k == 1) {
+        EXPECT_LE(w.oben, kOben + abstand / 10) << w.wort;
+      }
+      if (k == f.zeilen) {
+        EXPECT_GE(w.unten, kUnten - abstand / 10) << w.wort;
+      }
+    }
+  }
 }
 
 // A line of 1 MB is cut to 500 characters and counted, the PDF is written.

@@ -49,7 +49,7 @@ cp "$KALVORA" "$ARBEIT/prefix/bin/"
 printf 'Bedienung\r\n' >"$ARBEIT/prefix/share/kalvora/BEDIENUNG.DOC"
 starten "env PATH=$ARBEIT/bin:/usr/bin:/bin $ARBEIT/prefix/bin/kalvora"
 warten_auf "KALVORA / V.3.5"
-bedienung "$ARBEIT/prefix/bin/../share/kalvora/BEDIENUNG.DOC" gut
+bedienung "$ARBEIT/prefix/share/kalvora/BEDIENUNG.DOC" gut
 printf 'Bedienung\r\n' >"$ARBEIT/prefix/bin/BEDIENUNG.DOC"
 bedienung "$ARBEIT/prefix/bin/BEDIENUNG.DOC" gut
 

@@ -41,4 +41,17 @@ inline Stammdaten Beispielstamm() {
   return s;
 }
 
+// The shipped master data's rates: church tax 9 %, fund 1 (AOK) 13.9 %, care
+// 1 %, chamber levy 0.15 % from 560 DM up to 8.55 DM.
+inline Stammdaten GeliefertesStamm() {
+  Stammdaten s;
+  s.KiStSatz = 9;
+  s.Kassen[0].Satz = 13.9;
+  s.PVSatz = 1;
+  s.AKSatz = 0.15;
+  s.AKAb = 560;
+  s.AKHoechst = 8.55;
+  return s;
+}
+
 }  // namespace kalvora

@@ -170,6 +170,54 @@ TEST(Kurve, WrongCallsEndWithStatus2) {
             2);
 }
 
+// An amount with ten pfennigs, one pfennig or ninety-nine keeps its two
+// places wherever kurve writes it as text: in the message that refuses it
+// and in the rows (Bruttolohn from --von by --schritt: 100.10 + 0.10 =
+// 100.20, + 0.10 = 100.30; 0.01 + 0.98 = 0.99), with a decimal comma
+// under ';'.
+TEST(Kurve, AmountsKeepTheirTwoPlaces) {
+  const struct {
+    std::vector<std::string> argumente;
+    std::string meldung;
+  } falsch[] = {
+      {{"--von", "100.10", "--bis", "50"}, "--bis 50 liegt unter --von 100.10\n"},
+      {{"--von", "100.01", "--bis", "100"}, "--bis 100 liegt unter --von 100.01\n"},
+      {{"--von", "100.99", "--bis", "100.90"}, "--bis 100.90 liegt unter --von 100.99\n"},
+      {{"--schritt", "-0.10"}, "--schritt muss größer als 0 sein, nicht -0.10\n"},
+      {{"--schritt", "-5.01"}, "--schritt muss größer als 0 sein, nicht -5.01\n"},
+  };
+  for (const auto& f : falsch) {
+    const KurveLauf lauf = Kurve(f.argumente);
+    EXPECT_EQ(lauf.status, 2) << f.meldung;
+    EXPECT_EQ(lauf.meldungen,
+              "kalvora-rechner: " + f.meldung + "(kalvora-rechner --help zeigt den Aufruf)\n");
+  }
+  const struct {
+    std::vector<std::string> argumente;
+    char trenner;
+    std::vector<std::string> brutto;
+  } zeilen[] = {
+      {{"--von", "100.10", "--bis", "100.30", "--schritt", "0.10"},
+       ',',
+       {"100.10", "100.20", "100.30"}},
+      {{"--von", "0.01", "--bis", "0.99", "--schritt", "0.98"}, ',', {"0.01", "0.99"}},
+      {{"--von", "100.10", "--bis", "100.99", "--schritt", "0.89", "--trennzeichen", ";"},
+       ';',
+       {"100,10", "100,99"}},
+  };
+  for (const auto& f : zeilen) {
+    std::vector<std::string> argumente = f.argumente;
+    argumente.insert(argumente.begin(), {"--klasse", "1"});
+    const KurveLauf lauf = Kurve(argumente);
+    ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+    const auto csv = CsvZeilen(lauf.aus, f.trenner);
+    std::vector<std::string> brutto;
+    for (size_t i = 1; i < csv.size(); ++i)
+      brutto.push_back(csv[i][SpalteIn(csv[0], "Bruttolohn")]);
+    EXPECT_EQ(brutto, f.brutto) << f.argumente[1];
+  }
+}
+
 // The limit itself is a range that may be computed: 1 000 000 wages, or
 // 500 000 for each of two classes.
 TEST(Kurve, AtMostAMillionSteps) {

@@ -134,3 +134,18 @@ def test_the_result_shares_no_memory_with_the_data():
     assert brutto[0] == 3000.0 and rahmen.iloc[0, 0] == 3000.0
     # A name twice, as in the CSV: the input column passed through, then the result.
     assert list(kalvora.lohn(rahmen).columns).count("Nettolohn") == 2
+
+
+@pytest.mark.parametrize("faeden", [0, -1, -8, True, False, 1.5, 2.0, "2"])
+@pytest.mark.parametrize("rechnen, daten", [
+    (kalvora.lohn, {"Steuerklasse": [1], "Bruttolohn": [3000]}),
+    (kalvora.netto, {"Steuerklasse": [1], "Nettolohn": [2000]}),
+])
+def test_faeden_takes_a_whole_count_from_one(rechnen, daten, faeden):
+    # A count of threads is a whole number of at least one; a bool, a float
+    # (also a whole one) or a text is none, and zero or less computes nothing.
+    with pytest.raises(ValueError, match="^faeden: eine ganze Zahl ab 1$"):
+        rechnen(daten, faeden=faeden)
+    # One and two threads give the figures of the default.
+    assert rechnen(daten, faeden=1).equals(rechnen(daten))
+    assert rechnen(daten, faeden=2).equals(rechnen(daten))

@@ -121,6 +121,26 @@ TEST(RechnerMeldungen, APassedThroughFieldWithCrAndNul) {
   EXPECT_EQ(zeilen[2], "NO,1,4000" + rest);
 }
 
+// A refused row comes back to be mended: a NUL byte in any of its cells
+// stands as \0, the escape its message shows, and not dropped as in a row
+// that is computed.
+TEST(RechnerMeldungen, ARefusedRowShowsItsNulBytesAsItsMessageDoes) {
+  const std::string eingabe(
+      "Name,Steuerklasse,Bruttolohn\nN\0O,1,40\0"
+      "00\n",
+      41);
+  const Lauf lauf = RechnerLauf({"--stamm", kDistStamm, "lohn"}, eingabe);
+  ASSERT_EQ(lauf.status, 1) << lauf.meldungen;
+  EXPECT_EQ(lauf.aus.find('\0'), std::string::npos);
+  EXPECT_EQ(lauf.meldungen,
+            "kalvora-rechner: Zeile 2, Spalte Bruttolohn: \"40\\000\" ist keine Zahl\n");
+  const std::vector<std::vector<std::string>> zeilen = CsvZeilen(lauf.aus);
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[1][0], "N\\0O");
+  EXPECT_EQ(zeilen[1][2], "40\\000");
+  EXPECT_EQ(zeilen[1].back(), "Zeile 2, Spalte Bruttolohn: \"40\\000\" ist keine Zahl");
+}
+
 // --formeln-entschaerfen: formula cells among the input cells, the header's
 // names among them, come back with a ' in front; a number with a sign stays.
 // Without the option the bytes come back as they came.

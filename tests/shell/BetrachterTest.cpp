@@ -44,8 +44,8 @@ TEST_F(BetrachterTest, ChoosesListThenPagerThenLessThenMore) {
   const std::string less = Programm("a", "less");
   const std::string pager = Programm("b", "seiten");
   using Befehl = std::vector<std::string>;
-  EXPECT_EQ(BetrachterBefehl({Path(), std::nullopt}, "X.DOC"), (Befehl{less, "X.DOC"}));
-  EXPECT_EQ(BetrachterBefehl({Path(), ""}, "X.DOC"), (Befehl{less, "X.DOC"}));
+  EXPECT_EQ(BetrachterBefehl({Path(), std::nullopt}, "X.DOC"), (Befehl{less, kLessZeile, "X.DOC"}));
+  EXPECT_EQ(BetrachterBefehl({Path(), ""}, "X.DOC"), (Befehl{less, kLessZeile, "X.DOC"}));
   EXPECT_EQ(BetrachterBefehl({Path(), " seiten  -R -s"}, "X.DOC"),
             (Befehl{pager, "-R", "-s", "X.DOC"}));
   const std::string list = Programm("b", "LIST");
@@ -125,7 +125,7 @@ TEST_F(BetrachterTest, OperatingInstructionsAreLookedForInThreePlaces) {
 
   EXPECT_EQ(nichts, "fehlt");
   EXPECT_EQ(ordnerStattDatei, "fehlt");
-  EXPECT_EQ(installiert, bin.string() + "/../share/kalvora/BEDIENUNG.DOC");
+  EXPECT_EQ(installiert, geteilt.string() + "/BEDIENUNG.DOC");
   EXPECT_EQ(nebenDemProgramm, bin.string() + "/BEDIENUNG.DOC");
   EXPECT_EQ(imArbeitsordner, "BEDIENUNG.DOC");
 }

@@ -46,5 +46,18 @@ TEST(CursesTaste, KeysInTheDosConvention) {
   }
 }
 
+// Alt with a letter or a digit is the PC keyboard's extended key: the scan
+// code of that key (rows q-p from 16, a-l from 30, z-m from 44; digits 1-9
+// and 0 from 120), in either case; other characters give nothing.
+TEST(AltTaste, LettersAndDigitsGiveTheScanCodesOfThePcKeyboard) {
+  const std::pair<unsigned int, std::optional<Taste>> faelle[] = {
+      {'q', Taste::Erweitert(16)},  {'p', Taste::Erweitert(25)},  {'a', Taste::Erweitert(30)},
+      {'A', Taste::Erweitert(30)},  {'l', Taste::Erweitert(38)},  {'z', Taste::Erweitert(44)},
+      {'M', Taste::Erweitert(50)},  {'x', Taste::Erweitert(45)},  {'1', Taste::Erweitert(120)},
+      {'9', Taste::Erweitert(128)}, {'0', Taste::Erweitert(129)}, {'-', std::nullopt},
+      {U'ä', std::nullopt},         {' ', std::nullopt}};
+  for (const auto& [code, taste] : faelle) EXPECT_EQ(AltTaste(code), taste) << code;
+}
+
 }  // namespace
 }  // namespace kalvora

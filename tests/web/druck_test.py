@@ -13,7 +13,8 @@ import tempfile
 import unittest
 from decimal import Decimal
 
-from browser import By, Keys, Browser, FALL_SETZEN, punktzahl, rechner, tabelle
+from browser import By, Keys, Browser, FALL_SETZEN, WebDriverWait, punktzahl, rechner, tabelle
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.print_page_options import PrintOptions
 
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
@@ -45,7 +46,14 @@ class Druck(Browser):
             d.write(daten)
         self.bereich("nav-stamm")
         self.b.find_element(By.ID, "stamm-import").send_keys(d.name)
-        self.assertIn("geladen", self.b.find_element(By.ID, "stamm-meldung").text)
+        # The file is read asynchronously: wait for the page to say it took
+        # this file ("Nicht geladen" would also hold the word).
+        erwartet = os.path.basename(d.name) + " geladen."
+        meldung = lambda: self.b.find_element(By.ID, "stamm-meldung").text
+        try:
+            WebDriverWait(self.b, 20).until(lambda b: meldung() == erwartet)
+        except TimeoutException:
+            self.fail(f"nach 20 s steht {meldung()!r}, nicht {erwartet!r}")
         os.remove(d.name)
         self.bereich("nav-netto")
 

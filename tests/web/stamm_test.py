@@ -117,6 +117,24 @@ class Stamm(Browser):
         b.find_element(By.ID, "stamm-export").click()
         self.assertEqual(self.download("Stamm.dat"), GELIEFERT)
 
+    def test_a_kept_record_with_a_character_above_a_byte(self):
+        """A kept record altered to hold a character above U+00FF ("\u0141",
+        whose low byte is "A") is no Stamm.dat: refused at start with the
+        note, kept as it is, and the page computes with the shipped values."""
+        b = self.b
+        satz = GELIEFERT.decode("latin-1").replace("AOK", "\u0141OK").replace("13.9", "14.5")
+        b.execute_script(MERKEN, satz)
+        self.neu_laden()
+        hinweis = b.find_element(By.ID, "stamm-hinweis")
+        self.assertIn("gespeicherten Stammdaten sind nicht in Ordnung", hinweis.text)
+        # The first character of the record is the quote, the second the U+0141.
+        self.assertIn("Die Dateien sind nicht in Ordnung (Stamm.dat: an Stelle 2 steht ein Zeichen, "
+                      "das kein Byte ist)", hinweis.text)
+        self.assertEqual(self.gespeichert(), satz)
+        self.bereich("nav-stamm")
+        self.assertEqual(self.feld("KassenName1").get_attribute("value"), "AOK")
+        self.assertEqual(self.feld("KassenSatz1").get_attribute("value"), "13,9")
+
     def test_storage_full(self):
         b = self.b
         b.execute_script("""

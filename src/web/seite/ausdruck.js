@@ -1,6 +1,7 @@
 // The net wage print-out for the browser's printing: the headline and the
 // lines the terminal program prints, from the module, kept ready for every
-// result and headline. A part of the page (see seite.js).
+// result and headline; while an input is refused, a sheet that says so. A
+// part of the page (see seite.js).
 'use strict';
 
 (Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
@@ -30,5 +31,11 @@
       zeigen();
     },
     vorDruck: zeigen,
+    // While an input is refused the sheet holds no figures, only why.
+    veraltet: function () {
+      werte = null;
+      $('meldung').textContent = '';
+      $('ausdruck').textContent = seite.M.seitentexte().druckUngueltig;
+    },
   };
 });

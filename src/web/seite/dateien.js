@@ -8,11 +8,6 @@ function binaerText(bytes) {
   for (var i = 0; i < bytes.length; i++) t += String.fromCharCode(bytes[i]);
   return t;
 }
-function textBytes(t) {
-  var b = new Uint8Array(t.length);
-  for (var i = 0; i < t.length; i++) b[i] = t.charCodeAt(i) & 0xff;
-  return b;
-}
 function anbieten(a, bytes, name, typ) {
   if (a.href) URL.revokeObjectURL(a.href);
   a.href = URL.createObjectURL(new Blob([bytes], { type: typ }));

@@ -44,6 +44,8 @@
       t.append(tr);
     });
     $('est-liste').hidden = zeilen.length === 0;
+    $('est-liste').removeAttribute('data-veraltet');
+    $('est-stand').textContent = '';
     $('est-meldung').textContent = zeilen.length === 0 ? 'Bitte mindestens ein Einkommen eingeben.'
       : fehler ? fehler + (fehler === 1 ? ' Zeile ist' : ' Zeilen sind') + ' nicht gerechnet, siehe die Liste.' : '';
   }
@@ -54,6 +56,15 @@
     window.print();
     document.body.classList.remove('druck-est');
   }
+  // A list shown stays until "Rechnen", marked as of earlier inputs once
+  // the table or an income changes.
+  function veraltet() {
+    if ($('est-liste').hidden) return;
+    $('est-liste').setAttribute('data-veraltet', '');
+    $('est-stand').textContent = M.seitentexte().estVeraltet;
+  }
+  $('est-formular').addEventListener('input', veraltet);
+  $('est-formular').addEventListener('change', veraltet);
   $('est-formular').addEventListener('submit', estRechnen);
   $('est-drucken').addEventListener('click', drucken);
   return {};

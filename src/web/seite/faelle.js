@@ -9,16 +9,11 @@
   var HOECHSTENS = 3;
   var gehalten = [];  // {antwort, eingaben} of each kept case
 
-  // The form's visible inputs as shown, by control: label and value in words.
+  // The form's visible inputs as shown, by control and label (the wage
+  // field is another input under another label in net-to-gross mode).
   function eingaben() {
     var e = {};
-    $('formular').querySelectorAll('input, select').forEach(function (x) {
-      if (x.offsetParent === null) return;
-      var label = document.querySelector('label[for="' + x.id + '"]');
-      var wert = x.type === 'checkbox' ? (x.checked ? 'ja' : 'nein')
-        : x.tagName === 'SELECT' ? x.options[x.selectedIndex].text : x.value || x.placeholder;
-      e[x.id] = { label: label ? label.textContent : x.id, wert: wert };
-    });
+    seite.eingabenGezeigt().forEach(function (x) { e[x.id + '|' + x.label] = x; });
     return e;
   }
   function zelle(tr, name, text, attr) {
@@ -42,15 +37,17 @@
     var body = t.createTBody();
     var jetzt = a ? eingaben() : {};
     var ids = [];
-    gehalten.forEach(function (g) { Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); }); });
+    gehalten.concat([{ eingaben: jetzt }]).forEach(function (g) {
+      Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); });
+    });
     ids.forEach(function (id) {
       var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : '–'; });
       var neu = jetzt[id] ? jetzt[id].wert : '–';
       if (!a || werte.every(function (w) { return w === neu; })) return;
       var tr = body.insertRow();
       tr.className = 'eingabe';
-      var g = gehalten.filter(function (g) { return g.eingaben[id]; })[0];
-      zelle(tr, 'th', g.eingaben[id].label, { scope: 'row' });
+      zelle(tr, 'th', (jetzt[id] || gehalten.filter(function (g) { return g.eingaben[id]; })[0].eingaben[id]).label,
+            { scope: 'row' });
       werte.forEach(function (w) { zelle(tr, 'td', w); });
       zelle(tr, 'td', neu);
       zelle(tr, 'td', '');

@@ -11,6 +11,8 @@ Module['onRuntimeInitialized'] = function () {
 
   var rechner = new M.Rechner();
   var felder = rechner.seitenfelder();
+  var T = M.seitentexte();
+  var geliefert = M.stammWerte(new M.Rechner());  // the shipped master data, by item
   var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
   var kurve = kalvoraKurve(M, rechner, $('kurve'), $('ergebnis'));
   var stand = null;     // the form as the module read it last
@@ -46,10 +48,18 @@ Module['onRuntimeInitialized'] = function () {
       el('label', { for: id }, zeile, f.label);
       input = el('select', { id: id, name: f.name }, zeile);
       auswahlFuellen(input, f);
+      // A value of a link that is no choice is shown as its own option until
+      // a choice is made.
+      input.addEventListener('change', function () {
+        input.querySelectorAll('option[data-fremd]').forEach(function (o) { if (!o.selected) o.remove(); });
+      });
     } else if (f.art === 'ankreuzen') {
       zeile.classList.add('ankreuzen');
       input = el('input', { id: id, name: f.name, type: 'checkbox' }, zeile);
       el('label', { for: id }, zeile, f.label);
+      // A link's value that is neither 0 nor 1 is read as it stands until
+      // the box is clicked.
+      input.addEventListener('change', function () { delete input.dataset.fremd; });
     } else {
       el('label', { for: id }, zeile, f.label);
       input = el('input', { id: id, name: f.name, type: 'text', maxlength: f.breite,
@@ -61,7 +71,7 @@ Module['onRuntimeInitialized'] = function () {
     var fehler = el('p', { id: id + '-fehler', 'class': 'fehler', hidden: '' }, zeile);
     hilfe.hidden = !f.hilfe;
     input.setAttribute('aria-describedby', (f.hilfe ? id + '-hilfe ' : '') + id + '-fehler');
-    return { input: input, fehler: fehler };
+    return { input: input, fehler: fehler, hilfe: hilfe };
   }
   function abweichendBauen(f, gruppe) {
     var zeile = el('div', { 'class': 'feld ankreuzen' }, gruppe);
@@ -87,20 +97,35 @@ Module['onRuntimeInitialized'] = function () {
       var ab = f.abweichend ? abweichendBauen(f, gruppe) : null;
       var zeile = el('div', { 'class': 'feld' }, gruppe);
       var s = steuerBauen(f, zeile);
-      elemente[f.nr] = { feld: f, input: s.input, fehler: s.fehler, zeile: zeile,
+      elemente[f.nr] = { feld: f, input: s.input, fehler: s.fehler, hilfe: s.hilfe, zeile: zeile,
         label: zeile.querySelector('label'), abweichend: ab };
       werteSetzen(f.nr, f.startText);
     });
   }
   function text(nr) {
     var e = elemente[nr];
-    if (e.feld.art === 'ankreuzen') return e.input.checked ? '1' : '0';
+    if (e.feld.art === 'ankreuzen') {
+      if (e.input.dataset.fremd !== undefined) return e.input.dataset.fremd;
+      return e.input.checked ? '1' : '0';
+    }
     return e.input.value;
   }
+  // A text as the control holds it: a choice or a check box that cannot
+  // show it keeps it as typed, so that the reading refuses it at the field.
   function werteSetzen(nr, t) {
     var e = elemente[nr];
-    if (e.feld.art === 'ankreuzen') e.input.checked = t === '1';
-    else e.input.value = t;
+    if (e.feld.art === 'ankreuzen') {
+      e.input.checked = t === '1';
+      if (t === '0' || t === '1') delete e.input.dataset.fremd;
+      else e.input.dataset.fremd = t;
+    } else if (e.feld.art === 'auswahl') {
+      e.input.querySelectorAll('option[data-fremd]').forEach(function (o) { o.remove(); });
+      var da = Array.prototype.some.call(e.input.options, function (o) { return o.value === t; });
+      if (!da) el('option', { value: t, 'data-fremd': '' }, e.input, t + T.wahlFremd);
+      e.input.value = t;
+    } else {
+      e.input.value = t;
+    }
   }
   function abweichend(nr) { var a = elemente[nr].abweichend; return !!a && a.kasten.checked; }
   // What the page asks in this mode and period.
@@ -117,6 +142,7 @@ Module['onRuntimeInitialized'] = function () {
     });
     elemente.forEach(function (e) {
       if (e.feld.labelNetto !== e.feld.label) e.label.textContent = nettoZuBrutto() ? e.feld.labelNetto : e.feld.label;
+      if (e.feld.hilfeNetto !== e.feld.hilfe) e.hilfe.textContent = nettoZuBrutto() ? e.feld.hilfeNetto : e.feld.hilfe;
     });
     $('lohn-titel').textContent = $('lohn-titel').dataset[modus];
   }
@@ -132,6 +158,24 @@ Module['onRuntimeInitialized'] = function () {
     });
   }
 
+  // The inputs shown, in words as the form shows them: label and value (an
+  // amount taken in the German form).
+  function eingabenGezeigt() {
+    var liste = [];
+    elemente.forEach(function (e, nr) {
+      var ab = e.abweichend;
+      if (ab && !ab.zeile.hidden)
+        liste.push({ id: ab.kasten.id, label: e.feld.abweichend, wert: ab.kasten.checked ? T.ja : T.nein });
+      if (e.zeile.hidden) return;
+      var x = e.input, wert;
+      if (e.feld.art === 'ankreuzen') wert = x.checked ? T.ja : T.nein;
+      else if (e.feld.art === 'auswahl') wert = x.options[x.selectedIndex].text;
+      else wert = stand && stand.felder[nr].angenommen && x.value ? stand.felder[nr].text : x.value || x.placeholder;
+      liste.push({ id: x.id, label: e.label.textContent, wert: wert });
+    });
+    return liste;
+  }
+
   // ---- reading and the result ---------------------------------------------
   var gelesen = null;  // what the last reading was of
   function lesen() {
@@ -145,6 +189,7 @@ Module['onRuntimeInitialized'] = function () {
     zeilenZeigen();
     pruefungZeigen();
     adresseSchreiben();
+    stammHinweisZeigen();
     if (stand.gueltig) rechnen(); else veraltet();
   }
   function veraltet() {
@@ -232,30 +277,141 @@ Module['onRuntimeInitialized'] = function () {
   }
 
   // ---- the case in the address (the fragment never leaves the computer) ----
+  // The address holds the case on screen: every input that differs from the
+  // form's start (a takeover input entered apart always, an empty one too),
+  // and the master data items that differ from the shipped ones.
   function adresseSchreiben() {
     var teileA = nettoZuBrutto() ? ['modus=brutto'] : [];
+    function paar(name, wert) { teileA.push(encodeURIComponent(name) + '=' + encodeURIComponent(wert)); }
     elemente.forEach(function (e, nr) {
       var t = text(nr);
-      if (e.zeile.hidden || t === e.feld.startText) return;
-      teileA.push(encodeURIComponent(e.feld.name) + '=' + encodeURIComponent(t));
+      if (e.zeile.hidden || (t === e.feld.startText && !e.abweichend)) return;
+      paar(e.feld.name, t);
+    });
+    var stamm = M.stammWerte(rechner);
+    Object.keys(geliefert).forEach(function (name) {
+      if (stamm[name] !== geliefert[name]) paar(name, stamm[name]);
     });
     var neu = '#' + teileA.join('&');
     if (location.hash !== neu && !(neu === '#' && !location.hash))
       history.replaceState(null, '', neu === '#' ? location.pathname + location.search : neu);
   }
+  // The address read: {modus, werte: {name: text}, stamm: {item: text} or
+  // null, unbekannt: [names]}, or {fehler: why it cannot be read}.
+  function adresseZerlegen(hash) {
+    var namen = {};
+    elemente.forEach(function (e) { namen[e.feld.name] = 'fall'; });
+    Object.keys(geliefert).forEach(function (n) { namen[n] = 'stamm'; });
+    namen.modus = 'modus';
+    var l = { modus: 'netto', werte: {}, stamm: null, unbekannt: [] };
+    var gesehen = {};
+    var teileA = hash.replace(/^#/, '').split('&').filter(function (p) { return p !== ''; });
+    for (var i = 0; i < teileA.length; i++) {
+      var p = teileA[i], stelle = p.indexOf('=');
+      var roh = stelle < 0 ? [p, ''] : [p.slice(0, stelle), p.slice(stelle + 1)];
+      var name, wert;
+      try {
+        name = decodeURIComponent(roh[0]);
+        wert = decodeURIComponent(roh[1]);
+      } catch (x) {
+        return { fehler: T.linkKodierung };
+      }
+      if (name === '') return { fehler: T.linkOhneName };
+      if (gesehen[name]) return { fehler: T.linkDoppelt + name };
+      gesehen[name] = true;
+      var art = Object.prototype.hasOwnProperty.call(namen, name) ? namen[name] : null;
+      if (art === 'modus') {
+        if (wert !== 'netto' && wert !== 'brutto') return { fehler: T.linkModus + wert };
+        l.modus = wert;
+      } else if (art === 'fall') {
+        l.werte[name] = wert;
+      } else if (art === 'stamm') {
+        l.stamm = l.stamm || {};
+        l.stamm[name] = wert;
+      } else {
+        l.unbekannt.push(name);
+      }
+    }
+    return l;
+  }
+  var linkStamm = null;  // the master data a link was computed with: a Rechner, or why not
   function adresseLesen() {
-    var paare = {};
-    location.hash.slice(1).split('&').forEach(function (p) {
-      var i = p.indexOf('=');
-      if (i > 0) paare[decodeURIComponent(p.slice(0, i))] = decodeURIComponent(p.slice(i + 1));
-    });
+    var l = adresseZerlegen(location.hash);
+    var meldung = '';
+    linkStamm = null;
+    if (l.fehler) {
+      meldung = T.linkKaputt + l.fehler + '.';
+      l = { modus: 'netto', werte: {}, stamm: null, unbekannt: [] };
+    } else if (l.unbekannt.length) {
+      meldung = T.linkUnbekannt + l.unbekannt.join(', ') + '.';
+    }
     elemente.forEach(function (e, nr) {
-      var t = paare[e.feld.name];
+      var t = l.werte[e.feld.name];
       werteSetzen(nr, t === undefined ? e.feld.startText : t);
       if (e.abweichend) e.abweichend.kasten.checked = t !== undefined;
     });
-    return paare.modus === 'brutto' ? 'brutto' : 'netto';
+    // The link's master data: the shipped ones with the items it names.
+    var texte = {};
+    Object.keys(geliefert).forEach(function (n) {
+      texte[n] = l.stamm && l.stamm[n] !== undefined ? l.stamm[n] : geliefert[n];
+    });
+    var r = new M.Rechner();
+    var grund = l.stamm ? M.stammUebernehmen(r, texte) : '';
+    linkStamm = grund ? { fehler: grund } : { rechner: r, texte: texte };
+    $('link-meldung').textContent = meldung;
+    $('link-meldung').hidden = !meldung;
+    return l.modus;
   }
+  // Said while the master data in force are not those of the link the case
+  // came from, with the offer to take the link's.
+  function stammHinweisZeigen() {
+    var h = $('link-stamm');
+    var anders = linkStamm && (linkStamm.fehler ||
+      binaerText(linkStamm.rechner.stammDatei()) !== binaerText(rechner.stammDatei()));
+    h.hidden = !anders;
+    if (!anders) return;
+    $('link-stamm-text').textContent = linkStamm.fehler ? T.linkStammFalsch + linkStamm.fehler : T.linkStammAnders;
+    $('link-stamm-nehmen').hidden = !!linkStamm.fehler;
+  }
+  $('link-stamm-nehmen').textContent = T.linkStammNehmen;
+  $('link-stamm-nehmen').addEventListener('click', function () {
+    if (!linkStamm || !linkStamm.texte) return;
+    document.dispatchEvent(new CustomEvent('kalvora-stamm-nehmen', { detail: linkStamm.texte }));
+    $('f-Bruttolohn').focus();
+  });
+  // The user's own change: the case is no longer the link's.
+  $('formular').addEventListener('input', function (ev) { if (ev.isTrusted) linkStamm = null; }, true);
+
+  // The link copied; where the browser does not allow it, shown to copy.
+  $('link-kopieren').addEventListener('click', function () {
+    var feld = $('link-feld');
+    function zeigen() {
+      feld.value = location.href;
+      feld.hidden = false;
+      feld.focus();
+      feld.select();
+      $('knopf-meldung').textContent = T.linkNichtKopiert;
+    }
+    feld.hidden = true;
+    if (!navigator.clipboard || !navigator.clipboard.writeText) { zeigen(); return; }
+    navigator.clipboard.writeText(location.href).then(function () {
+      $('knopf-meldung').textContent = T.linkKopiert;
+    }, zeigen);
+  });
+  $('link-feld').setAttribute('aria-label', T.linkFeld);
+  // Back to the start values, in the same mode.
+  $('zuruecksetzen').addEventListener('click', function () {
+    elemente.forEach(function (e, nr) {
+      werteSetzen(nr, e.feld.startText);
+      if (e.abweichend) e.abweichend.kasten.checked = false;
+    });
+    linkStamm = null;
+    $('link-meldung').hidden = true;
+    $('link-feld').hidden = true;
+    lesen();
+    $('knopf-meldung').textContent = T.zurueckGesetzt;
+    $('f-Bruttolohn').focus();
+  });
 
   // ---- keys: Enter moves on, as in the program ----------------------------
   function steuerelemente() {
@@ -331,7 +487,7 @@ Module['onRuntimeInitialized'] = function () {
       var wert = e.input.value;
       e.feld = f;
       auswahlFuellen(e.input, f);
-      e.input.value = wert;
+      werteSetzen(f.nr, wert);
     });
   }
 
@@ -347,6 +503,7 @@ Module['onRuntimeInitialized'] = function () {
     return teil({
       M: M, rechner: rechner, nettoZuBrutto: nettoZuBrutto,
       werte: function () { return stand.werte.slice(); },
+      eingabenGezeigt: eingabenGezeigt,
       antwort: function () { return antwort; },
       zurueck: function () { $('f-Bruttolohn').focus(); },
     });

@@ -148,7 +148,7 @@
               'die bisherigen weiter.', false);
       return;
     }
-    var grund = M.stammLesen(rechner, textBytes(neu));
+    var grund = M.stammGemerkt(rechner, neu);
     if (grund) {
       meldung('In einem anderen Fenster wurden Stammdaten gespeichert, die nicht in Ordnung sind; ' +
               'hier gelten die bisherigen weiter. ' + grund, true);
@@ -189,7 +189,7 @@
                  speicherGrund(start.fehler) + '. Die Seite rechnet mit den gelieferten Werten.';
   } else if (start.text !== null) {
     gelesen = start.text;
-    var grund = M.stammLesen(rechner, textBytes(start.text));
+    var grund = M.stammGemerkt(rechner, start.text);
     // The kept record stays as it is until the user saves another.
     if (grund) startGrund = 'Die in diesem Browser gespeicherten Stammdaten sind nicht in Ordnung; ' +
       'bis andere übernommen werden, rechnet die Seite mit den gelieferten Werten. ' + grund;
@@ -210,6 +210,13 @@
     document.querySelector('main').prepend(hinweis);
   }
 
+  // The master data a link was computed with, taken from the net wage form.
+  document.addEventListener('kalvora-stamm-nehmen', function (e) {
+    if (!ueberschreibenErlaubt()) return;
+    var grund = M.stammUebernehmen(rechner, e.detail);
+    if (grund) { meldung(grund, true); return; }
+    genommen(M.seitentexte().linkStammGenommen);
+  });
   $('stamm-speichern').addEventListener('click', uebernehmen);
   $('stamm-geliefert').addEventListener('click', function () {
     laden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');

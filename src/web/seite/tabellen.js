@@ -36,6 +36,8 @@
     var ziel = $('tab-seiten');
     ziel.textContent = '';
     $('tab-meldung').textContent = a.meldung || '';
+    ziel.removeAttribute('data-veraltet');
+    $('tab-stand').textContent = '';
     if (a.meldung) return false;
     ziel.dataset.ms = (performance.now() - start).toFixed(1);
     ziel.className = 'tab-seiten ' + (menue[Number(nr) - 1].lohnsteuer ? 'lohnsteuer' : 'einkommensteuer');
@@ -53,6 +55,15 @@
     return true;
   }
 
+  // The pages shown stay until "Zeigen", marked as of earlier inputs once
+  // the table or the range changes.
+  function veraltet() {
+    if (!$('tab-seiten').childElementCount) return;
+    $('tab-seiten').setAttribute('data-veraltet', '');
+    $('tab-stand').textContent = M.seitentexte().tabVeraltet;
+  }
+  $('tab-formular').addEventListener('input', veraltet);
+  $('tab-formular').addEventListener('change', veraltet);
   $('tab-formular').addEventListener('submit', zeigen);
   $('tab-drucken').addEventListener('click', function () {
     if (zeigen()) window.print();

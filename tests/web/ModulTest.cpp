@@ -1,0 +1,283 @@
+// The module's calls as the page's scripts make them, natively: the binding
+// files of src/web over a stand-in for emscripten::val (tests/web/nachbau),
+// so that the fast label and the sanitizer build see what the page gets:
+// the form, a pay period and a search, income tax for typed incomes, the
+// tax tables, the master data area and the CSV area.
+#include <gtest/gtest.h>
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LohnEingaben.h"
+#include "support/Tabellentext.h"
+#include "web/Seitenaufrufe.h"
+#include "web/WebRechner.h"
+
+namespace kalvora {
+namespace {
+
+using emscripten::val;
+using namespace seite;
+
+val Liste(const std::vector<double>& zahlen) {
+  val l = val::array();
+  for (double z : zahlen) l.call<void>("push", z);
+  return l;
+}
+
+std::vector<std::string> Texte(const val& liste, const char* feld = nullptr) {
+  std::vector<std::string> texte;
+  for (std::size_t i = 0; i < liste.laenge(); ++i)
+    texte.push_back(feld ? liste[i][feld].as<std::string>() : liste[i].as<std::string>());
+  return texte;
+}
+
+// 3000 DM a month, class I, no children, fund 1, every liability: the
+// form's start values with the wage typed, taxable and insurable wage
+// following it.
+val Monat3000(double brutto) {
+  std::vector<double> w(kLohnEingabenZahl, 0);
+  w[EingabeSteuertabelle] = 1;
+  w[EingabeTabellenart] = 1;
+  w[EingabeKrankenkasse] = 1;
+  w[EingabeRVPflicht] = w[EingabeAVPflicht] = w[EingabePVPflicht] = w[EingabeKiStPflicht] = 1;
+  w[EingabeSteuerklasse] = 1;
+  w[EingabeBruttolohn] = w[EingabeSteuerpflLohn] = w[EingabeSVpflLohn] = brutto;
+  return Liste(w);
+}
+
+// The result's lines as the page shows them: {batch column: amount}.
+std::map<std::string, std::string> Zeilen(const val& abrechnung) {
+  std::map<std::string, std::string> z;
+  const val zeilen = abrechnung["zeilen"];
+  for (std::size_t i = 0; i < zeilen.laenge(); ++i)
+    z[zeilen[i]["spalte"].as<std::string>()] = zeilen[i]["betrag"].as<std::string>();
+  return z;
+}
+
+// Shipped master data (AOK 13.9 %, care 0 %, church tax 9 %, chamber levy
+// 0.15 % from 560 DM up to 8.55 DM), 3000.00 a month, class I:
+//   wage tax 441.50 (annual wage 36019.99 at the step's end, less 2000 +
+//   108 + 4104: 29807.99, tariff on 29754: 5298, a twelfth: 441.50);
+//   church tax 9 % of 441.50 = 39.735, cut: 39.73; health 6.95 % of 3000 =
+//   208.50; pension 9.6 %: 288.00; unemployment 3.25 %: 97.50; care 0.00;
+//   chamber 0.15 %: 4.50; net 3000 - 1079.73 = 1920.27, paid out as is.
+TEST(SeitenModul, APayPeriodGivesTheLinesInGermanAmounts) {
+  const WebRechner r;
+  const val a = LohnJs(r, Monat3000(3000));
+  const std::map<std::string, std::string> erwartet = {
+      {"Lohnsteuer", "441,50"}, {"Kirchensteuer", "39,73"}, {"KVBeitrag", "208,50"},
+      {"RVBeitrag", "288,00"},  {"AVBeitrag", "97,50"},     {"PVBeitrag", "0,00"},
+      {"AKBeitrag", "4,50"},    {"Nettolohn", "1.920,27"},  {"Auszahlung", "1.920,27"}};
+  const auto zeilen = Zeilen(a);
+  for (const auto& [spalte, betrag] : erwartet) {
+    ASSERT_TRUE(zeilen.contains(spalte)) << spalte;
+    EXPECT_EQ(zeilen.at(spalte), betrag) << spalte;
+  }
+  EXPECT_EQ(a["Lohnsteuer"].as<double>(), 441.50);
+  EXPECT_EQ(a["Kirchensteuer"].as<double>(), 39.73);
+  EXPECT_EQ(a["werte"][EingabeBruttolohn].as<double>(), 3000);
+  EXPECT_TRUE(a["gefunden"].as<bool>());
+
+  // The same net wage wanted: the search finds a gross wage that gives it.
+  const val n = NettoJs(r, Monat3000(1920.27));
+  EXPECT_TRUE(n["gefunden"].as<bool>());
+  EXPECT_GT(n["Versuche"].as<int>(), 0);
+  EXPECT_EQ(Zeilen(n).at("Nettolohn"), "1.920,27");
+  EXPECT_NEAR(n["Bruttolohn"].as<double>(), 3000, 0.01);
+}
+
+TEST(SeitenModul, TheFormIsReadAsTypedAndRefusesWhatIsNoAmount) {
+  const auto lesen = [](const char* brutto) {
+    val texte = val::array(), abweichend = val::array();
+    for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+      const bool eins = i == EingabeSteuertabelle || i == EingabeTabellenart ||
+                        i == EingabeKrankenkasse || i == EingabeSteuerklasse;
+      texte.call<void>("push", std::string(i == EingabeBruttolohn ? brutto : eins ? "1" : ""));
+      abweichend.call<void>("push", false);
+    }
+    return FormularLesenJs(texte, abweichend, false);
+  };
+  const val gut = lesen("3.000,5");
+  ASSERT_TRUE(gut["gueltig"].as<bool>());
+  EXPECT_EQ(gut["werte"][EingabeBruttolohn].as<double>(), 3000.5);
+  // The taxable and the insurable wage follow it, shown the German way.
+  for (int i : {EingabeBruttolohn, EingabeSteuerpflLohn, EingabeSVpflLohn})
+    EXPECT_EQ(gut["felder"][i]["text"].as<std::string>(), "3.000,50") << i;
+
+  const val falsch = lesen("3.000,0x");
+  EXPECT_FALSE(falsch["gueltig"].as<bool>());
+  EXPECT_FALSE(falsch["felder"][EingabeBruttolohn]["angenommen"].as<bool>());
+  EXPECT_NE(falsch["felder"][EingabeBruttolohn]["meldung"].as<std::string>(), "");
+
+  // Every input of the case is a control of the page, once, wide enough
+  // for its digits and thousands points (the wage: 11 places + 3).
+  const val felder = SeitenfelderJs(WebRechner());
+  std::vector<std::string> namen = Texte(felder, "name");
+  std::sort(namen.begin(), namen.end());
+  EXPECT_EQ(namen, (std::vector<std::string>{
+                       "AVPflicht", "AbzugZuzahlung", "Altersentlastung", "Bruttolohn",
+                       "Freibetrag", "KiStPflicht", "Kinderfreibetraege", "Krankenkasse",
+                       "PVPflicht", "RVPflicht", "SVpflLohn", "Steuerklasse", "SteuerpflLohn",
+                       "Steuertabelle", "Tabellenart", "TageWochen", "Versorgungsbezuege"}));
+  for (std::size_t i = 0; i < felder.laenge(); ++i) {
+    if (felder[i]["name"].as<std::string>() == "Bruttolohn") {
+      EXPECT_EQ(felder[i]["breite"].as<int>(), 14);
+    }
+  }
+}
+
+// Income tax 1994 of typed incomes, a line each, blank lines counted:
+//   50.000 basic: step 54 * 925 = 49950, y = 4.185, p = 635.868,
+//     tax 4.185 * 2535.868 + 472 = 11084.6 -> 11084; rate 22.168 %.
+//   30000,50 basic: step 29970, y = 2.187, p = 332.292,
+//     2.187 * 2232.292 + 472 = 5354.02 -> 5354; rate 5354 / 300.005 = 17.846 %.
+TEST(SeitenModul, IncomeTaxOfTypedIncomesLineByLine) {
+  const val zeilen = Einkommensteuer(1, "50.000\n\n  x \n30000,50\r\n");
+  ASSERT_EQ(zeilen.laenge(), 3u);
+  EXPECT_EQ(zeilen[0]["zeile"].as<int>(), 1);
+  EXPECT_EQ(Texte(zeilen[0]["texte"]),
+            (std::vector<std::string>{"50.000,00", "11.084,00", "49.950,00", "22,17"}));
+  EXPECT_EQ(zeilen[0]["werte"][1].as<double>(), 11084);
+  EXPECT_EQ(zeilen[1]["zeile"].as<int>(), 3);
+  EXPECT_EQ(zeilen[1]["fehler"].as<std::string>().rfind("Zeile 3: ", 0), 0u);
+  EXPECT_TRUE(zeilen[1]["werte"].istUndefiniert());
+  EXPECT_EQ(Texte(zeilen[2]["texte"]),
+            (std::vector<std::string>{"30.000,50", "5.354,00", "29.970,00", "17,85"}));
+  // Splitting: 100000 halved, 50000 on the step 49950: 2 * 11084 = 22168.
+  EXPECT_EQ(Einkommensteuer(2, "100000")[0]["werte"][1].as<double>(), 22168);
+}
+
+TEST(SeitenModul, TaxTablesAsPrintedAndTheirLimits) {
+  // Table 1 at 3000: the printed header and row.
+  const val monat = TabelleJs("1", "3.000", "3.000");
+  ASSERT_TRUE(monat["meldung"].istUndefiniert()) << monat["meldung"].as<std::string>();
+  std::string gedruckt;
+  for (const std::string& z : tabellentext::kMonat3000) gedruckt += z + "\n";
+  EXPECT_EQ(monat["text"].as<std::string>().substr(0, gedruckt.size()), gedruckt);
+  // Refused operands name their field by its label.
+  for (const auto& [nr, von, bis, anfang] :
+       std::vector<std::array<std::string, 4>>{{"11", "0", "100", "Tabelle: "},
+                                               {"1", "x", "100", "von DM: "},
+                                               {"1", "0", "9.000.001", "bis DM: "}}) {
+    const std::string m = TabelleJs(nr, von, bis)["meldung"].as<std::string>();
+    EXPECT_EQ(m.rfind(anfang, 0), 0u) << m;
+  }
+  // The whole monthly table is more than 8 MB of text: for kalvora-rechner.
+  EXPECT_EQ(TabelleJs("1", "0", "9.000.000")["meldung"].as<std::string>(),
+            "Der Bereich ist für die Seite zu groß (mehr als 8 MB Text): bitte einen engeren "
+            "Bereich wählen.");
+
+  const val menue = TabellenMenue();
+  EXPECT_EQ(Texte(menue, "name"),
+            (std::vector<std::string>{
+                "allgemeine Monatslohnsteuertabelle", "allgemeine Tageslohnsteuertabelle",
+                "allgemeine Wochenlohnsteuertabelle", "allgemeine Jahreslohnsteuertabelle",
+                "besondere Monatslohnsteuertabelle", "besondere Tageslohnsteuertabelle",
+                "besondere Wochenlohnsteuertabelle", "besondere Jahreslohnsteuertabelle",
+                "Einkommensteuer Grundtabelle", "Einkommensteuer Splittingtabelle"}));
+  for (std::size_t i = 0; i < menue.laenge(); ++i) {
+    EXPECT_EQ(menue[i]["nr"].as<int>(), static_cast<int>(i) + 1);
+    EXPECT_EQ(menue[i]["lohnsteuer"].as<bool>(), i < 8) << i;
+  }
+}
+
+TEST(SeitenModul, MasterDataAreaShowsTakesAndRefuses) {
+  const val felder = StammFelderJs();
+  const std::vector<std::string> label = Texte(felder, "label");
+  ASSERT_EQ(label.size(), 18u);  // the items of Stamm.dat, in file order
+  EXPECT_EQ(label[0], "Krankenkasse 1: Name");
+  EXPECT_EQ(label[1], "Krankenkasse 1: Beitragssatz in %");
+  EXPECT_EQ(label[9], "Krankenkasse 5: Beitragssatz in %");
+  EXPECT_EQ(std::vector<std::string>(label.begin() + 10, label.end()),
+            (std::vector<std::string>{"Pflegeversicherung in %", "Kirchensteuer in %",
+                                      "pauschale Kirchensteuer in %", "Arbeitskammer: Satz in %",
+                                      "Arbeitskammer: ab DM", "Arbeitskammer: höchstens DM",
+                                      "Drucker", "Monitor"}));
+  EXPECT_EQ(Texte(felder[16]["wahl"], "text"),
+            (std::vector<std::string>{"1 EPSON-Drucker", "2 IBM-Drucker", "3 HP-Laserjet"}));
+
+  // The shipped values as the page shows them (dist/Stamm.dat: "AOK",13.9,
+  // ... 9,7,.15,560,8.55,1,2), German numbers with the places they have.
+  WebRechner r;
+  const val werte = StammWerteJs(r);
+  std::vector<std::string> namen = Texte(felder, "name");
+  EXPECT_EQ(werte[namen[0]].as<std::string>(), "AOK");
+  EXPECT_EQ(werte[namen[1]].as<std::string>(), "13,9");
+  EXPECT_EQ(werte[namen[13]].as<std::string>(), "0,15");
+  EXPECT_EQ(werte[namen[15]].as<std::string>(), "8,55");
+
+  // A record typed on the page: taken, or refused naming the item.
+  auto mit = [&](std::size_t i, const std::string& text) {
+    val t = val::object();
+    for (const std::string& n : namen) t.set(n, werte[n].as<std::string>());
+    t.set(namen[i], text);
+    return t;
+  };
+  EXPECT_EQ(StammUebernehmenJs(r, mit(1, "12,5")), "");
+  EXPECT_EQ(StammWerteJs(r)[namen[1]].as<std::string>(), "12,5");
+  EXPECT_EQ(StammUebernehmenJs(r, mit(3, "1,x")),
+            "Krankenkasse 2: Beitragssatz in %: \"1,x\" ist keine Zahl");
+  EXPECT_EQ(StammUebernehmenJs(r, mit(0, "AOK €")).rfind("Krankenkasse 1: Name: ", 0), 0u);
+  EXPECT_EQ(StammWerteJs(r)[namen[1]].as<std::string>(), "12,5");  // a refusal keeps the record
+
+  // A file longer than 64 KB is refused unread; a Stamm.dat is taken.
+  EXPECT_EQ(StammLesenJs(r, std::string(64 * 1024 + 1, ' ')),
+            "Die Datei ist länger als 65536 Bytes (64 KB) und keine Stammdatendatei; sie wird "
+            "nicht geladen.");
+  EXPECT_EQ(StammLesenJs(r,
+                         "\"BKK\",12.1,\"BEK\",13.4,\"DAK\",13.6,\"TK\",12.8,\"IKK\",13.2,1\r\n"
+                         "9,7,.15,1000,20,1,2\r\n"),
+            "");
+  EXPECT_EQ(StammWerteJs(r)[namen[0]].as<std::string>(), "BKK");
+  EXPECT_EQ(StammWerteJs(r)[namen[11]].as<std::string>(), "9");
+}
+
+// The CSV area's kinds, and a file of incomes computed in slices as the
+// page runs it. Income tax of the sample rows:
+//   30000 basic: step 29970, 5354 (as above); rate 5354 / 300 = 17.85 %.
+//   60000 splitting: 30000 on the step 29970, 2 * 5354 = 10708; 17.85 %.
+//   1000000 basic: top zone on 54 * 18518 = 999972:
+//     0.53 * 999972 = 529985.16 -> 529985 - 22842 = 507143; 50.71 %.
+TEST(SeitenModul, TheCsvAreaComputesAFileInSlices) {
+  const val arten = CsvArten();
+  EXPECT_EQ(Texte(arten, "befehl"), (std::vector<std::string>{"lohn", "netto", "est"}));
+  EXPECT_EQ(Texte(arten[2]["eingaben"], "name"), (std::vector<std::string>{"ZvE", "Tabelle"}));
+  EXPECT_EQ(Texte(arten[2]["ausgaben"]),
+            (std::vector<std::string>{"ESt", "ZvEStufe", "Durchschnittssatz"}));
+
+  const WebRechner r;
+  const std::string beispiel = arten[2]["beispiel"].as<std::string>();
+  EXPECT_EQ(beispiel, "ZvE,Tabelle\n30000,1\n60000,2\n1000000,1\n");
+  const std::unique_ptr<WebCsvLauf> lauf(
+      CsvLaufNeu(r, "est", false, static_cast<double>(beispiel.size())));
+  std::string aus;
+  Fuettern(*lauf, beispiel.substr(0, 15));  // a slice ends inside a row
+  bool geschlossen = false;
+  for (std::string stand; (stand = SchrittJs(*lauf, 1)) != "fertig";) {
+    if (stand == "hungrig") {
+      ASSERT_FALSE(geschlossen) << "hungry after the last slice";
+      Fuettern(*lauf, beispiel.substr(15));
+      lauf->Schliessen();
+      geschlossen = true;
+    }
+    aus += AusgabeNehmenJs(*lauf).bytes();
+  }
+  aus += AusgabeNehmenJs(*lauf).bytes();
+  EXPECT_EQ(aus,
+            "ZvE,Tabelle,ESt,ZvEStufe,Durchschnittssatz,Fehler\n"
+            "30000,1,5354.00,29970.00,17.85,\n"
+            "60000,2,10708.00,29970.00,17.85,\n"
+            "1000000,1,507143.00,999972.00,50.71,\n");
+  EXPECT_EQ(ErgebnisJs(*lauf)["status"].as<int>(), 0);
+  EXPECT_EQ(ErgebnisJs(*lauf)["zeilen"].as<int>(), 3);
+}
+
+}  // namespace
+}  // namespace kalvora
