@@ -2,6 +2,7 @@
 
 #include "common/Cp437.h"
 #include "common/Muster.h"
+#include "common/ZahlText.h"
 
 namespace kalvora {
 namespace {
@@ -20,7 +21,13 @@ std::vector<Seitenwahl> Tabellenarten() {
 }
 
 std::vector<Seitenwahl> Steuerklassen() {
-  return {{1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {5, "V"}, {6, "VI"}, {0, "keine Lohnsteuer"}};
+  return {{1, "I – ledig, verwitwet, geschieden oder dauernd getrennt"},
+          {2, "II – wie I, dazu mit Haushaltsfreibetrag"},
+          {3, "III – verheiratet, Ehegatte ohne Arbeitslohn oder in V"},
+          {4, "IV – verheiratet, beide mit Arbeitslohn"},
+          {5, "V – verheiratet, Ehegatte in III"},
+          {6, "VI – ein zweites oder weiteres Dienstverhältnis"},
+          {0, "keine Lohnsteuer"}};
 }
 
 std::vector<Seitenwahl> Rechtskreise() {
@@ -59,7 +66,9 @@ std::string_view Hilfe(std::size_t eingabe) {
     case EingabeVersorgungsbezuege:
       return "im Bruttolohn enthaltene Versorgungsbezüge (meist nur bei Pensionen)";
     case EingabeAbzugZuzahlung:
-      return "z. B. ein Vorschuss mit Minuszeichen oder der Festbetrag freiwillig Versicherter";
+      return "geht nach dem Nettolohn ab (mit Minuszeichen, z. B. ein Vorschuss) oder kommt "
+             "dazu (z. B. der Zuschuss für freiwillig Versicherte); Steuern und Beiträge "
+             "ändert er nicht, nur die Auszahlung";
     case EingabeRechtskreis:
       return "wo die Beiträge gezahlt werden: die Beitragsbemessungsgrenzen der Renten-, "
              "Arbeitslosen-, Kranken- und Pflegeversicherung";
@@ -144,6 +153,13 @@ const std::vector<Seitentext>& Seitentexte() {
        "Die Stammdaten im Link sind nicht in Ordnung; die Seite rechnet mit denen dieses "
        "Browsers. Grund: "},
       {"linkStammGenommen", "Die Stammdaten des Links gelten jetzt."},
+      {"faelleEcke", "Posten"},
+      {"festhaltenUngueltig",
+       "Festhalten geht erst wieder, wenn alle Eingaben gültig sind (die markierten Felder)."},
+      {"festhaltenVoll", "Es sind schon drei Fälle festgehalten; „Vergleich beenden“ macht Platz."},
+      {"hinweisAKBeitrag",
+       "Den Beitrag zur Arbeitskammer behielten 1994 nur das Saarland und Bremen vom Lohn ein. "
+       "Wer anderswo arbeitet, setzt in den Stammdaten „Arbeitskammer: Satz in %“ auf 0."},
       {"ja", "ja"},
       {"nein", "nein"},
       {"wahlFremd", " (nicht gültig)"},
@@ -161,6 +177,11 @@ const std::vector<Seitentext>& Seitentexte() {
        "Die Seiten gehören zu früheren Eingaben. „Zeigen“ zeigt sie zu den jetzigen."},
   };
   return texte;
+}
+
+std::string WahlText(std::size_t eingabe, double wert) {
+  const FeldArt& art = kLohnEingaben[eingabe].art;
+  return art.namen.empty() ? ZahlText(wert) : std::string(NameDesWerts(art, wert));
 }
 
 std::string SeitenBetrag(double wert) {

@@ -1,5 +1,6 @@
 #include "kurve/KurveAuftrag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
@@ -71,10 +73,13 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
         return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + Lesbar(wert) + "\"";
     } else if (name == "--von") {
       fehler = BetragLesen(name, wert, auftrag.von);
+      auftrag.bereichGegeben = true;
     } else if (name == "--bis") {
       fehler = BetragLesen(name, wert, auftrag.bis);
+      auftrag.bereichGegeben = true;
     } else if (name == "--schritt") {
       fehler = BetragLesen(name, wert, auftrag.schritt);
+      auftrag.bereichGegeben = true;
     } else if (name == "--klasse") {
       // Several classes: the option again, or one list "3,5".
       for (size_t anfang = 0; anfang <= wert.size();) {
@@ -115,6 +120,18 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
   return "";
 }
 
+void BereichDesZeitraums(Kurvenauftrag& auftrag) {
+  if (auftrag.bereichGegeben || !auftrag.gegeben[EingabeSteuertabelle] ||
+      ZeitraumAusCode(auftrag.werte[EingabeSteuertabelle]) != Zeitraum::Tag)
+    return;
+  // 0,50 DM a day in whole pfennigs, 1 000 steps.
+  const double tage =
+      ZeitraumAnzahl(auftrag.gegeben[EingabeTageWochen] ? auftrag.werte[EingabeTageWochen] : 0);
+  auftrag.von = 0;
+  auftrag.schritt = std::max<std::int64_t>(1, std::llround(50 * tage));
+  auftrag.bis = 1000 * auftrag.schritt;
+}
+
 void BereichFuer(double brutto, Kurvenauftrag& auftrag) {
   if (!(brutto < 1e12)) return;
   const std::int64_t bis = auftrag.bis, schritt = auftrag.schritt;
@@ -134,6 +151,7 @@ Kurvenauftrag KurveDesFalls(const std::array<double, kLohnEingabenZahl>& werte, 
     auftrag.gegeben[i] = i != EingabeSteuerpflLohn && i != EingabeSVpflLohn;
   }
   auftrag.werte[EingabeBruttolohn] = brutto;
+  BereichDesZeitraums(auftrag);
   BereichFuer(brutto, auftrag);
   return auftrag;
 }

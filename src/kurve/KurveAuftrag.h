@@ -21,6 +21,9 @@ struct Kurvenauftrag {
   std::int64_t von = 0;
   std::int64_t bis = 1000000;
   std::int64_t schritt = 1000;
+  // --von, --bis or --schritt gave the range; else it is kurve's own for the
+  // case's pay period (BereichDesZeitraums).
+  bool bereichGegeben = false;
   // The tax classes to compare, one curve each; empty: the case's own.
   std::vector<double> klassen;
   // The case, indexed like kLohnEingaben; `gegeben` false takes the form's
@@ -40,6 +43,13 @@ struct Kurvenauftrag {
 // Reads the arguments after the word kurve into `auftrag`. Returns what is
 // wrong with them, empty when nothing is.
 std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftrag& auftrag);
+
+// kurve's own range for the case's pay period, where no option gave one: 0
+// to 10 000 DM by 10 DM; for the day table 0 to 500 DM a day by 0,50 DM,
+// times the count of days (500 DM a day is above the day's ceilings as
+// 10 000 DM is above the month's; a curve to 10 000 DM a day would leave
+// every wage a day is paid in its first pixels).
+void BereichDesZeitraums(Kurvenauftrag& auftrag);
 
 // The range of kurve (0 to 10 000 DM by 10 DM), for a gross wage `brutto`
 // (in DM) above it widened by 2, 5, 10, 20, ... times, so that the case lies

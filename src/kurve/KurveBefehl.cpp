@@ -77,6 +77,7 @@ int KurveAusgeben(Kurvenauftrag auftrag, const Stammdaten& stamm, const KurveUmg
     if (!fehler.empty()) return fehlschlag(fehler);
   }
   if (trenner == 0) trenner = ',';
+  BereichDesZeitraums(auftrag);
   if (const std::string fehler = KurvenfallPruefen(auftrag); !fehler.empty())
     return fehlschlag(fehler);
 

@@ -7,155 +7,31 @@
 #include "common/Muster.h"
 #include "kurve/KurveAchsen.h"
 #include "kurve/KurveAusduennen.h"
+#include "kurve/KurveLagen.h"
 
 namespace kalvora {
 namespace {
 
-// The page: margins, the two panels one above the other, the legend on the
-// right, the caption at the foot.
-constexpr double kLinks = 86;
-constexpr double kRechts = 606;
-constexpr double kObenOben = 62;
-constexpr double kObenUnten = 326;
-constexpr double kUntenOben = 374;
-constexpr double kUntenUnten = 500;
-constexpr double kLegendeX = 630;
-constexpr double kUnterschriftY = 548;
-
+// The chart's one palette, on paper and on the page (light or dark ground).
 constexpr Rgb kSchwarz{0, 0, 0};
 constexpr Rgb kGitter{217, 217, 217};
 constexpr Rgb kGrau{110, 110, 110};
-constexpr Rgb kNettoFlaeche{226, 232, 240};
-constexpr Rgb kGrenzbelastung{200, 40, 40};
-// The stacked deductions in their order; the curves compared by their colour
-// number (a tax class keeps its colour from chart to chart).
-constexpr Rgb kAbzugsfarben[] = {{214, 96, 77},  {178, 130, 200}, {92, 146, 206}, {116, 184, 104},
-                                 {244, 165, 82}, {94, 196, 210},  {170, 132, 110}};
-// Told apart by readers who do not see red and green apart as well: III and
-// V, compared most often, are blue and vermilion.
+constexpr Rgb kNettoFlaeche{0x8f, 0xb8, 0xde};
+constexpr Rgb kGrenzbelastung{0xc2, 0x18, 0x5b};
+// The stacked deductions in their order, from the bottom of the stack.
+constexpr Rgb kAbzugsfarben[] = {{0xd1, 0x49, 0x5b}, {0xed, 0xae, 0x49}, {0x00, 0x79, 0x8c},
+                                 {0x30, 0x63, 0x8e}, {0x8d, 0x6a, 0x9f}, {0x66, 0xa1, 0x82},
+                                 {0xb5, 0x65, 0x1d}};
+// The curves compared, by their colour number (a tax class keeps its colour
+// from chart to chart), told apart by readers who do not see red and green
+// apart as well: III and V, compared most often, are blue and vermilion.
 constexpr Rgb kKurvenfarben[] = {{110, 110, 110}, {0, 158, 115}, {86, 180, 233}, {0, 114, 178},
                                  {204, 121, 167}, {213, 94, 0},  {230, 159, 0}};
-
-const Schriftart kTitel{14, true};
-const Schriftart kAchsentitel{9.5, false};
-const Schriftart kTeilung{8, false};
-const Schriftart kLegende{8.5, false};
-const Schriftart kLegendenKopf{8.5, true};
-const Schriftart kKlein{7.5, false};
 
 template <typename T, size_t N>
 const T& Aus(const T (&tabelle)[N], int i) {
   return tabelle[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(N) - 1))];
 }
-
-// A value range on a stretch of the page.
-struct Massstab {
-  double wertVon, wertBis, seiteVon, seiteBis;
-  double operator()(double wert) const {
-    return seiteVon + (wert - wertVon) * (seiteBis - seiteVon) / (wertBis - wertVon);
-  }
-};
-
-// One panel: its rectangle on the page, its value axes.
-struct Feld {
-  double oben, unten;
-  Achsenteilung x, y;
-  Massstab Sx() const { return {x.von, x.bis, kLinks, kRechts}; }
-  Massstab Sy() const { return {y.von, y.bis, unten, oben}; }
-};
-
-// The points of a series, leaving out the values that are not numbers: one
-// stretch of line for each run of numbers.
-void LinieZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe,
-                   std::span<const double> x, std::span<const double> y, Rgb farbe, double breite) {
-  const Massstab sx = feld.Sx(), sy = feld.Sy();
-  std::vector<Punkt> punkte;
-  punkte.reserve(x.size());
-  auto ausgeben = [&] {
-    if (!punkte.empty()) f.Linie(reihe, Ausduennen(punkte, f.Feinheit()), farbe, breite);
-    punkte.clear();
-  };
-  for (size_t i = 0; i < x.size(); ++i) {
-    if (std::isnan(y[i])) {
-      ausgeben();
-    } else {
-      punkte.push_back({sx(x[i]), sy(y[i])});
-    }
-  }
-  ausgeben();
-}
-
-// The area from the line of `y` down to the lower edge of the panel.
-void FlaecheZeichnen(Zeichenflaeche& f, const Feld& feld, std::string_view reihe,
-                     std::span<const double> x, std::span<const double> y, Rgb farbe) {
-  if (x.empty()) return;
-  const Massstab sx = feld.Sx(), sy = feld.Sy();
-  std::vector<Punkt> umriss;
-  umriss.reserve(x.size() + 2);
-  for (size_t i = 0; i < x.size(); ++i) umriss.push_back({sx(x[i]), sy(y[i])});
-  umriss.push_back({sx(x.back()), feld.unten});
-  umriss.push_back({sx(x.front()), feld.unten});
-  f.Flaeche(reihe, Ausduennen(umriss, f.Feinheit()), farbe);
-}
-
-// Grid, frame and the numbers of both axes.
-void Rahmen(Zeichenflaeche& f, const Feld& feld) {
-  const Massstab sx = feld.Sx(), sy = feld.Sy();
-  for (const double wert : Teilstriche(feld.x)) {
-    const Punkt linie[] = {{sx(wert), feld.oben}, {sx(wert), feld.unten}};
-    f.Linie("", linie, kGitter, 0.4);
-    f.Text({sx(wert), feld.unten + 11}, DeutscheZahl(wert, feld.x.stellen), kTeilung, Anker::Mitte);
-  }
-  for (const double wert : Teilstriche(feld.y)) {
-    const Punkt linie[] = {{kLinks, sy(wert)}, {kRechts, sy(wert)}};
-    f.Linie("", linie, wert == 0 ? kGrau : kGitter, wert == 0 ? 0.6 : 0.4);
-    f.Text({kLinks - 5, sy(wert) + 3}, DeutscheZahl(wert, feld.y.stellen), kTeilung, Anker::Rechts);
-  }
-  const Punkt rand[] = {{kLinks, feld.oben},
-                        {kRechts, feld.oben},
-                        {kRechts, feld.unten},
-                        {kLinks, feld.unten},
-                        {kLinks, feld.oben}};
-  f.Linie("", rand, kSchwarz, 0.6);
-}
-
-void Markieren(Zeichenflaeche& f, const Feld& feld, double brutto, bool beschriften) {
-  const double x = feld.Sx()(brutto);
-  const Punkt linie[] = {{x, feld.oben}, {x, feld.unten}};
-  f.Linie("Markierung", linie, kSchwarz, 0.8, true);
-  if (beschriften)
-    f.Text({x + 3, feld.oben + 10}, std::string(kurventexte::kMarke), kKlein, Anker::Links);
-}
-
-// One line of the legend: a swatch (an area, a line or both) and its words.
-class Legende {
- public:
-  Legende(Zeichenflaeche& f, double y) : f_(f), y_(y) {}
-  void Kopf(std::string_view text) {
-    f_.Text({kLegendeX, y_ + 3}, text, kLegendenKopf, Anker::Links);
-    y_ += 15;
-  }
-  void Eintrag(std::string_view text, const Rgb* flaeche, const Rgb* linie) {
-    if (flaeche != nullptr) {
-      const Punkt feld[] = {{kLegendeX, y_ - 5},
-                            {kLegendeX + 16, y_ - 5},
-                            {kLegendeX + 16, y_ + 5},
-                            {kLegendeX, y_ + 5}};
-      f_.Flaeche("", feld, *flaeche);
-    }
-    if (linie != nullptr) {
-      const Punkt strich[] = {{kLegendeX, y_}, {kLegendeX + 16, y_}};
-      f_.Linie("", strich, *linie, 1.6);
-    }
-    f_.Text({kLegendeX + 22, y_ + 3}, text, kLegende, Anker::Links);
-    y_ += 14;
-  }
-  void Abstand() { y_ += 10; }
-
- private:
-  Zeichenflaeche& f_;
-  double y_;
-};
 
 bool UeberallNull(std::span<const double> werte) {
   return std::all_of(werte.begin(), werte.end(), [](double w) { return w == 0; });
@@ -182,7 +58,201 @@ void Spanne(std::span<const double> werte, double& min, double& max) {
   }
 }
 
+// Lays the chart out step by step into the list, top down.
+class Anleger {
+ public:
+  Anleger(Malliste& liste, const Bildlage& lage, const Textmass& mass)
+      : l_(liste), g_(lage), mass_(mass) {}
+
+  void Text(Punkt p, std::string text, const Schriftart& s, std::string rolle,
+            Anker anker = Anker::Links, bool hochkant = false) {
+    Malschritt m;
+    m.art = Malart::Text;
+    m.rolle = std::move(rolle);
+    m.punkte = {p};
+    m.text = std::move(text);
+    m.schrift = s;
+    m.anker = anker;
+    m.hochkant = hochkant;
+    l_.schritte.push_back(std::move(m));
+  }
+
+  void Linie(int feld, std::vector<Punkt> punkte, Rgb farbe, double breite, std::string reihe = {},
+             std::string rolle = {}, bool gestrichelt = false) {
+    Malschritt m;
+    m.art = Malart::Linie;
+    m.reihe = std::move(reihe);
+    m.rolle = std::move(rolle);
+    m.feld = feld;
+    m.punkte = std::move(punkte);
+    m.farbe = farbe;
+    m.breite = breite;
+    m.gestrichelt = gestrichelt;
+    l_.schritte.push_back(std::move(m));
+  }
+
+  void Flaeche(int feld, std::vector<Punkt> umriss, Rgb farbe, std::string reihe = {}) {
+    Malschritt m;
+    m.art = Malart::Flaeche;
+    m.reihe = std::move(reihe);
+    m.feld = feld;
+    m.punkte = std::move(umriss);
+    m.farbe = farbe;
+    l_.schritte.push_back(std::move(m));
+  }
+
+  // A series as lines in panel `feld`: one stretch for each run of numbers.
+  void Reihe(int feld, const std::string& reihe, std::span<const double> x,
+             std::span<const double> y, Rgb farbe, double breite, const std::string& rolle = {}) {
+    std::vector<Punkt> lauf;
+    for (size_t i = 0; i <= x.size(); ++i) {
+      if (i < x.size() && !std::isnan(y[i])) {
+        lauf.push_back({x[i], y[i]});
+      } else if (!lauf.empty()) {
+        Linie(feld, std::move(lauf), farbe, breite, reihe, rolle);
+        lauf.clear();
+      }
+    }
+  }
+
+  // The area of panel `feld` from the line of `y` down to its lower edge.
+  void Schicht(int feld, const std::string& reihe, std::span<const double> x,
+               std::span<const double> y, Rgb farbe) {
+    if (x.empty()) return;
+    const double boden = l_.felder[static_cast<size_t>(feld)].yVon;
+    std::vector<Punkt> umriss;
+    umriss.reserve(x.size() + 2);
+    for (size_t i = 0; i < x.size(); ++i) umriss.push_back({x[i], y[i]});
+    umriss.push_back({x.back(), boden});
+    umriss.push_back({x.front(), boden});
+    Flaeche(feld, std::move(umriss), farbe, reihe);
+  }
+
+  double Breite(std::string_view text, const Schriftart& s, std::string_view rolle) const {
+    return mass_(text, s, rolle);
+  }
+
+  // `text` from (x, y) on, broken at blanks into lines no wider than
+  // `breite`, `zeile` apart. Returns the y of the last line.
+  double Umbrechen(double x, double y, std::string_view text, const Schriftart& s,
+                   const std::string& rolle, double breite, double zeile) {
+    std::string aktuell;
+    for (size_t anfang = 0; anfang <= text.size();) {
+      const size_t ende = std::min(text.find(' ', anfang), text.size());
+      const std::string_view wort = text.substr(anfang, ende - anfang);
+      std::string probe = aktuell.empty() ? std::string(wort) : aktuell + " " + std::string(wort);
+      if (!aktuell.empty() && Breite(probe, s, rolle) > breite) {
+        Text({x, y}, std::move(aktuell), s, rolle);
+        y += zeile;
+        aktuell = std::string(wort);
+      } else {
+        aktuell = std::move(probe);
+      }
+      anfang = ende + 1;
+    }
+    Text({x, y}, std::move(aktuell), s, rolle);
+    return y;
+  }
+
+  // A panel: its rectangle and values, the grid and the numbers of both axes (those of the gross
+  // wage thinned where they would touch).
+  int Feld(double oben, double unten, const Achsenteilung& ax, const Achsenteilung& ay) {
+    Malfeld f{g_.links, oben, g_.rechts, unten, ax.von, ax.bis, ay.von, ay.bis};
+    l_.felder.push_back(f);
+    const auto x = [&](double w) { return f.AufSeite({w, ay.von}).x; };
+    const auto y = [&](double w) { return f.AufSeite({ax.von, w}).y; };
+    const std::vector<double> xStriche = Teilstriche(ax);
+    double breiteste = 0;
+    for (const double w : xStriche)
+      breiteste = std::max(breiteste, Breite(DeutscheZahl(w, ax.stellen), g_.teilung, ""));
+    const double abstand = xStriche.size() > 1 ? x(xStriche[1]) - x(xStriche[0]) : 1;
+    const size_t jede =
+        static_cast<size_t>(std::max(1.0, std::ceil((breiteste + 8) / std::max(abstand, 1e-9))));
+    for (size_t i = 0; i < xStriche.size(); ++i) {
+      const double w = xStriche[i];
+      Linie(-1, {{x(w), oben}, {x(w), unten}}, kGitter, 0.4, {}, "gitter");
+      if (i % jede == 0)
+        Text({x(w), unten + g_.teilungUnten}, DeutscheZahl(w, ax.stellen), g_.teilung, "",
+             Anker::Mitte);
+    }
+    for (const double w : Teilstriche(ay)) {
+      Linie(-1, {{g_.links, y(w)}, {g_.rechts, y(w)}}, w == 0 ? kGrau : kGitter, w == 0 ? 0.6 : 0.4,
+            {}, w == 0 ? "null" : "gitter");
+      Text({g_.links - g_.teilungLinks, y(w) + g_.teilungHoch}, DeutscheZahl(w, ay.stellen),
+           g_.teilung, "", Anker::Rechts);
+    }
+    return static_cast<int>(l_.felder.size()) - 1;
+  }
+
+  // The frame of a panel, over what is drawn in it.
+  void Rahmen(int feld) {
+    const Malfeld& f = l_.felder[static_cast<size_t>(feld)];
+    Linie(-1,
+          {{f.links, f.oben},
+           {f.rechts, f.oben},
+           {f.rechts, f.unten},
+           {f.links, f.unten},
+           {f.links, f.oben}},
+          kSchwarz, 0.6, {}, "rahmen");
+  }
+
+ private:
+  Malliste& l_;
+  const Bildlage& g_;
+  const Textmass& mass_;
+};
+
+// The legend from (x, y) down: a swatch (an area, a line or both) and words
+// on each line.
+class Legende {
+ public:
+  Legende(Anleger& a, const Bildlage& g, double y) : a_(a), g_(g), y_(y) {}
+  void Kopf(std::string_view text) {
+    a_.Text({g_.legendeX, y_ + g_.textHoch}, std::string(text), g_.kopf, "kopf");
+    y_ += g_.kopfZeile;
+  }
+  void Eintrag(std::string text, const Rgb* flaeche, const Rgb* linie,
+               const std::string& rolle = {}, bool gestrichelt = false) {
+    const double x = g_.legendeX;
+    if (flaeche != nullptr) {
+      const double h = g_.feldHoehe / 2;
+      a_.Flaeche(
+          -1, {{x, y_ - h}, {x + g_.feldBreite, y_ - h}, {x + g_.feldBreite, y_ + h}, {x, y_ + h}},
+          *flaeche);
+    }
+    if (linie != nullptr)
+      a_.Linie(-1, {{x, y_}, {x + g_.feldBreite, y_}}, *linie, g_.strich, {}, rolle, gestrichelt);
+    a_.Text({x + g_.textEinzug, y_ + g_.textHoch}, std::move(text), g_.legende, "");
+    y_ += g_.eintragZeile;
+  }
+  void Abstand() { y_ += g_.luecke; }
+  double Y() const { return y_; }
+
+ private:
+  Anleger& a_;
+  const Bildlage& g_;
+  double y_;
+};
+
+std::string MitBetrag(const Kurvenbild& bild, std::string_view name, std::string text) {
+  for (const auto& [spalte, betrag] : bild.betraege)
+    if (spalte == name) return text + ": " + betrag + " DM";
+  return text;
+}
+
 }  // namespace
+
+Punkt Malfeld::AufSeite(Punkt wert) const {
+  return {links + (wert.x - xVon) * (rechts - links) / (xBis - xVon),
+          unten + (wert.y - yVon) * (oben - unten) / (yBis - yVon)};
+}
+
+double TextBreiteGeschaetzt(std::string_view text, const Schriftart& schrift, std::string_view) {
+  double zeichen = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) zeichen += 1;
+  return zeichen * schrift.groesse * (schrift.fett ? 0.62 : 0.56);
+}
 
 Bildmasse BildVermessen(const Kurvenbild& bild) {
   Bildmasse m;
@@ -207,54 +277,83 @@ Bildmasse BildVermessen(const Kurvenbild& bild) {
   return m;
 }
 
-void BildZeichnen(const Kurvenbild& bild, Zeichenflaeche& f) {
+Malliste BildAnlegen(const Kurvenbild& bild, const Bildlage& g, const Textmass& mass) {
+  Malliste liste;
+  liste.breite = g.breite;
+  liste.titel = bild.titel;
+  Anleger a(liste, g, mass);
   const bool vergleich = bild.kurven.size() > 1;
-  f.Text({kLinks, 38}, bild.titel, kTitel, Anker::Links);
+  const double textBreite = g.breite - g.links - 8;
+
+  double y = a.Umbrechen(g.links, g.titelY, bild.titel, g.titel, "titel", textBreite, g.titelZeile);
 
   const Bildmasse masse = BildVermessen(bild);
-  const auto& stapel = masse.stapel;
-  const Feld oben{kObenOben, kObenUnten, masse.brutto, masse.betrag};
-  const Feld unten{kUntenOben, kUntenUnten, masse.brutto, masse.grenzbelastung};
-
-  Rahmen(f, oben);
-  f.Beschneiden({kLinks, oben.oben}, {kRechts, oben.unten});
+  const double obenOben = y + g.obenAbstand, obenUnten = obenOben + g.obenHoehe;
+  const int oben = a.Feld(obenOben, obenUnten, masse.brutto, masse.betrag);
   for (size_t n = 0; n < bild.kurven.size(); ++n) {
     const Bildkurve& k = bild.kurven[n];
     if (vergleich) {
-      LinieZeichnen(f, oben, "Nettolohn " + k.beschriftung, k.brutto, k.netto,
-                    Aus(kKurvenfarben, k.farbe), 1.4);
+      a.Reihe(oben, "Nettolohn " + k.beschriftung, k.brutto, k.netto, Aus(kKurvenfarben, k.farbe),
+              g.nettoLinie);
       continue;
     }
     // From the top layer down, each area drawn over the one above it, so
     // that of each only its own layer stays in view.
     for (size_t i = k.abzuege.size(); i-- > 0;)
-      FlaecheZeichnen(f, oben, k.abzuege[i].name, k.brutto, stapel[n][i + 1],
-                      Aus(kAbzugsfarben, static_cast<int>(i)));
-    FlaecheZeichnen(f, oben, "Nettolohn", k.brutto, k.netto, kNettoFlaeche);
-    LinieZeichnen(f, oben, "Nettolohn", k.brutto, k.netto, kSchwarz, 1.4);
+      a.Schicht(oben, k.abzuege[i].name, k.brutto, masse.stapel[n][i + 1],
+                Aus(kAbzugsfarben, static_cast<int>(i)));
+    a.Schicht(oben, "Nettolohn", k.brutto, k.netto, kNettoFlaeche);
+    a.Reihe(oben, "Nettolohn", k.brutto, k.netto, kSchwarz, g.nettoLinie, "netto-linie");
   }
-  if (vergleich && !bild.kurven.empty())
-    LinieZeichnen(f, oben, "Bruttolohn", bild.kurven[0].brutto, bild.kurven[0].brutto, kGrau, 0.8);
-  if (bild.markierung) Markieren(f, oben, *bild.markierung, true);
-  f.BeschneidenEnde();
-  f.Text({30, (oben.oben + oben.unten) / 2}, bild.einheit, kAchsentitel, Anker::Mitte, true);
+  if (vergleich)
+    a.Reihe(oben, "Bruttolohn", bild.kurven[0].brutto, bild.kurven[0].brutto, kGrau, 0.8);
 
-  f.Text({kLinks, unten.oben - 8}, std::string(kurventexte::kGrenzErklaerung), kKlein,
-         Anker::Links);
-  Rahmen(f, unten);
-  f.Beschneiden({kLinks, unten.oben}, {kRechts, unten.unten});
+  a.Rahmen(oben);
+
+  y = a.Umbrechen(g.links, obenUnten + g.erklaerungAbstand, bild.grenzErklaerung, g.klein, "klein",
+                  textBreite, g.erklaerungZeile);
+  const double untenOben = y + g.untenAbstand, untenUnten = untenOben + g.untenHoehe;
+  const int unten = a.Feld(untenOben, untenUnten, masse.brutto, masse.grenzbelastung);
   for (const Bildkurve& k : bild.kurven)
-    LinieZeichnen(f, unten, vergleich ? "Grenzbelastung " + k.beschriftung : "Grenzbelastung",
-                  k.brutto, k.grenzbelastung,
-                  vergleich ? Aus(kKurvenfarben, k.farbe) : kGrenzbelastung, 0.7);
-  if (bild.markierung) Markieren(f, unten, *bild.markierung, false);
-  f.BeschneidenEnde();
-  f.Text({30, (unten.oben + unten.unten) / 2}, std::string(kurventexte::kGrenzAchse), kAchsentitel,
-         Anker::Mitte, true);
-  f.Text({(kLinks + kRechts) / 2, kUntenUnten + 28},
-         std::string(kurventexte::kBruttoAchse) + bild.einheit, kAchsentitel, Anker::Mitte);
+    a.Reihe(unten, vergleich ? "Grenzbelastung " + k.beschriftung : "Grenzbelastung", k.brutto,
+            k.grenzbelastung, vergleich ? Aus(kKurvenfarben, k.farbe) : kGrenzbelastung,
+            g.grenzLinie);
+  a.Rahmen(unten);
 
-  Legende legende(f, kObenOben + 4);
+  // The case's gross wage, where it lies on the curve, on both panels; its
+  // words right of the mark where they fit in the panel, else left of it,
+  // and where they fit on neither side the amount alone.
+  const bool markiert = bild.markierung && *bild.markierung >= masse.brutto.von &&
+                        *bild.markierung <= masse.brutto.bis;
+  if (markiert) {
+    const double m = *bild.markierung;
+    a.Linie(oben, {{m, masse.betrag.von}, {m, masse.betrag.bis}}, kSchwarz, 0.8, "Markierung",
+            "markierung", true);
+    a.Linie(unten, {{m, masse.grenzbelastung.von}, {m, masse.grenzbelastung.bis}}, kSchwarz, 0.8,
+            "Markierung", "markierung", true);
+    const double mx = liste.felder[static_cast<size_t>(oben)].AufSeite({m, 0}).x;
+    const std::string betrag = DeutscheZahl(m, 2) + " DM";
+    std::string text = std::string(kurventexte::kMarke) + ": " + betrag;
+    const auto passt = [&](const std::string& t) {
+      return a.Breite(t, g.klein, "klein marke") + 8;
+    };
+    if (passt(text) > std::max(g.rechts - mx, mx - g.links)) text = betrag;
+    double x = mx + g.markeEinzug;
+    if (mx + passt(text) > g.rechts) x = std::max(g.links + 4, mx + 4 - passt(text));
+    a.Text({x, obenOben + g.markeTiefe}, text, g.klein, "klein marke");
+  }
+
+  const double mitteOben = (obenOben + obenUnten) / 2, mitteUnten = (untenOben + untenUnten) / 2;
+  a.Text({g.achsentitelX, mitteOben}, bild.einheit, g.achsentitel, "", Anker::Mitte, true);
+  a.Text({g.achsentitelX, mitteUnten}, std::string(kurventexte::kGrenzAchse), g.achsentitel, "",
+         Anker::Mitte, true);
+  y = untenUnten + g.bruttoAchseAbstand;
+  a.Text({(g.links + g.rechts) / 2, y}, std::string(kurventexte::kBruttoAchse) + bild.einheit,
+         g.achsentitel, "", Anker::Mitte);
+
+  Bildlage gl = g;
+  if (g.legendeUnten) gl.legendeX = g.achsentitelX;
+  Legende legende(a, gl, g.legendeUnten ? y + g.legendeAbstand : obenOben + g.legendeAbstand);
   if (vergleich) {
     legende.Kopf("Nettolohn (oben) und");
     legende.Kopf("Grenzbelastung (unten)");
@@ -264,22 +363,64 @@ void BildZeichnen(const Kurvenbild& bild, Zeichenflaeche& f) {
     legende.Eintrag("Bruttolohn", nullptr, &kGrau);
   } else if (!bild.kurven.empty()) {
     const Bildkurve& k = bild.kurven[0];
-    legende.Kopf(std::string(kurventexte::kObereGrafik));
+    legende.Kopf(kurventexte::kObereGrafik);
     for (size_t i = k.abzuege.size(); i-- > 0;) {
       if (UeberallNull(k.abzuege[i].werte)) continue;  // nothing to see of it
-      legende.Eintrag(k.abzuege[i].beschriftung, &Aus(kAbzugsfarben, static_cast<int>(i)), nullptr);
+      legende.Eintrag(MitBetrag(bild, k.abzuege[i].name, k.abzuege[i].beschriftung),
+                      &Aus(kAbzugsfarben, static_cast<int>(i)), nullptr);
     }
-    legende.Eintrag(std::string(kurventexte::kNettolohn), &kNettoFlaeche, &kSchwarz);
+    legende.Eintrag(MitBetrag(bild, "Nettolohn", std::string(kurventexte::kNettolohn)),
+                    &kNettoFlaeche, &kSchwarz, "netto-linie");
     legende.Abstand();
-    legende.Kopf(std::string(kurventexte::kUntereGrafik));
+    legende.Kopf(kurventexte::kUntereGrafik);
     legende.Eintrag(std::string(kurventexte::kGrenzbelastung), nullptr, &kGrenzbelastung);
   }
-
-  double y = kUnterschriftY;
-  for (const std::string& zeile : bild.unterschrift) {
-    f.Text({kLinks - 50, y}, zeile, kKlein, Anker::Links);
-    y += 11;
+  if (markiert) {
+    legende.Abstand();
+    legende.Eintrag(std::string(kurventexte::kMarke), nullptr, &kSchwarz, "markierung", true);
   }
+  if (g.legendeUnten) y = legende.Y() - 3;
+
+  y += g.unterschriftAbstand - g.unterschriftZeile;
+  for (const std::string& zeile : bild.unterschrift)
+    y = a.Umbrechen(g.unterschriftX, y + g.unterschriftZeile, zeile, g.klein, "klein",
+                    g.breite - g.unterschriftX - 8, g.unterschriftZeile);
+  liste.hoehe = g.hoehe > 0 ? g.hoehe : y + g.randUnten;
+  return liste;
+}
+
+void MallisteZeichnen(const Malliste& liste, Zeichenflaeche& f) {
+  int beschnitten = -1;
+  for (const Malschritt& m : liste.schritte) {
+    if (m.feld != beschnitten) {
+      if (beschnitten >= 0) f.BeschneidenEnde();
+      if (m.feld >= 0) {
+        const Malfeld& feld = liste.felder[static_cast<size_t>(m.feld)];
+        f.Beschneiden({feld.links, feld.oben}, {feld.rechts, feld.unten});
+      }
+      beschnitten = m.feld;
+    }
+    if (m.art == Malart::Text) {
+      f.Text(m.punkte.front(), m.text, m.schrift, m.anker, m.hochkant);
+      continue;
+    }
+    std::vector<Punkt> punkte = m.punkte;
+    if (m.feld >= 0) {
+      const Malfeld& feld = liste.felder[static_cast<size_t>(m.feld)];
+      for (Punkt& p : punkte) p = feld.AufSeite(p);
+      punkte = Ausduennen(punkte, f.Feinheit());
+    }
+    if (m.art == Malart::Flaeche) {
+      f.Flaeche(m.reihe, punkte, m.farbe);
+    } else {
+      f.Linie(m.reihe, punkte, m.farbe, m.breite, m.gestrichelt);
+    }
+  }
+  if (beschnitten >= 0) f.BeschneidenEnde();
+}
+
+void BildZeichnen(const Kurvenbild& bild, Zeichenflaeche& f) {
+  MallisteZeichnen(BildAnlegen(bild, kA4Lage, TextBreiteGeschaetzt), f);
 }
 
 }  // namespace kalvora

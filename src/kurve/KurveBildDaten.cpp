@@ -7,6 +7,7 @@
 #include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 #include "kurve/KurveAchsen.h"
+#include "kurve/KurveStufen.h"
 
 namespace kalvora {
 namespace {
@@ -14,10 +15,19 @@ namespace {
 // Caption characters that fit on a line of the page.
 constexpr size_t kZeichenJeZeile = 150;
 
+// Class 0 takes no wage tax, and the chart says so in place of a class.
+constexpr const char* kKeineLohnsteuer = "keine Lohnsteuer";
+
+// A tax class in a list of classes: I to VI.
 std::string Klasse(double klasse) {
-  constexpr const char* kRoemisch[] = {"0", "I", "II", "III", "IV", "V", "VI"};
+  constexpr const char* kRoemisch[] = {kKeineLohnsteuer, "I", "II", "III", "IV", "V", "VI"};
   const int k = static_cast<int>(klasse);
   return k >= 0 && k <= 6 ? kRoemisch[k] : DeutscheZahl(klasse, 0);
+}
+
+// A tax class on its own: "Steuerklasse III".
+std::string KlassenWort(double klasse) {
+  return klasse == 0 ? kKeineLohnsteuer : "Steuerklasse " + Klasse(klasse);
 }
 
 // A value of the case: as few places as it has ("0,5", "1.250").
@@ -64,7 +74,7 @@ std::string Utf8(std::string_view text) {
 }  // namespace
 
 Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
-                     const Kurvenauftrag& auftrag, const std::string& stammDatei) {
+                     const Kurvenauftrag& auftrag, const std::string& stammDatei, Grenzmass mass) {
   Lohnfall fall;
   std::string fehler;
   LohnfallAusZeile(auftrag.werte.data(), auftrag.gegeben.data(), fall, fehler);
@@ -83,8 +93,8 @@ Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kur
                  Klasse(kurven[k].steuerklasse);
     bild.titel = "Nettolohn 1994 nach dem Bruttolohn, Steuerklassen " + klassen + rechtskreis;
   } else {
-    bild.titel = "Nettolohn und Abzüge 1994 nach dem Bruttolohn, Steuerklasse " +
-                 Klasse(kurven.empty() ? 0 : kurven[0].steuerklasse) + rechtskreis;
+    bild.titel = "Nettolohn und Abzüge 1994 nach dem Bruttolohn, " +
+                 KlassenWort(kurven.empty() ? 0 : kurven[0].steuerklasse) + rechtskreis;
   }
 
   const auto stufen = auftrag.Stufen();
@@ -116,14 +126,31 @@ Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kur
   bild.unterschrift.push_back(zeile + ". Gerechnet mit kalvora-rechner kurve.");
   if (auftrag.gegeben[EingabeBruttolohn]) bild.markierung = auftrag.werte[EingabeBruttolohn];
 
+  // Over the rows of whole table steps, named above the panel with the
+  // span in DM and in steps.
+  const double schritt = static_cast<double>(auftrag.schritt) / 100;
+  const double stufe = Tabellenstufe(fall.Steuertabelle, fall.TageWochen);
+  const std::size_t spanne =
+      mass == Grenzmass::Tabellenstufen && stufe > 0 ? StufenSpanne(schritt, stufe) : 1;
+  if (spanne > 1) {
+    const double dm = static_cast<double>(spanne) * schritt;
+    bild.grenzErklaerung =
+        "Grenzbelastung über je " + DeutscheZahl(dm, 2) + " DM mehr Bruttolohn (" +
+        DeutscheZahl(dm / stufe, 0) +
+        " Tabellenstufen): was von einer Mark mehr abgezogen wird, 1 \xE2\x88\x92 "
+        "\xCE\x94Nettolohn / \xCE\x94"
+        "Bruttolohn";
+  }
+
   const std::size_t netto = rechner.Spalte("Nettolohn");
   for (const Kurve& kurve : kurven) {
     Bildkurve k;
-    k.beschriftung = "Steuerklasse " + Klasse(kurve.steuerklasse);
+    k.beschriftung = KlassenWort(kurve.steuerklasse);
     k.farbe = static_cast<int>(kurve.steuerklasse);
     k.brutto = kurve.spalten[rechner.Brutto()];
     k.netto = kurve.spalten[netto];
-    k.grenzbelastung = kurve.spalten[rechner.Grenzbelastung()];
+    const std::vector<double>& spalte = kurve.spalten[rechner.Grenzbelastung()];
+    k.grenzbelastung = spanne > 1 ? GrenzbelastungUeberSpanne(k.brutto, k.netto, spanne) : spalte;
     // Stacked from the bottom in the order of the table, named in words.
     for (const Abzug& a : kAbzuege)
       k.abzuege.push_back(

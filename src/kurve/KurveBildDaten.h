@@ -10,9 +10,20 @@
 
 namespace kalvora {
 
+// How the chart measures the marginal burden of its lower panel.
+enum class Grenzmass {
+  // From each row to the next: kurve's column Grenzbelastung.
+  Zeilen,
+  // Over whole table steps of the case's pay period (KurveStufen.h), so that
+  // the line does not saw between the steps of the tables; a case without a
+  // pay period has no table steps and is measured from row to row.
+  Tabellenstufen,
+};
+
 // The chart of `kurven`: its series are views of their columns, so the
 // curves must outlive it. `stammDatei` is named in the caption.
 Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven,
-                     const Kurvenauftrag& auftrag, const std::string& stammDatei);
+                     const Kurvenauftrag& auftrag, const std::string& stammDatei,
+                     Grenzmass mass = Grenzmass::Tabellenstufen);
 
 }  // namespace kalvora

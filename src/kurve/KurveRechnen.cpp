@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/Muster.h"
+#include "kurve/KurveStufen.h"
 
 namespace kalvora {
 
@@ -61,7 +62,7 @@ bool Kurvenrechner::Rechnen(const Kurvenauftrag& auftrag, std::vector<Kurve>& ku
       if (i > 0) {
         const auto& n = kurve.spalten[netto];
         const auto& b = kurve.spalten[Brutto()];
-        grenz = ZahlGerundetWert(100 * (1 - (n[i] - n[i - 1]) / (b[i] - b[i - 1])),
+        grenz = ZahlGerundetWert(kalvora::Grenzbelastung(b[i - 1], n[i - 1], b[i], n[i]),
                                  spalten_[Grenzbelastung()].nachkommastellen);
       }
       kurve.spalten[Grenzbelastung()][i] = grenz;

@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "engine/Zeitraum.h"
+
 namespace kalvora {
+
+double Tabellenstufe(double steuertabelle, double tageWochen) {
+  const Zeitraumregel& r = Regel(ZeitraumAusCode(steuertabelle));
+  return r.gezaehlt ? r.stufe * ZeitraumAnzahl(tageWochen) : r.stufe;
+}
 
 std::size_t StufenSpanne(double schritt, double stufe, std::size_t hoechstens) {
   if (schritt <= 0 || stufe <= 0) return 1;
@@ -24,7 +31,7 @@ std::vector<double> GrenzbelastungUeberSpanne(std::span<const double> brutto,
     std::size_t von = i >= spanne / 2 ? i - spanne / 2 : 0;
     if (von + spanne >= n) von = n - 1 - spanne;
     const std::size_t bis = von + spanne;
-    g[i] = 100 * (1 - (netto[bis] - netto[von]) / (brutto[bis] - brutto[von]));
+    g[i] = Grenzbelastung(brutto[von], netto[von], brutto[bis], netto[bis]);
   }
   return g;
 }

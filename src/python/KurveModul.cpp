@@ -35,6 +35,7 @@ py::tuple KurveRechnen(const std::vector<std::string>& argumente, const PyStamm&
   if (fehler.empty() && !auftrag.bild.empty()) fehler = "-o: kurve schreibt hier kein Bild";
   if (fehler.empty()) fehler = KurvenfallPruefen(auftrag);
   if (!fehler.empty()) throw py::value_error("kurve: " + fehler);
+  BereichDesZeitraums(auftrag);
   Kurvenrechner rechner(stamm.stamm);
   std::vector<kalvora::Kurve> kurven;
   bool gerechnet = false;

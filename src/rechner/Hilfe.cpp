@@ -1,39 +1,42 @@
 #include "rechner/Hilfe.h"
 
-namespace kalvora {
+#include <string_view>
 
-const char* const kRechnerHilfe = R"(Aufruf:
-  kalvora-rechner [--stamm DATEI] [--trennzeichen T] [--formeln-entschaerfen]
-                  lohn  < faelle.csv
-  kalvora-rechner [--stamm DATEI] [--trennzeichen T] [--formeln-entschaerfen]
-                  netto < faelle.csv
-  kalvora-rechner [--trennzeichen T] [--formeln-entschaerfen] est < einkommen.csv
-  kalvora-rechner [--cp437] tabelle NR VON BIS
-  kalvora-rechner [--stamm DATEI] kurve [--von B] [--bis B] [--schritt B]
-                  [--klasse K,...] [--csv] [-o DATEI.svg|DATEI.pdf]
-                  [--SPALTE WERT ...] [< fall.csv]
-  kalvora-rechner --help
+#include "rechner/Befehle.h"
+#include "rechner/Optionen.h"
+
+namespace kalvora {
+namespace {
+
+// Between the calls and the options: what the program does, each command.
+constexpr std::string_view kBefehlsteil = R"(
 Das Ergebnis geht auf die Standardausgabe (etwa > ergebnis.csv).
 
 Rechnet Lohnabrechnungen 1994 wie die Nettolohnberechnung des Programms,
-viele auf einmal. Eingabe ist CSV auf der Standardeingabe, Ausgabe CSV auf
-der Standardausgabe (RFC 4180, Zeilenende LF). Die erste Zeile nennt die
-Spalten; Leerzeilen werden übersprungen.
+viele auf einmal. Eingabe ist CSV aus der Datei, die dem Befehl folgt, oder
+ohne sie (oder mit -) von der Standardeingabe, Ausgabe CSV auf der
+Standardausgabe (RFC 4180, Zeilenende LF, CR LF wie die Kopfzeile der
+Eingabe). Die erste Zeile nennt die Spalten; Leerzeilen werden übersprungen.
 
 Trennzeichen: Komma, Semikolon oder Tabulator, erkannt an der Kopfzeile oder
 mit --trennzeichen , | ; | tab festgelegt. Die Ausgabe nimmt dasselbe
 Trennzeichen; beim Semikolon (Tabellenkalkulation mit deutscher Einstellung)
 auch das Dezimalkomma, sonst den Punkt. Eingabezahlen dürfen Punkt oder
-Komma haben.
+Komma haben; beim Semikolon auch Tausenderpunkte (4.500,50), wie die Seite
+sie liest.
 
 Zeichensatz: Die Eingabespalten kommen Byte für Byte so zurück, wie sie
 kamen, in ihrem eigenen Zeichensatz (etwa Windows-1252); nur ein Feld mit
 Trennzeichen, Anführungszeichen, CR oder LF wird in Anführungszeichen
 gesetzt, NUL-Bytes fallen weg (in einer abgelehnten Zeile stehen sie als \0
 wie in der Meldung). Die eigenen Texte des Programms (Spaltennamen,
-Meldungen) sind UTF-8. Spaltennamen dürfen die Umlaute haben, wie
-das Formular sie schreibt (Kinderfreibeträge, Versorgungsbezüge), in UTF-8
-oder Windows-1252.
+Meldungen) stehen in der Ausgabe im Zeichensatz der Eingabe: in
+Windows-1252, wenn sie es ist (ein Zeichen, das dort fehlt, in seiner
+nächsten Form), sonst in UTF-8; auf der Standardfehlerausgabe in UTF-8.
+Spaltennamen gelten in jeder Schreibweise: groß oder klein, mit Umlauten
+oder ae/oe/ue, in UTF-8 oder Windows-1252, Leer- und unsichtbare Zeichen
+beiseite, dazu die Wörter des Formulars der Seite und lange Formen
+(Kirchensteuerpflicht, Kinderfreibeträge, Steuerpflichtiger Lohn).
 
 lohn   Spalten (beliebige Auswahl und Reihenfolge):
          Steuertabelle      1 Monat, 2 Tage, 3 Wochen, 4 Jahr, 0 keine (Start 1)
@@ -44,7 +47,7 @@ lohn   Spalten (beliebige Auswahl und Reihenfolge):
          Krankenkasse       0 keine, 1-5 Kasse aus Stamm.dat (Start 1)
          RVPflicht, AVPflicht, PVPflicht, KiStPflicht   0 oder 1 (Start 1)
          Altersentlastung   0 oder 1 (Start 0)
-         Steuerklasse       0-6 (Start 0)
+         Steuerklasse       0-6, nötig (0: keine Lohnsteuer)
          Kinderfreibetraege 0 bis 12 in Schritten
                             von 0.5 (Start 0)
          Freibetrag, Versorgungsbezuege   negativ wird 0 (Start 0)
@@ -55,15 +58,19 @@ lohn   Spalten (beliebige Auswahl und Reihenfolge):
          Rechtskreis        West (alte Länder) oder Ost (neue Länder und
                             Berlin-Ost), als Wort: die Beitragsbemessungs-
                             grenzen (Start West)
-       Eine fehlende Spalte oder ein leeres Feld nimmt den Startwert des
-       Formulars. Jeder Wert wird wie im Formular geprüft (Feldbreite,
+       Eine fehlende Spalte nimmt den Startwert; ohne Spalte Steuerklasse
+       wird keine Zeile gerechnet (Status 2): für keine Lohnsteuer eine
+       Spalte Steuerklasse mit 0. Ein leeres Feld ist ein Fehler der Zeile,
+       außer bei SteuerpflLohn und SVpflLohn (sie folgen dann) und bei
+       TageWochen zu Tabelle 0, 1 und 4. Jeder Wert wird wie im Formular geprüft (Feldbreite,
        Vorkommastellen, erlaubte Werte); ein Feld muss ganz eine Zahl sein
        (Vorzeichen, Ziffern, ein Punkt oder Komma), sonst ist die Zeile
        fehlerhaft. Lohnbeträge haben höchstens 7 Stellen vor dem Punkt, also
        höchstens 9999999.99. Andere Spalten (etwa Personalnummer oder Name)
-       werden unverändert an ihrem Platz durchgereicht; ein Spaltenname, der
-       einer Eingabe zum Verwechseln ähnelt (Bruttolon, steuerklasse), ist ein
-       Fehler. Ausgabe: die Eingabespalten wie gegeben, dann Lohnsteuer,
+       werden unverändert an ihrem Platz durchgereicht und vor der ersten
+       Zeile einmal genannt; ein Spaltenname, der einer Eingabe zum
+       Verwechseln ähnelt (Bruttolon) oder sie mit anderen Worten nennt
+       (Kinder, Brutto), ist ein Fehler, der den Namen der Spalte nennt. Ausgabe: die Eingabespalten wie gegeben, dann Lohnsteuer,
        Kirchensteuer, KVBeitrag, RVBeitrag, AVBeitrag, PVBeitrag, AKBeitrag,
        Nettolohn, Auszahlung, Fehler. Beträge mit zwei Nachkommastellen.
 
@@ -92,7 +99,8 @@ tabelle  Die Zeilen der Steuertabelle NR von VON bis BIS DM, wie der Drucker
 
 kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        von --von bis --bis in Schritten von --schritt (Start 0, 10000 und
-       10 DM) dieselbe Rechnung wie lohn. Der Fall steht als Kopfzeile und
+       10 DM, für die Tagestabelle 0, 500 und 0,50 DM je Tag mal die Zahl
+       der Tage) dieselbe Rechnung wie lohn. Der Fall steht als Kopfzeile und
        eine Zeile mit den Spalten von lohn auf der Standardeingabe, oder er
        wird mit Optionen --SPALTE WERT angegeben (etwa --Steuerklasse 3
        --Kinderfreibetraege 1, groß oder klein geschrieben); dann wird die
@@ -109,32 +117,14 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        -o DATEI.svg, -o DATEI.pdf  die Grafik, A4 quer: oben der Nettolohn
                        und darauf geschichtet die Abzüge (bei mehreren
                        Klassen eine Nettolohnlinie je Klasse), unten die
-                       Grenzbelastung; Legende und Angaben zum Fall.
+                       Grenzbelastung über ganze Tabellenstufen (ohne
+                       Tabelle von Zeile zu Zeile); Legende und Angaben
+                       zum Fall.
        Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
        ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
+)";
 
---stamm DATEI  Stammdaten aus DATEI statt aus Stamm.dat im aktuellen Ordner;
-               ohne beide gelten die mitgelieferten (/usr/share/kalvora),
-               mit einer Zeile auf der Fehlerausgabe, die die Datei nennt.
-
---ohne-kopf    lohn, netto, est und kurve lassen die Kopfzeile der Ausgabe
-               weg, damit sich die Ergebnisse der Teile einer großen Datei
-               aneinanderhängen lassen, etwa auf allen Kernen (Debian-Paket
-               parallel):
-                 { head -n 1 faelle.csv | kalvora-rechner lohn
-                   parallel --pipe -k --header 1 \
-                     kalvora-rechner --ohne-kopf lohn < faelle.csv
-                 } > ergebnis.csv
-               Die Zeilennummern in Meldungen zählen dann im Teil.
-
---formeln-entschaerfen
-               lohn, netto und est setzen vor eine Eingabezelle (auch einen
-               Spaltennamen), die mit =, +, -, @, Tabulator oder CR beginnt
-               und keine Zahl ist, ein ' (etwa '=HYPERLINK(...) oder '@SUMME),
-               damit eine Tabellenkalkulation sie als Text zeigt und nicht
-               als Formel ausführt. Zahlen wie -12,50 bleiben. Ohne die
-               Option kommt jede Eingabezelle Byte für Byte zurück.
-
+constexpr std::string_view kSchluss = R"(
 Fehlerhafte Zeilen behalten ihren Platz: Ergebnisse leer, Spalte Fehler
 nennt Zeile und Spalte; dieselbe Meldung geht auf die Fehlerausgabe. Eine
 Zeile von mehr als 1 MiB wird übergangen und als fehlerhaft gemeldet.
@@ -150,5 +140,86 @@ Beispiel:
     kalvora-rechner lohn
   kalvora-rechner kurve --klasse 3,5 --Kinderfreibetraege 1 -o kurve.pdf
 )";
+
+constexpr std::size_t kBreite = 78;
+constexpr std::string_view kEinzugAufruf = "                  ";  // under "kalvora-rechner "
+constexpr std::size_t kEinzugOption = 15;
+
+// The words of a synopsis; a bracketed group stays one word.
+std::vector<std::string> Worte(std::string_view text) {
+  std::vector<std::string> worte;
+  int tiefe = 0;
+  std::string wort;
+  for (char c : text) {
+    if (c == ' ' && tiefe == 0) {
+      if (!wort.empty()) worte.push_back(wort);
+      wort.clear();
+      continue;
+    }
+    tiefe += c == '[' ? 1 : c == ']' ? -1 : 0;
+    wort += c;
+  }
+  if (!wort.empty()) worte.push_back(wort);
+  return worte;
+}
+
+// One call of the synopsis, broken under the program's name.
+std::string Aufrufzeile(const std::vector<std::string>& worte) {
+  std::string text, zeile = "  kalvora-rechner";
+  for (const std::string& w : worte) {
+    if (zeile.size() + 1 + w.size() > kBreite && zeile.size() > kEinzugAufruf.size()) {
+      text += zeile + "\n";
+      zeile = std::string(kEinzugAufruf) + w;
+    } else {
+      zeile += " " + w;
+    }
+  }
+  return text + zeile + "\n";
+}
+
+std::string Kopf(const Option& o) {
+  std::string kopf(o.name);
+  if (!o.wert.empty()) kopf += " " + std::string(o.wert);
+  if (!o.kurz.empty()) kopf += ", " + std::string(o.kurz);
+  return kopf;
+}
+
+}  // namespace
+
+std::string RechnerHilfe() {
+  std::string text = "Aufruf:\n";
+  for (const Befehlsart& b : RechnerBefehle()) {
+    std::vector<std::string> worte;
+    for (const Option& o : RechnerOptionen())
+      if (Nimmt(o, b.name)) worte.push_back("[" + Kopf(o) + "]");
+    worte.emplace_back(b.name);
+    for (const std::string& w : Worte(b.operanden)) worte.push_back(w);
+    text += Aufrufzeile(worte);
+  }
+  for (const Option& o : RechnerOptionen())
+    if (o.befehle.empty()) text += Aufrufzeile({std::string(o.name)});
+  text += kBefehlsteil;
+  text += "\nOptionen (an beliebiger Stelle; die von kurve hinter dem Wort kurve):\n";
+  for (const Option& o : RechnerOptionen()) {
+    std::string absatz(o.hilfe);
+    if (!o.befehle.empty()) absatz += "\nFür " + BefehleInWorten(o) + ".";
+    std::string kopf = Kopf(o);
+    if (kopf.size() + 2 > kEinzugOption) {
+      text += kopf + "\n";
+      kopf.clear();
+    }
+    kopf.resize(kEinzugOption, ' ');
+    for (size_t anfang = 0; anfang <= absatz.size();) {
+      const size_t ende = std::min(absatz.find('\n', anfang), absatz.size());
+      text += kopf + absatz.substr(anfang, ende - anfang) + "\n";
+      kopf.assign(kEinzugOption, ' ');
+      anfang = ende + 1;
+    }
+  }
+  text += kSchluss;
+  return text;
+}
+
+const char* const kRechnerVersion = KALVORA_VERSION;
 
 }  // namespace kalvora

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace kalvora {
 
-// The text of kalvora-rechner --help.
-extern const char* const kRechnerHilfe;
+// The text of kalvora-rechner --help, from the tables of its commands and
+// options (Befehle.h, Optionen.h) and the words on each command.
+std::string RechnerHilfe();
+
+// The version of the product, as the build defines it (CMakeLists.txt).
+extern const char* const kRechnerVersion;
 
 }  // namespace kalvora

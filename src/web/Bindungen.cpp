@@ -9,6 +9,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   using emscripten::function;
   // The net wage form, its result and the master data file.
   function("formularLesen", &FormularLesenJs);
+  function("linkLesen", &LinkLesenJs);
   function("seitenBetrag", &SeitenBetragJs);
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
   function("seitentexte", &SeitentexteJs);
@@ -22,6 +23,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("stammFelder", &StammFelderJs);
   function("stammWerte", &StammWerteJs);
   function("stammUebernehmen", &StammUebernehmenJs);
+  function("stammFeldPruefen", &StammFeldPruefenJs);
   function("stammLesen", &StammLesenJs);
   function("stammGemerkt", &StammGemerktJs);
   function("stammHoechstens", &StammHoechstens);

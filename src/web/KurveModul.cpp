@@ -1,21 +1,20 @@
-// The curve of the form's case for the page's chart (embind): the rows that
-// kalvora-rechner kurve computes for the case, with the scales and the layers
-// of its chart. The page only draws them.
+// The chart of the form's case for the page (embind): the rows that
+// kalvora-rechner kurve computes for the case, laid out by the chart's model
+// (kurve/KurveBild.h) in the page's geometry, wide or narrow, with the texts
+// measured by the page. The page only renders the drawing steps.
 #include <emscripten/val.h>
 
 #include <array>
-#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/Muster.h"
 #include "engine/LohnEingaben.h"
-#include "kurve/KurveAchsen.h"
 #include "kurve/KurveAuftrag.h"
 #include "kurve/KurveBild.h"
 #include "kurve/KurveBildDaten.h"
+#include "kurve/KurveLagen.h"
 #include "kurve/KurveRechnen.h"
-#include "kurve/KurveStufen.h"
 #include "web/Seitenaufrufe.h"
 #include "web/WebRechner.h"
 
@@ -27,70 +26,78 @@ using emscripten::val;
 // Named in the chart's caption line where kalvora-rechner names its file.
 constexpr const char* kSeitenStamm = "dieser Seite";
 
-// The page's colours of the layers, from the bottom of the stack (the
-// deductions in the order of kAbzuege), readable on a light and a dark ground.
-constexpr const char* kAbzugsfarben[] = {"#d1495b", "#edae49", "#00798c", "#30638e",
-                                         "#8d6a9f", "#66a182", "#b5651d"};
-constexpr const char* kNettoFarbe = "#8fb8de";
-constexpr const char* kGrenzFarbe = "#c2185b";
+constexpr const char* kFolgen =
+    "Steuerpflichtiger und sozialversicherungspflichtiger Lohn folgen dem Bruttolohn jeder Stufe.";
 
-// The table step of the case's period in DM of the period: the wage tax
-// tables' step, per day or week times the count.
-double Tabellenstufe(const std::array<double, kLohnEingabenZahl>& fall) {
-  const Zeitraumregel& r = Regel(ZeitraumAusCode(fall[EingabeSteuertabelle]));
-  return r.gezaehlt ? r.stufe * ZeitraumAnzahl(fall[EingabeTageWochen]) : r.stufe;
-}
-
-val Texte(std::size_t spanne, double schritt, double stufe) {
-  val t = val::object();
-  t.set("grenzErklaerung",
-        "Grenzbelastung über je " + DeutscheZahl(static_cast<double>(spanne) * schritt, 2) +
-            " DM mehr Bruttolohn (" +
-            DeutscheZahl(static_cast<double>(spanne) * schritt / stufe, 0) +
-            " Tabellenstufen): was von einer Mark mehr abgezogen wird, 1 \xE2\x88\x92 "
-            "\xCE\x94Nettolohn / \xCE\x94"
-            "Bruttolohn");
-  t.set("grenzAchse", std::string(kurventexte::kGrenzAchse));
-  t.set("bruttoAchse", std::string(kurventexte::kBruttoAchse));
-  t.set("obereGrafik", std::string(kurventexte::kObereGrafik));
-  t.set("untereGrafik", std::string(kurventexte::kUntereGrafik));
-  t.set("grenzbelastung", std::string(kurventexte::kGrenzbelastung));
-  t.set("nettolohn", std::string(kurventexte::kNettolohn));
-  t.set("marke", std::string(kurventexte::kMarke));
-  t.set("folgen",
-        "Steuerpflichtiger und sozialversicherungspflichtiger Lohn folgen dem Bruttolohn jeder "
-        "Stufe.");
-  return t;
-}
-
-val Farben() {
-  val f = val::object();
-  val abzuege = val::array();
-  for (const char* farbe : kAbzugsfarben) abzuege.call<void>("push", std::string(farbe));
-  f.set("abzuege", abzuege);
-  f.set("netto", std::string(kNettoFarbe));
-  f.set("grenz", std::string(kGrenzFarbe));
-  return f;
-}
-
-val Zahlen(std::span<const double> werte) {
-  // A copy: the view into the module's memory would not outlive the call.
-  const val ansicht = val(emscripten::typed_memory_view(werte.size(), werte.data()));
+val Zahlen(const std::vector<Punkt>& punkte) {
+  // x, y, x, y, ...: a copy, the view into the module's memory would not
+  // outlive the call.
+  std::vector<double> flach;
+  flach.reserve(2 * punkte.size());
+  for (const Punkt& p : punkte) {
+    flach.push_back(p.x);
+    flach.push_back(p.y);
+  }
+  const val ansicht = val(emscripten::typed_memory_view(flach.size(), flach.data()));
   return val::global("Float64Array").new_(ansicht);
 }
 
-val Achse(const Achsenteilung& a) {
-  val o = val::object();
-  o.set("von", a.von);
-  o.set("bis", a.bis);
-  val striche = val::array();
-  for (const double wert : Teilstriche(a)) {
-    val strich = val::object();
-    strich.set("wert", wert);
-    strich.set("text", DeutscheZahl(wert, a.stellen));
-    striche.call<void>("push", strich);
+// The kinds of step by their Malart, as the script names them.
+constexpr const char* kArten[] = {"flaeche", "linie", "text"};
+
+const char* AnkerText(Anker a) {
+  return a == Anker::Mitte ? "middle" : a == Anker::Rechts ? "end" : "start";
+}
+
+std::string FarbText(Rgb f) {
+  constexpr char kZiffern[] = "0123456789abcdef";
+  std::string text = "#";
+  for (const unsigned char c : {f.r, f.g, f.b}) {
+    text += kZiffern[c >> 4];
+    text += kZiffern[c & 15];
   }
-  o.set("striche", striche);
+  return text;
+}
+
+val Liste(const Malliste& l) {
+  val o = val::object();
+  o.set("breite", l.breite);
+  o.set("hoehe", l.hoehe);
+  o.set("titel", l.titel);
+  val felder = val::array();
+  for (const Malfeld& f : l.felder) {
+    val v = val::object();
+    v.set("links", f.links);
+    v.set("oben", f.oben);
+    v.set("rechts", f.rechts);
+    v.set("unten", f.unten);
+    v.set("xVon", f.xVon);
+    v.set("xBis", f.xBis);
+    v.set("yVon", f.yVon);
+    v.set("yBis", f.yBis);
+    felder.call<void>("push", v);
+  }
+  o.set("felder", felder);
+  val schritte = val::array();
+  for (const Malschritt& m : l.schritte) {
+    val v = val::object();
+    v.set("art", std::string(kArten[static_cast<int>(m.art)]));
+    v.set("reihe", m.reihe);
+    v.set("rolle", m.rolle);
+    v.set("feld", m.feld);
+    v.set("punkte", Zahlen(m.punkte));
+    if (m.art == Malart::Text) {
+      v.set("text", m.text);
+      v.set("anker", std::string(AnkerText(m.anker)));
+      v.set("hochkant", m.hochkant);
+    } else {
+      v.set("farbe", FarbText(m.farbe));
+      v.set("breite", m.breite);
+      v.set("gestrichelt", m.gestrichelt);
+    }
+    schritte.call<void>("push", v);
+  }
+  o.set("schritte", schritte);
   return o;
 }
 
@@ -98,10 +105,13 @@ val Achse(const Achsenteilung& a) {
 
 namespace seite {
 
-// The curve of the case `werte` (the form's inputs) with the gross wage
+// The chart of the case `werte` (the form's inputs) with the gross wage
 // `brutto` marked: the taxable and the insurable wage follow the gross wage
-// of each step, as in kurve.
-val KurveJs(const WebRechner& r, const val& werte, double brutto) {
+// of each step, as in kurve. `betraege` are the case's amounts as the page
+// shows them, by column, for the legend; `messen(text, rolle)` gives the
+// width of a text in the page's type.
+val KurveJs(const WebRechner& r, const val& werte, double brutto, const val& betraege, bool schmal,
+            const val& messen) {
   std::array<double, kLohnEingabenZahl> fall{};
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) fall[i] = werte[i].as<double>();
   const Kurvenauftrag auftrag = KurveDesFalls(fall, brutto);
@@ -114,43 +124,20 @@ val KurveJs(const WebRechner& r, const val& werte, double brutto) {
     o.set("fehler", fehler);
     return o;
   }
-  Kurvenbild bild = BildDaten(rechner, kurven, auftrag, kSeitenStamm);
-  // The page's marginal burden over whole table steps, scaled as drawn.
-  const double schritt = static_cast<double>(auftrag.schritt) / 100;
-  const std::size_t spanne = StufenSpanne(schritt, Tabellenstufe(fall));
-  const std::vector<double> grenz =
-      GrenzbelastungUeberSpanne(bild.kurven.front().brutto, bild.kurven.front().netto, spanne);
-  bild.kurven.front().grenzbelastung = grenz;
-  const Bildmasse masse = BildVermessen(bild);
-  const Bildkurve& k = bild.kurven.front();
-
-  o.set("titel", bild.titel);
-  o.set("texte", Texte(spanne, schritt, Tabellenstufe(fall)));
-  o.set("farben", Farben());
-  o.set("einheit", bild.einheit);
-  o.set("bereich", bild.unterschrift.front());
-  o.set("von", static_cast<double>(auftrag.von) / 100);
-  o.set("bis", static_cast<double>(auftrag.bis) / 100);
-  o.set("brutto", Zahlen(k.brutto));
-  o.set("netto", Zahlen(k.netto));
-  o.set("grenzbelastung", Zahlen(k.grenzbelastung));
-  val abzuege = val::array();
-  for (std::size_t i = 0; i < k.abzuege.size(); ++i) {
-    val a = val::object();
-    a.set("name", k.abzuege[i].name);
-    a.set("beschriftung", k.abzuege[i].beschriftung);
-    a.set("werte", Zahlen(k.abzuege[i].werte));
-    a.set("kante", Zahlen(masse.stapel.front()[i + 1]));
-    abzuege.call<void>("push", a);
+  Kurvenbild bild = BildDaten(rechner, kurven, auftrag, kSeitenStamm, Grenzmass::Tabellenstufen);
+  // The page names the range and what follows the gross wage; the case's
+  // inputs stand in the form above.
+  bild.unterschrift = {bild.unterschrift.front() + ".", kFolgen};
+  const val namen = val::global("Object").call<val>("keys", betraege);
+  for (int i = 0; i < namen["length"].as<int>(); ++i) {
+    const std::string name = namen[i].as<std::string>();
+    bild.betraege.emplace_back(name, betraege[name].as<std::string>());
   }
-  o.set("abzuege", abzuege);
-  o.set("achseBrutto", Achse(masse.brutto));
-  o.set("achseBetrag", Achse(masse.betrag));
-  o.set("achseGrenzbelastung", Achse(masse.grenzbelastung));
-  if (bild.markierung) {
-    o.set("markierung", *bild.markierung);
-    o.set("markierungText", DeutscheZahl(*bild.markierung, 2));
-  }
+  const Textmass mass = [&messen](std::string_view text, const Schriftart&,
+                                  std::string_view rolle) {
+    return messen(std::string(text), std::string(rolle)).as<double>();
+  };
+  o.set("liste", Liste(BildAnlegen(bild, schmal ? kSeiteSchmal : kSeiteBreit, mass)));
   return o;
 }
 

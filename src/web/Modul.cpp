@@ -10,6 +10,7 @@
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abzuege.h"
+#include "engine/Fallleser.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Rechtskreis.h"
 #include "masterdata/StammFelder.h"
@@ -79,10 +80,31 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   return o;
 }
 
-// A choice's value as the form hands it back: the code, or its word for a
-// field of words.
-std::string WahlText(const FeldArt& art, double wert) {
-  return art.namen.empty() ? ZahlText(wert) : std::string(NameDesWerts(art, wert));
+val FormularJs(const WebFormular& f) {
+  val o = val::object();
+  val felder = val::array();
+  val werte = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    const Feldurteil& u = f.urteile[i];
+    val feld = val::object();
+    feld.set("name", std::string(kLohnEingaben[i].name));
+    feld.set("angenommen", f.felder[i].angenommen);
+    feld.set("meldung", f.felder[i].meldung);
+    feld.set("text", SeitenBetrag(f.werte[i]));
+    feld.set("stand", std::string(StandName(u.stand)));
+    feld.set("regel", std::string(VerstossName(u.verstoss)));
+    feld.set("folgt", std::string(u.folgt < kLohnEingabenZahl ? kLohnEingaben[u.folgt].name : ""));
+    feld.set("hoechstens", u.hoechstens);
+    feld.set("von", u.art.von);
+    feld.set("bis", u.art.bis);
+    felder.call<void>("push", feld);
+    werte.call<void>("push", f.werte[i]);
+  }
+  o.set("felder", felder);
+  o.set("werte", werte);
+  o.set("gueltig", f.gueltig);
+  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
+  return o;
 }
 
 }  // namespace
@@ -98,22 +120,28 @@ val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus) {
     t[i] = texte[i].as<std::string>();
     a[i] = abweichend[i].as<bool>();
   }
-  const WebFormular f = FormularLesen(t, a, nettoModus);
-  val o = val::object();
-  val felder = val::array();
-  val werte = val::array();
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    val feld = val::object();
-    feld.set("angenommen", f.felder[i].angenommen);
-    feld.set("meldung", f.felder[i].meldung);
-    feld.set("text", SeitenBetrag(f.werte[i]));
-    felder.call<void>("push", feld);
-    werte.call<void>("push", f.werte[i]);
+  return FormularJs(FormularLesen(t, a, nettoModus));
+}
+
+val LinkLesenJs(const val& paare) {
+  std::vector<std::pair<std::string, std::string>> p;
+  bool netto = false;
+  const auto n = paare["length"].as<std::size_t>();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string name = paare[k][0].as<std::string>();
+    const std::string text = paare[k][1].as<std::string>();
+    if (name == "modus") {
+      netto = text == "brutto";
+      continue;
+    }
+    p.emplace_back(name, text);
   }
-  o.set("felder", felder);
-  o.set("werte", werte);
-  o.set("gueltig", f.gueltig);
-  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
+  std::vector<std::string> unbekannt;
+  val o = FormularJs(LinkLesen(p, SeitenStarttexte(), netto, &unbekannt));
+  val namen = val::array();
+  for (const std::string& u : unbekannt) namen.call<void>("push", u);
+  o.set("unbekannt", namen);
+  o.set("nettoModus", netto);
   return o;
 }
 
@@ -144,14 +172,14 @@ val SeitenfelderJs(const WebRechner& r) {
     f.set("start", s.start);
     f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
                            ? std::string()
-                           : WahlText(e.art, s.start));
+                           : WahlText(s.eingabe, s.start));
     f.set("vorzeichen", s.vorzeichen);
     f.set("imNettoModus", s.imNettoModus);
     f.set("breite", e.art.breite + 3);  // room for the thousands points
     val wahl = val::array();
     for (const Seitenwahl& w : s.wahl) {
       val o = val::object();
-      o.set("wert", WahlText(e.art, w.wert));
+      o.set("wert", WahlText(s.eingabe, w.wert));
       o.set("text", w.text);
       wahl.call<void>("push", o);
     }

@@ -129,14 +129,23 @@ TEST_F(KurveBild, SvgIsXmlAndItsLinesAreTheRows) {
   // The stack ends at the gross wage.
   for (size_t i = 0; i < stapel.size(); ++i) EXPECT_NEAR(stapel[i], brutto[i], 0.015);
 
-  // The marginal burden from the second row on, on the same gross wage scale.
-  const auto grenz = Werte(zeilen, "Grenzbelastung", 2);
-  const std::vector<double> ab2(brutto.begin() + 1, brutto.end());
+  // The marginal burden over whole table steps, on the same gross wage
+  // scale: a month's step is 4.50 DM, rows of 250 DM make a whole number of
+  // steps first at 9 rows (2 250 DM, 500 steps; 1 to 8 rows are 55.6, 111.1,
+  // ... steps). At row i the span is rows i - 4 to i + 4, moved inside the
+  // 41 rows at the ends.
+  std::vector<double> grenz;
+  for (size_t i = 0; i < brutto.size(); ++i) {
+    const size_t von = std::min(i >= 4 ? i - 4 : 0, brutto.size() - 1 - 9), bis = von + 9;
+    grenz.push_back(100 * (1 - (netto[bis] - netto[von]) / (brutto[bis] - brutto[von])));
+  }
   const auto untere = Punkte(text, "polyline", "Grenzbelastung");
   ASSERT_EQ(untere.size(), grenz.size());
   const Skala sg = Durch(grenz.front(), untere.front().y, grenz.back(), untere.back().y);
-  PunkteAufDenWerten(untere, ab2, grenz, sx, sg, "Grenzbelastung");
+  PunkteAufDenWerten(untere, brutto, grenz, sx, sg, "Grenzbelastung");
   EXPECT_GT(sg(0), sy(0));  // the lower panel is below the upper one
+  EXPECT_NE(text.find(">Grenzbelastung über je 2.250,00 DM mehr Bruttolohn (500 Tabellenstufen)"),
+            std::string::npos);
 
   for (const char* wort :
        {">Bruttolohn in DM je Monat<", ">Grenzbelastung in %<", ">Rentenversicherung<",
@@ -190,9 +199,53 @@ TEST_F(KurveBild, SvgComparesTaxClasses) {
   const Skala sy = Durch(drei.front(), linieDrei.front().y, drei.back(), linieDrei.back().y);
   PunkteAufDenWerten(linieDrei, brutto, drei, sx, sy, "III");
   PunkteAufDenWerten(linieFuenf, brutto, fuenf, sx, sy, "V");
-  EXPECT_EQ(Punkte(text, "polyline", "Grenzbelastung Steuerklasse V").size(), 20u);
+  // Over whole table steps from the first row on (9 rows of 400 DM are 800 steps).
+  EXPECT_EQ(Punkte(text, "polyline", "Grenzbelastung Steuerklasse V").size(), 21u);
   EXPECT_EQ(Punkte(text, "polygon", "Lohnsteuer").size(), 0u);  // no stack when comparing
   EXPECT_NE(text.find("Kinderfreibetraege 1"), std::string::npos);
+}
+
+// What the chart says of its case: the class, the measure of the marginal
+// burden and the range for the pay period.
+TEST_F(KurveBild, TheCaseIsNamedAsItIs) {
+  const struct {
+    std::vector<std::string> argumente;
+    std::vector<std::string> steht, fehlt;
+  } faelle[] = {
+      // No pay period: no table and no table steps, the burden from row to row.
+      {{"--Steuertabelle", "0"},
+       {"Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird"},
+       {"Tabellenstufen", "inf"}},
+      // Class 0 takes no wage tax; it is no class I to VI (the caption
+      // lists the input as it is: "Steuerklasse 0").
+      {{"--Steuerklasse", "0"},
+       {"nach dem Bruttolohn, keine Lohnsteuer<"},
+       {"Bruttolohn, Steuerklasse 0"}},
+      // A day: 0 to 500 DM by 0,50 DM; the step of 0,15 DM makes 3 rows of
+      // 10 steps.
+      {{"--Steuertabelle", "2"},
+       {"Bruttolohn 0 bis 500 DM in Schritten von 0,5 DM, 1.001 Stufen",
+        "Grenzbelastung über je 1,50 DM mehr Bruttolohn (10 Tabellenstufen)", ">500<"},
+       {"10.000"}},
+      // Five days: five times the range.
+      {{"--Steuertabelle", "2", "--TageWochen", "5"},
+       {"Bruttolohn 0 bis 2.500 DM in Schritten von 2,5 DM"},
+       {}},
+      // A range given is the range drawn.
+      {{"--Steuertabelle", "2", "--bis", "10000", "--schritt", "100"},
+       {"Bruttolohn 0 bis 10.000 DM in Schritten von 100 DM"},
+       {}},
+  };
+  for (const auto& f : faelle) {
+    const std::string svg = Datei("fall.svg");
+    auto argumente = f.argumente;
+    argumente.insert(argumente.end(), {"-o", svg});
+    const KurveLauf lauf = Kurve(argumente);
+    ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+    const std::string text = Lesen(svg);
+    for (const auto& wort : f.steht) EXPECT_NE(text.find(wort), std::string::npos) << wort;
+    for (const auto& wort : f.fehlt) EXPECT_EQ(text.find(wort), std::string::npos) << wort;
+  }
 }
 
 TEST_F(KurveBild, PdfShowsAxesAndLegend) {

@@ -34,7 +34,9 @@ def als_tabelle(aus):
 def rechner_csv(befehl, rahmen, stamm=STAMM):
     """The tool's result for the rows of `rahmen`, written by pandas as a user
     writes them."""
-    return als_tabelle(rechner([befehl], rahmen.to_csv(index=False).encode(), stamm))
+    # est reads no master data, and kalvora-rechner refuses --stamm for it.
+    return als_tabelle(rechner([befehl], rahmen.to_csv(index=False).encode(),
+                               None if befehl == "est" else stamm))
 
 
 _ZEILE = re.compile(r"^Zeile \d+(, |: )")

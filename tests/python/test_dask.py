@@ -92,17 +92,21 @@ def test_the_command_line_writes_the_csv_file(cluster, tmp_path):
     pd.testing.assert_frame_equal(ist, erwartet)
 
 
-def test_the_hand_worked_cases_of_both_rechtskreise(cluster, tmp_path):
-    # The figures worked by hand in tests/faelle/rechtskreis.py, through the
-    # CSV pass of the workers.
-    client, _ = cluster
+def test_the_cases_of_both_rechtskreise(cluster, tmp_path):
+    # The cases of the cross-face table that give a Rechtskreis, worked by
+    # hand there: each a file of its own through the workers' CSV pass.
     sys.path.insert(0, os.path.join(QUELLE, "tests", "faelle"))
-    import rechtskreis
+    import faelle
 
-    eingabe = tmp_path / "rechtskreis.csv"
-    eingabe.write_text(rechtskreis.csv())
-    ergebnis = verteilt.rahmen(str(eingabe), block="128B").compute()
-    assert (ergebnis["Fehler"] == "").all(), ergebnis["Fehler"].tolist()
-    assert ergebnis["Rechtskreis"].tolist() == [e[-1] for e, _ in rechtskreis.FAELLE]
-    ist = [[f"{x:.2f}" for x in zeile] for zeile in ergebnis[rechtskreis.BETRAEGE].values]
-    assert ist == [z for _, z in rechtskreis.FAELLE]
+    gerechnet = 0
+    for fall in faelle.lesen("Rechtskreis"):
+        if fall.netto or not fall.betraege or not fall.fuer("datei"):
+            continue
+        eingabe = tmp_path / f"fall{fall.nr}.csv"
+        eingabe.write_text(",".join(fall.eingaben) + "\n" + ",".join(fall.eingaben.values()) + "\n")
+        ergebnis = verteilt.rahmen(str(eingabe)).compute()
+        assert ergebnis.loc[0, "Fehler"] == "", fall.nr
+        for spalte, betrag in fall.betraege.items():
+            assert f"{ergebnis.loc[0, spalte]:.2f}" == betrag, (fall.nr, spalte)
+        gerechnet += 1
+    assert gerechnet >= 7

@@ -1,6 +1,6 @@
-"""The cases of both Rechtskreise worked by hand (tests/faelle/rechtskreis.py)
-give the same figures in kalvora-rechner and the Python module; the search of
-the gross wage finds the gross wage back from the East's net wage."""
+"""The cases of the cross-face table (tests/faelle/faelle.csv) that give a
+Rechtskreis, worked by hand there, through the Python module: its figures,
+its refusals, the search of the gross wage and the chart."""
 
 import os
 import sys
@@ -12,36 +12,23 @@ import kalvora
 from conftest import QUELLE, als_tabelle, rechner
 
 sys.path.insert(0, os.path.join(QUELLE, "tests", "faelle"))
-import rechtskreis  # noqa: E402
+import faelle  # noqa: E402
+
+FAELLE = [f for f in faelle.lesen("Rechtskreis") if f.fuer("zahlen") or f.fuer("datei")]
 
 
-def _rahmen():
-    return pd.DataFrame([e for e, _ in rechtskreis.FAELLE], columns=rechtskreis.EINGABEN)
-
-
-def test_the_module_and_the_batch_tool_give_the_hand_figures():
-    soll = [z for _, z in rechtskreis.FAELLE]
-    _, werkzeug = als_tabelle(rechner(["lohn"], rechtskreis.csv().encode()))
-    assert werkzeug[rechtskreis.BETRAEGE].values.tolist() == soll
-    modul = kalvora.lohn(_rahmen())
-    assert (modul["Fehler"] == "").all(), modul["Fehler"].tolist()
-    assert [[f"{x:.2f}" for x in zeile] for zeile in modul[rechtskreis.BETRAEGE].values] == soll
-    # The words come back as given; numbers as codes are refused with the words.
-    assert modul["Rechtskreis"].tolist() == [e[-1] for e, _ in rechtskreis.FAELLE]
-    falsch = kalvora.lohn({"Steuerklasse": [1, 1], "Bruttolohn": [6000, 6000],
-                           "Rechtskreis": ["Mitte", 1]})
-    assert falsch["Fehler"].tolist() == [
-        'Spalte Rechtskreis: "Mitte" ist nicht erlaubt (erlaubt: West, Ost)',
-        'Spalte Rechtskreis: "1" ist nicht erlaubt (erlaubt: West, Ost)']
-
-
-def test_the_gross_wage_of_the_easts_net_wage():
-    # 3421.39 is the East's net wage of 6000.00 a month above; above both
-    # ceilings the net wage grows by 0.9985 DM a DM within a tax step.
-    e = kalvora.netto({"Steuerklasse": [1], "Nettolohn": [3421.39], "Rechtskreis": ["Ost"]})
+@pytest.mark.parametrize("fall", FAELLE, ids=lambda f: str(f.nr))
+def test_each_case_gives_its_figures_or_its_refusal(fall):
+    eingaben = {n: [None if w == "<leer>" else w] for n, w in fall.eingaben.items()}
+    e = (kalvora.netto if fall.netto else kalvora.lohn)(pd.DataFrame(eingaben))
+    if fall.abgelehnt:
+        feld, _ = fall.abgelehnt
+        assert e.loc[0, "Fehler"].startswith(f"Spalte {feld}: "), e.loc[0, "Fehler"]
+        return
     assert e.loc[0, "Fehler"] == ""
-    assert f'{e.loc[0, "BruttoGefunden"]:.2f}' == "6000.00"
-    assert f'{e.loc[0, "KVBeitrag"]:.2f}' == "307.54"
+    for spalte, betrag in fall.betraege.items():
+        wert = e[spalte].iloc[0] if not isinstance(e[spalte], pd.DataFrame) else e[spalte].iloc[0, -1]
+        assert f"{wert:.2f}" == betrag, spalte
 
 
 def test_the_columns_name_the_words():
@@ -56,4 +43,4 @@ def test_the_chart_of_the_east(klasse):
                                        "--schritt", "1000", "--klasse", str(klasse),
                                        "--Rechtskreis", "Ost"]))
     assert [f"{x:.2f}" for x in kurve["KVBeitrag"]] == erwartet["KVBeitrag"].tolist()
-    assert kurve["KVBeitrag"].iloc[-1] == 307.54  # 4425 DM: the East's ceiling
+    assert kurve["KVBeitrag"].iloc[-1] == 307.54  # 13.9 x 4425 / 2 %: the East's ceiling

@@ -48,7 +48,7 @@ TEST(RechnerAusgaben, EveryColumnIsInHelpAndManual) {
   std::ifstream datei(std::string(KALVORA_MAN) + "/kalvora-rechner.1");
   ASSERT_TRUE(datei) << "manual page not found";
   const std::string handbuch{std::istreambuf_iterator<char>(datei), {}};
-  const std::string_view hilfe = kRechnerHilfe;
+  const std::string hilfe = RechnerHilfe();
   const Stammdaten stamm;
   ASSERT_FALSE(CsvBefehle().empty());
   for (const CsvBefehl& b : CsvBefehle()) {

@@ -83,14 +83,13 @@ TEST(RechnerOhneKopf, PartsOneAfterAnotherGiveTheWholeOutput) {
       {"est", "ZvE,Tabelle", "50000,1\n", "100000,2\n"},
   };
   for (const auto& f : faelle) {
-    const Lauf ganz =
-        RechnerLauf({"--stamm", kDistStamm, f.befehl}, f.kopf + "\n" + f.teil1 + f.teil2);
-    const Lauf kopf = RechnerLauf({"--stamm", kDistStamm, f.befehl}, f.kopf + "\n");
+    const Lauf ganz = RechnerLauf(MitStamm(f.befehl), f.kopf + "\n" + f.teil1 + f.teil2);
+    ASSERT_LT(ganz.status, 2) << f.befehl << ": " << ganz.meldungen;
+    const Lauf kopf = RechnerLauf(MitStamm(f.befehl), f.kopf + "\n");
     std::string zusammen = kopf.aus;
     int status = kopf.status;
     for (const std::string& teil : {f.teil1, f.teil2}) {
-      const Lauf l =
-          RechnerLauf({"--stamm", kDistStamm, "--ohne-kopf", f.befehl}, f.kopf + "\n" + teil);
+      const Lauf l = RechnerLauf(MitStamm(f.befehl, {"--ohne-kopf"}), f.kopf + "\n" + teil);
       EXPECT_NE(l.aus.substr(0, f.kopf.size()), f.kopf) << f.befehl;
       zusammen += l.aus;
       status = std::max(status, l.status);
@@ -116,7 +115,7 @@ TEST(RechnerInSchritten, GivesTheBytesOfTheProgram) {
   };
   const Stammdaten stamm = StammdatenLesen(kDistStamm);
   for (const auto& f : faelle) {
-    const Lauf programm = RechnerLauf({"--stamm", kDistStamm, f.befehl}, f.eingabe);
+    const Lauf programm = RechnerLauf(MitStamm(f.befehl), f.eingabe);
     std::unique_ptr<CsvAuftrag> auftrag;
     for (const CsvBefehl& b : CsvBefehle())
       if (b.name == f.befehl) auftrag = b.auftrag(stamm);

@@ -14,6 +14,15 @@ namespace kalvora {
 // The master data the program ships.
 inline const std::string kDistStamm = std::string(KALVORA_DIST) + "/Stamm.dat";
 
+// The arguments of `befehl` with the shipped master data where it reads
+// master data (est does not, and refuses --stamm), `weitere` before it.
+inline std::vector<std::string> MitStamm(const std::string& befehl,
+                                         std::vector<std::string> weitere = {}) {
+  if (befehl != "est") weitere.insert(weitere.begin(), {"--stamm", kDistStamm});
+  weitere.push_back(befehl);
+  return weitere;
+}
+
 struct Lauf {
   int status;
   std::string aus;

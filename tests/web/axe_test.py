@@ -1,6 +1,7 @@
 """Accessibility of every area of the page in a real headless chromium:
-axe-core (from the npm registry, pinned and checked: axe_holen.py) with the WCAG
-2.1 A and AA rules finds no violation, on a wide screen and on a phone, in
+axe-core (from the npm registry, pinned and checked: axe_holen.py) with all
+its rules (WCAG 2.1 A and AA and its best practices) finds no violation, on a
+wide screen and on a phone, in
 the light and the dark colours; every control is a target of 44 px; on the
 phone no area scrolls sideways.
 """
@@ -34,8 +35,7 @@ return klein;
 
 PRUEFEN = """
 const fertig = arguments[arguments.length - 1];
-axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']},
-                   resultTypes: ['violations']})
+axe.run(document, {resultTypes: ['violations']})
   .then(r => fertig(r.violations.map(v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))))
   .catch(e => fertig(['axe: ' + e]));
 """
@@ -60,6 +60,12 @@ class Zugang(Browser):
         yield "lohn"
         b.execute_script(FALL_SETZEN, {"Bruttolohn": "12-3"})
         yield "lohn mit falscher Eingabe"
+        # A link under other master data with a value the form refuses, the
+        # link's field shown for copying by hand.
+        b.execute_script("location.hash = '#Bruttolohn=3000&KassenSatz1=14&Steuerklasse=7'")
+        b.execute_script("navigator.clipboard.writeText = () => Promise.reject(new Error('nein'))")
+        b.find_element(By.ID, "link-kopieren").click()
+        yield "link mit anderen Stammdaten"
         self.bereich("nav-brutto")
         b.execute_script(FALL_SETZEN, {"Bruttolohn": "2000"})
         yield "netto → brutto"

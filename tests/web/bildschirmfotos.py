@@ -41,6 +41,12 @@ class Fotos(Browser):
                 self.foto(n("2-ergebnis"), breite, hoehe, "ergebnis")
                 self.b.execute_script(FALL_SETZEN, {"Bruttolohn": "30x0"})
                 self.foto(n("3-falsch"), breite, hoehe, "f-Bruttolohn")
+                self.b.execute_script(
+                    "location.hash = '#Bruttolohn=3000&KassenSatz1=14&Steuerklasse=7'")
+                self.foto(n("3-link"), breite, hoehe, "lohn-titel")
+                self.b.execute_script("location.hash = ''")
+                self.b.execute_script(FALL_SETZEN, {"Bruttolohn": "3000"})
+                self.foto(n("3-telefon"), breite, hoehe, "f-Bruttolohn")
                 self.b.execute_script(FALL_SETZEN, {"Bruttolohn": "3000"})
                 self.b.find_element(By.ID, "festhalten").click()
                 self.b.execute_script(FALL_SETZEN, {"Steuerklasse": "3"})

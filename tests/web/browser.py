@@ -39,10 +39,32 @@ if not shutil.which("chromedriver") or not (shutil.which("chromium") or shutil.w
     sys.exit(SKIP)
 
 
+# The commands of kalvora-rechner that read master data (--stamm).
+MIT_STAMM = ("lohn", "netto", "kurve")
+
+
 def rechner(befehl, eingabe: bytes = b"", stamm=STAMM, argumente=()):
-    lauf = subprocess.run([RECHNER, "--stamm", stamm, befehl, *argumente], input=eingabe,
+    vorn = ["--stamm", stamm] if befehl in MIT_STAMM else []
+    lauf = subprocess.run([RECHNER, *vorn, befehl, *argumente], input=eingabe,
                           capture_output=True, timeout=120)
     return lauf.stdout
+
+
+# What a case of a test leaves out, as kalvora-rechner is to read it: the
+# page's start values (an empty amount on the page is 0, the count of days 1);
+# the taxable and insurable wage follow (empty). kalvora-rechner refuses an
+# empty cell where emptiness means nothing.
+START = {"Steuertabelle": "1", "TageWochen": "0", "Tabellenart": "1", "Krankenkasse": "1",
+         "RVPflicht": "1", "AVPflicht": "1", "PVPflicht": "1", "KiStPflicht": "1",
+         "Altersentlastung": "0", "Steuerklasse": "1", "Kinderfreibetraege": "0",
+         "Freibetrag": "0", "Versorgungsbezuege": "0", "Bruttolohn": "0", "AbzugZuzahlung": "0",
+         "Rechtskreis": "West"}
+
+
+def zelle(fall, name):
+    """The cell of input `name` for kalvora-rechner: the case's value, or START's."""
+    wert = fall.get(name)
+    return wert if wert not in (None, "") else START.get(name, "")
 
 
 def tabelle(ausgabe: bytes):

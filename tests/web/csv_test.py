@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from browser import By, WebDriverWait, Browser, RECHNER, STAMM, rechner
+from browser import By, WebDriverWait, Browser, MIT_STAMM, RECHNER, STAMM, rechner
 
 GROSS_ZEILEN = 20971520  # 200 MB of short rows
 
@@ -106,31 +106,31 @@ class Csv(Browser):
               Module.CsvLauf.prototype.schritt = alt;
               throw new WebAssembly.Exception(new WebAssembly.Tag({parameters: []}), []);
             };""")
-        pfad = self.datei("a.csv", b"Bruttolohn\n3000\n")
+        pfad = self.datei("a.csv", b"Steuerklasse,Bruttolohn\n1,3000\n")
         meldung = self.rechnen(pfad)
         self.assertIn("Die Rechnung von a.csv ist abgebrochen: dem Rechenwerk fehlt Speicher", meldung)
         self.assertIn("fehler", b.find_element(By.ID, "csv-meldung").get_attribute("class"))
-        self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
+        self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
         # 40 MB: removed once the first slices are computed.
-        weg = self.datei("weg.csv", b"Bruttolohn\n" + b"3000\n" * (8 << 20))
+        weg = self.datei("weg.csv", b"Steuerklasse,Bruttolohn\n" + b"1,3000\n" * (6 << 20))
         b.find_element(By.ID, "csv-datei").send_keys(weg)
         WebDriverWait(b, 30, poll_frequency=0.01).until(
             lambda b: b.find_element(By.ID, "csv-fortschritt").get_attribute("value") not in ("0", None))
         os.remove(weg)
         WebDriverWait(b, 60).until(lambda b: "abgebrochen" in self.meldung())
         self.assertRegex(self.meldung(), "die Datei ist nicht mehr da|kann nicht gelesen werden")
-        self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
+        self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
         # A run ended on request; while it runs no other file can be chosen.
-        lang = self.datei("lang.csv", b"Bruttolohn\n" + b"3000\n" * (8 << 20))
+        lang = self.datei("lang.csv", b"Steuerklasse,Bruttolohn\n" + b"1,3000\n" * (6 << 20))
         b.find_element(By.ID, "csv-datei").send_keys(lang)
         self.assertFalse(b.find_element(By.ID, "csv-datei").is_enabled())
         b.find_element(By.ID, "csv-abbrechen").click()
         self.assertEqual(self.meldung(), "Die Rechnung von lang.csv ist abgebrochen: auf Wunsch. "
                                          "Eine andere Datei kann gerechnet werden.")
         self.assertFalse(b.find_element(By.ID, "csv-laden").is_displayed())
-        self.assertIn("1 Zeilen gerechnet", self.rechnen(pfad))
+        self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
     def test_kinds_in_words_with_a_sample_file(self):
         """Each kind is chosen by what it computes; its columns are named with
@@ -140,7 +140,8 @@ class Csv(Browser):
         titel = [l.text for l in b.find_elements(By.CSS_SELECTOR, "#csv-art label")]
         self.assertEqual(titel, ["Nettolohn aus dem Bruttolohn", "Bruttolohn zu einem Nettolohn",
                                  "Einkommensteuer eines zu versteuernden Einkommens"])
-        for befehl, noetig in [("lohn", ["Bruttolohn"]), ("netto", ["Nettolohn"]),
+        for befehl, noetig in [("lohn", ["Steuerklasse", "Bruttolohn"]),
+                               ("netto", ["Steuerklasse", "Nettolohn"]),
                                ("est", ["ZvE", "Tabelle"])]:
             b.find_element(By.CSS_SELECTOR, f"input[name=csv-befehl][value={befehl}]").click()
             zeilen = [[td.text for td in tr.find_elements(By.TAG_NAME, "td")]
@@ -149,7 +150,8 @@ class Csv(Browser):
             self.assertTrue(all(z[1] for z in zeilen), zeilen)
             b.find_element(By.ID, "csv-beispiel").click()
             beispiel = self.download(f"beispiel-{befehl}.csv")
-            lauf = subprocess.run([RECHNER, "--stamm", STAMM, befehl], input=beispiel,
+            vorn = ["--stamm", STAMM] if befehl in MIT_STAMM else []
+            lauf = subprocess.run([RECHNER, *vorn, befehl], input=beispiel,
                                   capture_output=True, timeout=60)
             self.assertEqual(lauf.returncode, 0, lauf.stderr)
             pfad = self.datei(f"beispiel-{befehl}.csv", beispiel)
@@ -169,7 +171,7 @@ class Csv(Browser):
         for kodierung in ("utf-8", "cp1252"):
             daten = "Steuerklasse;Kinderfreibeträge;Bruttolohn\r\n3;2;4000,00\r\n".encode(kodierung)
             pfad = self.datei(f"umlaut-{kodierung}.csv", daten)
-            self.assertIn("1 Zeilen gerechnet in ", self.rechnen(pfad))
+            self.assertIn("1 Zeile gerechnet in ", self.rechnen(pfad))
             ergebnis = self.ergebnis(pfad)
             self.assertEqual(ergebnis, rechner("lohn", daten))
             self.assertEqual(ergebnis, rechner("lohn", b"Steuerklasse;Kinderfreibetraege;Bruttolohn\r\n"
@@ -177,7 +179,7 @@ class Csv(Browser):
                 b"Kinderfreibetraege", "Kinderfreibeträge".encode(kodierung)))
 
     def test_formula_cells_neutralised(self):
-        daten = b"Name,Bruttolohn\n=1+2,3000\n@SUM(A1),-12\n"
+        daten = b"Name,Steuerklasse,Bruttolohn\n=1+2,1,3000\n@SUM(A1),1,-12\n"
         pfad = self.datei("f.csv", daten)
         self.rechnen(pfad)
         self.assertEqual(self.ergebnis(pfad), rechner("lohn", daten))

@@ -10,7 +10,7 @@ import shutil
 import unittest
 from decimal import Decimal
 
-from browser import (By, Keys, Browser, ERGEBNIS_LESEN, STAMM, WebDriverWait, punktzahl, rechner,
+from browser import (By, Keys, Browser, ERGEBNIS_LESEN, STAMM, WebDriverWait, punktzahl, rechner, zelle,
                      tabelle, webdriver, Service)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -155,7 +155,7 @@ def punktzahl_de(zahl: str) -> str:
 
 def batch_csv(faelle):
     kopf = ",".join(LOHN_NAMEN)
-    return (kopf + "\n" + "".join(",".join(f.get(n, "") for n in LOHN_NAMEN) + "\n"
+    return (kopf + "\n" + "".join(",".join(zelle(f, n) for n in LOHN_NAMEN) + "\n"
                                   for f in faelle)).encode()
 
 
@@ -354,7 +354,7 @@ class Formular(Browser):
         zeilen = self.b.execute_script(
             "return [...document.querySelectorAll('#faelle-tafel tr')].map(tr => "
             "[...tr.children].map(c => c.textContent))")
-        self.assertEqual(zeilen[0], ["", "Fall 1", "Fall 2", "Aktuell", "Unterschied zu Fall 1"])
+        self.assertEqual(zeilen[0], ["Posten", "Fall 1", "Fall 2", "Aktuell", "Unterschied zu Fall 1"])
         nach = {z[0]: z[1:] for z in zeilen[1:]}
         # The inputs in which they differ, as the form shows them.
         self.assertEqual(nach["Steuerklasse"], ["III", "III", "IV", ""])

@@ -8,15 +8,11 @@ native batch calculator), KALVORA_SOURCE (the repository). Exits with 77
 """
 import os
 import random
-import sys
 import tempfile
 import unittest
 
 from browser import (By, Keys, WebDriverWait, Browser, ERGEBNIS_LESEN, FALL_SETZEN, STAMM,
-                     punktzahl, rechner, tabelle)
-
-sys.path.insert(0, os.path.join(os.environ.get("KALVORA_SOURCE", ""), "tests", "faelle"))
-import rechtskreis  # noqa: E402
+                     punktzahl, rechner, tabelle, zelle)
 
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
               "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",
@@ -57,7 +53,7 @@ def zufallsfall(z: random.Random):
 def csv_der_faelle(faelle, namen=LOHN_NAMEN, umbenennen=None):
     zeilen = [",".join(umbenennen.get(n, n) if umbenennen else n for n in namen)]
     for f in faelle:
-        zeilen.append(",".join(f.get(n) or "" for n in namen))
+        zeilen.append(",".join(zelle(f, n) for n in namen))
     return ("\n".join(zeilen) + "\n").encode()
 
 
@@ -74,17 +70,6 @@ class Seite(Browser):
             self.assertNotIn("fehler", ist, (nr, fall))
             for spalte in BETRAEGE:
                 self.assertEqual(punktzahl(ist[spalte]), soll[spalte], (nr, spalte, fall))
-
-    def test_the_hand_worked_cases_of_both_rechtskreise(self):
-        # tests/faelle/rechtskreis.py: the figures worked by hand, which the
-        # batch tool, the Python module and the Dask path give too.
-        for eingaben, soll in rechtskreis.FAELLE:
-            fall = dict(zip(rechtskreis.EINGABEN, eingaben))
-            ist = self.b.execute_script(FALL_SETZEN, fall)
-            self.assertNotIn("fehler", ist, fall)
-            self.assertEqual([punktzahl(ist[s]) for s in rechtskreis.BETRAEGE], soll, fall)
-            self.assertEqual(self.b.find_element(By.ID, "ergebnis-titel").text,
-                             "Ergebnis, Rechtskreis " + fall["Rechtskreis"])
 
     def test_net_to_gross_search_as_the_batch_tool(self):
         self.bereich("nav-brutto")

@@ -41,7 +41,7 @@
     var t = $('csv-spalten');
     t.textContent = '';
     var kopf = document.createElement('tr');
-    ['Spalte', 'Inhalt', ''].forEach(function (text) {
+    ['Spalte', 'Inhalt', 'Nötig oder freiwillig'].forEach(function (text) {
       var th = document.createElement('th');
       th.scope = 'col';
       th.textContent = text;
@@ -110,10 +110,16 @@
       meldung('Die Datei kann nicht gerechnet werden.', true);
       return;
     }
-    meldung(a.zeilen + ' Zeilen gerechnet in ' + (ms / 1000).toFixed(2).replace('.', ',') + ' s' +
+    meldung(a.zeilen + (a.zeilen === 1 ? ' Zeile' : ' Zeilen') + ' gerechnet in ' + (ms / 1000).toFixed(2).replace('.', ',') + ' s' +
             (a.status === 1 ? ', fehlerhafte Zeilen haben die Spalte Fehler gefüllt.' : '.'), false);
     anbieten($('csv-laden'), new Blob(teile), name.replace(/(\.[^.]*)?$/, '-' + befehl + '$1'),
              'text/csv');
+    inDenBlick($('csv-laden'));
+  }
+  // The run's progress and its result are brought into view, below the
+  // file's choice as they are.
+  function inDenBlick(x) {
+    if (x.scrollIntoView) x.scrollIntoView({ block: 'nearest' });
   }
   function ausgabeNehmen(l) {
     var bytes = l.lauf.ausgabeNehmen();
@@ -164,6 +170,7 @@
     laeuft = { name: datei.name, befehl: art.befehl, datei: datei, gelesen: 0, teile: [], bytes: 0,
                start: performance.now(), lauf: null };
     zeigen(0);
+    inDenBlick($('csv-meldung'));
     if (datei.size > ERGEBNIS_MB * 1048576) { abbrechen(ZU_GROSS); return; }
     try {
       // With the master data in force now, kept by the file's computation.

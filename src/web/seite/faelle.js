@@ -25,7 +25,7 @@
   }
   function kopf(t) {
     var tr = document.createElement('tr');
-    var namen = [''].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
+    var namen = [M.seitentexte().faelleEcke].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
       ['Aktuell', gehalten.length > 1 ? 'Unterschied zu Fall 1' : 'Unterschied']);
     namen.forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
     t.createTHead().appendChild(tr);
@@ -64,10 +64,16 @@
       zelle(tr, 'td', isNaN(d) ? '–' : (d > 0.004 ? '+' : '') + M.seitenBetrag(d), { 'class': 'betrag unterschied' });
     });
   }
+  // "Fall festhalten" says why when it cannot keep the case shown.
+  var ungueltig = false;
   function knoepfe() {
+    var T = M.seitentexte();
     $('faelle').hidden = !gehalten.length;
     $('loslassen').hidden = !gehalten.length;
-    $('festhalten').disabled = gehalten.length >= HOECHSTENS;
+    var grund = ungueltig ? T.festhaltenUngueltig : gehalten.length >= HOECHSTENS ? T.festhaltenVoll : '';
+    $('festhalten').disabled = !!grund;
+    $('festhalten-grund').textContent = grund;
+    $('festhalten-grund').hidden = !grund;
   }
   $('festhalten').addEventListener('click', function () {
     if (!seite.antwort() || gehalten.length >= HOECHSTENS) return;
@@ -81,7 +87,7 @@
     $('festhalten').focus();
   });
   return {
-    ergebnis: function (a) { if (gehalten.length) zeigen(a); },
-    veraltet: function () { if (gehalten.length) zeigen(null); },
+    ergebnis: function (a) { ungueltig = false; knoepfe(); if (gehalten.length) zeigen(a); },
+    veraltet: function () { ungueltig = true; knoepfe(); if (gehalten.length) zeigen(null); },
   };
 });

@@ -169,7 +169,8 @@ Module['onRuntimeInitialized'] = function () {
       if (e.zeile.hidden) return;
       var x = e.input, wert;
       if (e.feld.art === 'ankreuzen') wert = x.checked ? T.ja : T.nein;
-      else if (e.feld.art === 'auswahl') wert = x.options[x.selectedIndex].text;
+      // A choice by its short name ("III"), without its description.
+      else if (e.feld.art === 'auswahl') wert = x.options[x.selectedIndex].text.split(' – ')[0];
       else wert = stand && stand.felder[nr].angenommen && x.value ? stand.felder[nr].text : x.value || x.placeholder;
       liste.push({ id: x.id, label: e.label.textContent, wert: wert });
     });
@@ -178,7 +179,11 @@ Module['onRuntimeInitialized'] = function () {
 
   // ---- reading and the result ---------------------------------------------
   var gelesen = null;  // what the last reading was of
-  function lesen() {
+  function lesen(ev) {
+    var art = ev && (ev.type === 'input' || ev.type === 'change') ? ev.type : '';
+    try { lesenFuer(art); } finally { if (art === 'change') festgelegt = true; }
+  }
+  function lesenFuer(art) {
     var texte = [], ab = [];
     elemente.forEach(function (e, nr) { texte[nr] = text(nr); ab[nr] = abweichend(nr); });
     // A change event after the input events of the same text changes nothing.
@@ -188,7 +193,7 @@ Module['onRuntimeInitialized'] = function () {
     stand = M.formularLesen(texte, ab, nettoZuBrutto());
     zeilenZeigen();
     pruefungZeigen();
-    adresseSchreiben();
+    adresseSchreiben(art);
     stammHinweisZeigen();
     if (stand.gueltig) rechnen(); else veraltet();
   }
@@ -202,16 +207,56 @@ Module['onRuntimeInitialized'] = function () {
     $('such-ausgang').textContent = '';
     $('kurve').hidden = true;
     antwort = null;
+    kurzZeigen(null);
     teile.forEach(function (t) { if (t.veraltet) t.veraltet(); });
+  }
+  // The summary that stays in view on a narrow screen, and the same words
+  // for screen readers a moment after the last change (not at each key).
+  var ansageBestellt = null;
+  function kurzZeigen(a) {
+    var k = $('kurz');
+    var spalten = nettoZuBrutto() ? ['Bruttolohn', 'Nettolohn'] : ['Nettolohn', 'Auszahlung'];
+    var worte = {};
+    (a || letzteZeilen).forEach(function (z) { worte[z.spalte] = z; });
+    k.textContent = '';
+    var teileK = spalten.filter(function (sp) { return worte[sp]; }).map(function (sp) {
+      return worte[sp].wort + ' ' + (a ? worte[sp].betrag : '–');
+    });
+    teileK.forEach(function (t) { el('span', {}, k, t); });
+    k.hidden = !teileK.length;
+    if (a) k.removeAttribute('data-veraltet'); else k.setAttribute('data-veraltet', '');
+    clearTimeout(ansageBestellt);
+    if (!a) return;
+    ansageBestellt = setTimeout(function () { $('ansage').textContent = teileK.join(', '); }, 700);
+  }
+  var letzteZeilen = [];
+  $('kurz').addEventListener('click', function () {
+    $('ergebnis').scrollIntoView({ block: 'start' });
+    $('ergebnis').focus({ preventScroll: true });
+  });
+  if (window.IntersectionObserver) {
+    new IntersectionObserver(function (eintraege) {
+      eintraege.forEach(function (e) {
+        if (e.isIntersecting) $('kurz').setAttribute('data-im-blick', '');
+        else $('kurz').removeAttribute('data-im-blick');
+      });
+    }).observe($('ergebnis-tafel'));
   }
   function zeileBauen(z) {
     var zeile = el('div', { 'class': 'zeile' + (z.summe ? ' summe' : ''), 'data-spalte': z.spalte });
     var kopf = el(z.rechenweg.length ? 'summary' : 'div', { 'class': 'posten' });
     el('span', { 'class': 'wort' }, kopf, z.wort);
     el('span', { 'class': 'betrag' }, kopf, z.betrag);
-    if (!z.rechenweg.length) { zeile.appendChild(kopf); return zeile; }
+    // A line some readers do not know is explained under it.
+    var hinweis = T['hinweis' + z.spalte];
+    if (!z.rechenweg.length) {
+      zeile.appendChild(kopf);
+      if (hinweis) el('p', { 'class': 'hilfe zeilen-hinweis' }, zeile, hinweis);
+      return zeile;
+    }
     var d = el('details', {}, zeile);
     d.appendChild(kopf);
+    if (hinweis) el('p', { 'class': 'hilfe zeilen-hinweis' }, zeile, hinweis);
     var t = el('table', { 'class': 'rechenweg' }, d);
     el('caption', {}, t, 'So wurde ' + z.wort + ' berechnet');
     z.rechenweg.forEach(function (s) {
@@ -250,6 +295,8 @@ Module['onRuntimeInitialized'] = function () {
     // Whose ceilings the contributions have: the West's or the East's.
     $('ergebnis-titel').textContent = 'Ergebnis, Rechtskreis ' + a.rechtskreis;
     tafelZeigen(a);
+    letzteZeilen = a.zeilen;
+    kurzZeigen(a.zeilen);
     e.dataset.ms = (performance.now() - start).toFixed(3);
     antwort = a;
     teile.forEach(function (t) { if (t.ergebnis) t.ergebnis(a); });
@@ -280,7 +327,11 @@ Module['onRuntimeInitialized'] = function () {
   // The address holds the case on screen: every input that differs from the
   // form's start (a takeover input entered apart always, an empty one too),
   // and the master data items that differ from the shipped ones.
-  function adresseSchreiben() {
+  // A change the user settles on (a choice, a field left) is a step of the
+  // browser's history, so that Back returns to the case before it; the keys
+  // typed in between replace one another.
+  var festgelegt = true;  // the history's present entry is a settled case
+  function adresseSchreiben(art) {
     var teileA = nettoZuBrutto() ? ['modus=brutto'] : [];
     function paar(name, wert) { teileA.push(encodeURIComponent(name) + '=' + encodeURIComponent(wert)); }
     elemente.forEach(function (e, nr) {
@@ -293,8 +344,10 @@ Module['onRuntimeInitialized'] = function () {
       if (stamm[name] !== geliefert[name]) paar(name, stamm[name]);
     });
     var neu = '#' + teileA.join('&');
-    if (location.hash !== neu && !(neu === '#' && !location.hash))
-      history.replaceState(null, '', neu === '#' ? location.pathname + location.search : neu);
+    if (location.hash === neu || (neu === '#' && !location.hash)) return;
+    var url = neu === '#' ? location.pathname + location.search : neu;
+    if (festgelegt && art) history.pushState(null, '', url); else history.replaceState(null, '', url);
+    if (art) festgelegt = false;
   }
   // The address read: {modus, werte: {name: text}, stamm: {item: text} or
   // null, unbekannt: [names]}, or {fehler: why it cannot be read}.
@@ -408,7 +461,7 @@ Module['onRuntimeInitialized'] = function () {
     linkStamm = null;
     $('link-meldung').hidden = true;
     $('link-feld').hidden = true;
-    lesen();
+    lesen({ type: 'change' });
     $('knopf-meldung').textContent = T.zurueckGesetzt;
     $('f-Bruttolohn').focus();
   });
@@ -428,12 +481,15 @@ Module['onRuntimeInitialized'] = function () {
   });
   $('formular').addEventListener('input', lesen);
   $('formular').addEventListener('change', lesen);
-  // An amount taken is shown as the page writes it once the field is left.
+  // An amount taken is shown as the page writes it once the field is left,
+  // and when it came from a link.
+  function betragSchreiben(nr) {
+    var e = elemente[nr];
+    if (e.feld.art !== 'betrag' || !e.input.value) return;
+    if (stand && stand.felder[nr].angenommen) e.input.value = stand.felder[nr].text;
+  }
   $('formular').addEventListener('focusout', function (ev) {
-    elemente.forEach(function (e, nr) {
-      if (ev.target !== e.input || (e.feld.art !== 'betrag') || !e.input.value) return;
-      if (stand && stand.felder[nr].angenommen) e.input.value = stand.felder[nr].text;
-    });
+    elemente.forEach(function (e, nr) { if (ev.target === e.input) betragSchreiben(nr); });
   });
 
   function drucken() {
@@ -515,10 +571,15 @@ Module['onRuntimeInitialized'] = function () {
     kassenAuffrischen();
     lesen();
   });
-  window.addEventListener('hashchange', function () { bereich('lohn', adresseLesen()); });
-  var startModus = adresseLesen();
+  function adresseZeigen() {
+    festgelegt = true;
+    bereich('lohn', adresseLesen());
+    elemente.forEach(function (e, nr) { betragSchreiben(nr); });
+    lesen();
+  }
+  window.addEventListener('hashchange', adresseZeigen);
   $('laden').hidden = true;
   document.body.dataset.bereit = '1';
-  bereich('lohn', startModus);
+  adresseZeigen();
   elemente[felder[0].nr].input.focus();
 };
