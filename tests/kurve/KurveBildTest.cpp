@@ -219,7 +219,7 @@ TEST_F(KurveBild, TheCaseIsNamedAsItIs) {
       // Class 0 takes no wage tax; it is no class I to VI (the caption
       // lists the input as it is: "Steuerklasse 0").
       {{"--Steuerklasse", "0"},
-       {"nach dem Bruttolohn, keine Lohnsteuer<"},
+       {"nach dem Bruttolohn, keine Lohnsteuer, Rechtskreis West<"},
        {"Bruttolohn, Steuerklasse 0"}},
       // A day: 0 to 500 DM by 0,50 DM; the step of 0,15 DM makes 3 rows of
       // 10 steps.
