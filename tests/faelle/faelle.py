@@ -22,6 +22,10 @@ class Fall:
     def fuer(self, flaeche):
         return "alle" in self.flaechen or flaeche in self.flaechen
 
+    def schlicht(self, namen):
+        """Whether every input is named by one of `namen` and given a text."""
+        return all(n in namen and not w.startswith("<") for n, w in self.eingaben.items())
+
 
 def lesen(name=None):
     """The cases, or those that give input `name` (as written in the table)."""

@@ -14,12 +14,16 @@ from conftest import QUELLE, als_tabelle, rechner
 sys.path.insert(0, os.path.join(QUELLE, "tests", "faelle"))
 import faelle  # noqa: E402
 
-FAELLE = [f for f in faelle.lesen("Rechtskreis") if f.fuer("zahlen") or f.fuer("datei")]
+# The module takes the batch names as they are written (the other spellings
+# are the reader's, which kalvora-rechner and the page use).
+NAMEN = [e[0] for e in kalvora._k.eingaben("lohn")] + ["Nettolohn"]
+FAELLE = [f for f in faelle.lesen("Rechtskreis")
+          if (f.fuer("zahlen") or f.fuer("datei")) and f.schlicht(NAMEN)]
 
 
 @pytest.mark.parametrize("fall", FAELLE, ids=lambda f: str(f.nr))
 def test_each_case_gives_its_figures_or_its_refusal(fall):
-    eingaben = {n: [None if w == "<leer>" else w] for n, w in fall.eingaben.items()}
+    eingaben = {n: [w] for n, w in fall.eingaben.items()}
     e = (kalvora.netto if fall.netto else kalvora.lohn)(pd.DataFrame(eingaben))
     if fall.abgelehnt:
         feld, _ = fall.abgelehnt

@@ -21,6 +21,8 @@ import faelle  # noqa: E402
 
 SEITE = "file://" + os.path.join(os.environ.get("KALVORA_WEB", ""), "index.html")
 
+LINK_NAMEN = ["Steuertabelle", "TageWochen", "Steuerklasse", "Kinderfreibetraege", "Bruttolohn",
+              "Rechtskreis"]
 BATCH_NAMEN = ["Steuertabelle", "Krankenkasse", "RVPflicht", "Steuerklasse", "Bruttolohn"]
 
 
@@ -55,7 +57,8 @@ class Link(Browser):
         # hand there, opened as links: their figures, or the refused field.
         gerechnet = 0
         for fall in faelle.lesen("Rechtskreis"):
-            if fall.netto or not fall.fuer("seite"):
+            # A link of the page names its inputs as the page writes them.
+            if fall.netto or not fall.fuer("seite") or not fall.schlicht(LINK_NAMEN):
                 continue
             with self.subTest(nr=fall.nr):
                 self.oeffnen("#" + "&".join(f"{quote(n)}={quote(w)}" for n, w in fall.eingaben.items()))
