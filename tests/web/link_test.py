@@ -21,8 +21,6 @@ import faelle  # noqa: E402
 
 SEITE = "file://" + os.path.join(os.environ.get("KALVORA_WEB", ""), "index.html")
 
-LINK_NAMEN = ["Steuertabelle", "TageWochen", "Steuerklasse", "Kinderfreibetraege", "Bruttolohn",
-              "Rechtskreis"]
 BATCH_NAMEN = ["Steuertabelle", "Krankenkasse", "RVPflicht", "Steuerklasse", "Bruttolohn"]
 
 
@@ -57,8 +55,7 @@ class Link(Browser):
         # hand there, opened as links: their figures, or the refused field.
         gerechnet = 0
         for fall in faelle.lesen("Rechtskreis"):
-            # A link of the page names its inputs as the page writes them.
-            if fall.netto or not fall.fuer("seite") or not fall.schlicht(LINK_NAMEN):
+            if fall.netto or not fall.fuer("seite"):
                 continue
             with self.subTest(nr=fall.nr):
                 self.oeffnen("#" + "&".join(f"{quote(n)}={quote(w)}" for n, w in fall.eingaben.items()))
@@ -75,7 +72,7 @@ class Link(Browser):
                     self.assertEqual(self.text("ergebnis-titel"),
                                      "Ergebnis, Rechtskreis " + kreis.title())
                 gerechnet += 1
-        self.assertGreaterEqual(gerechnet, 8)
+        self.assertGreaterEqual(gerechnet, 9)
 
     def test_a_refused_value_of_a_link_stands_refused_at_its_field(self):
         # Each of these the batch tool refuses too; the page computes nothing
