@@ -21,7 +21,10 @@ struct Kurve {
 
 class Kurvenrechner {
  public:
+  // Keeps a reference to `stamm`, which must outlive it: a temporary does
+  // not compile.
   explicit Kurvenrechner(const Stammdaten& stamm);
+  explicit Kurvenrechner(const Stammdaten&& stamm) = delete;
 
   // Steuerklasse, Bruttolohn, the columns of lohn, Grenzbelastung: the
   // marginal burden of the step from the row before, 100 * (1 - ΔNettolohn /

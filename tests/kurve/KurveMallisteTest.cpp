@@ -48,7 +48,8 @@ TEST(Malliste, EverySurfaceGetsTheSameStepsOfOneCase) {
     auftrag.werte[nr] = wert;
     auftrag.gegeben[nr] = true;
   }
-  Kurvenrechner rechner(StammdatenLesen(kDistStamm));
+  const Stammdaten stamm = StammdatenLesen(kDistStamm);
+  Kurvenrechner rechner(stamm);
   std::vector<Kurve> kurven;
   std::string fehler;
   ASSERT_TRUE(rechner.Rechnen(auftrag, kurven, fehler)) << fehler;
