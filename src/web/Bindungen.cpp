@@ -22,6 +22,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("stammFelder", &StammFelderJs);
   function("stammWerte", &StammWerteJs);
   function("stammUebernehmen", &StammUebernehmenJs);
+  function("stammFeldPruefen", &StammFeldPruefenJs);
   function("stammLesen", &StammLesenJs);
   function("stammGemerkt", &StammGemerktJs);
   function("stammHoechstens", &StammHoechstens);

@@ -46,6 +46,8 @@ val KurveJs(const WebRechner& r, const val& werte, double brutto, const val& bet
 val StammFelderJs();
 val StammWerteJs(const WebRechner& r);
 std::string StammUebernehmenJs(WebRechner& r, const val& texte);
+std::string StammFeldPruefenJs(const WebRechner& r, const std::string& name,
+                               const std::string& text);
 std::string StammLesenJs(WebRechner& r, const std::string& bytes);
 std::string StammGemerktJs(WebRechner& r, const std::wstring& text);
 int StammHoechstens();

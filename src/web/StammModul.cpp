@@ -40,6 +40,18 @@ struct StammWorte {
   const char* gruppe;
 };
 
+// What a group is for, said under its heading; empty where its heading says it.
+const char* GruppenHinweis(std::string_view gruppe) {
+  if (gruppe == "Arbeitskammer")
+    return "Den Beitrag zur Arbeitskammer behielten 1994 nur das Saarland und Bremen vom Lohn "
+           "ein; für einen Lohn aus einem anderen Land gehört hier der Satz 0 hin.";
+  if (gruppe == "Geräte des Programms")
+    return "Diese Einstellungen braucht nur das Terminalprogramm (sein Drucker und sein "
+           "Bildschirm); die Rechnungen dieser Seite ändern sie nicht. Sie stehen hier, weil "
+           "Stamm.dat sie mit hält.";
+  return "";
+}
+
 StammWorte Worte(const StammFeld& f) {
   if (f.art != StammFeld::Art::Zahl) {
     const std::string kasse = "Krankenkasse " + std::to_string(f.kasse + 1) + ": ";
@@ -65,6 +77,26 @@ std::span<const Wahl> Wahlen(const StammFeld& f) {
   return {};
 }
 
+// Sets item `f` of `satz` from the text typed on the page; empty when it is
+// read, otherwise why not (without the item's label).
+std::string FeldSetzen(const StammFeld& f, const std::string& text, Stammdaten& satz) {
+  if (f.IstName()) {
+    try {
+      f.Name(satz) = Utf8NachCp437(text);
+    } catch (const std::invalid_argument&) {
+      return std::string(kZeichenFremd);
+    }
+    return {};
+  }
+  const std::string zahl = ZahlAusDeutsch(text);
+  if (!IstZahl(zahl)) return Zitat(text) + " ist keine Zahl";
+  std::string punkt = zahl;
+  for (char& c : punkt)
+    if (c == ',') c = '.';
+  f.Wert(satz) = DezimalWert(punkt);
+  return {};
+}
+
 }  // namespace
 
 namespace seite {
@@ -79,6 +111,7 @@ val StammFelderJs() {
     o.set("name", f.name);
     o.set("label", w.label);
     o.set("gruppe", std::string(w.gruppe));
+    o.set("gruppenHinweis", std::string(GruppenHinweis(w.gruppe)));
     o.set("art", f.IstName() ? "name" : Wahlen(f).empty() ? "zahl" : "wahl");
     o.set("laenge", static_cast<int>(kKassenNameLaenge));
     val wahl = val::array();
@@ -108,23 +141,30 @@ val StammWerteJs(const WebRechner& r) {
 std::string StammUebernehmenJs(WebRechner& r, const val& texte) {
   Stammdaten neu;
   for (const StammFeld& f : kStammFelder) {
-    const std::string text = texte[f.name].as<std::string>();
-    if (f.IstName()) {
-      try {
-        f.Name(neu) = Utf8NachCp437(text);
-      } catch (const std::invalid_argument&) {
-        return Worte(f).label + ": " + std::string(kZeichenFremd);
-      }
-      continue;
-    }
-    const std::string zahl = ZahlAusDeutsch(text);
-    if (!IstZahl(zahl)) return Worte(f).label + ": " + Zitat(text) + " ist keine Zahl";
-    std::string punkt = zahl;
-    for (char& c : punkt)
-      if (c == ',') c = '.';
-    f.Wert(neu) = DezimalWert(punkt);
+    const std::string grund = FeldSetzen(f, texte[f.name].as<std::string>(), neu);
+    if (!grund.empty()) return Worte(f).label + ": " + grund;
   }
   return r.StammSetzen(neu);
+}
+
+// One item checked at its field, typed as `text`, the others as in force:
+// empty when the record would take it, otherwise why not, in the words of
+// the file's rule without the item's name ("„140“ liegt nicht zwischen 0
+// und 100").
+std::string StammFeldPruefenJs(const WebRechner& r, const std::string& name,
+                               const std::string& text) {
+  for (const StammFeld& f : kStammFelder) {
+    if (name != f.name) continue;
+    Stammdaten satz = r.Stamm();
+    if (std::string grund = FeldSetzen(f, text, satz); !grund.empty()) return grund;
+    WebRechner probe;
+    std::string grund = probe.StammSetzen(satz);
+    // The rule names the item by its name in the file; the field says it.
+    if (const std::string vorn = std::string(f.name) + " "; grund.starts_with(vorn))
+      grund = Zitat(text) + " " + grund.substr(vorn.size());
+    return grund;
+  }
+  return "kein Feld der Stammdaten: " + name;
 }
 
 // The bytes of a Stamm.dat, refused as the program refuses them: longer

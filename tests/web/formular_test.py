@@ -347,8 +347,7 @@ class Formular(Browser):
         self.assertEqual(zeilen[0], ["Posten", "Fall 1", "Fall 2", "Aktuell", "Unterschied zu Fall 1"])
         nach = {z[0]: z[1:] for z in zeilen[1:]}
         # The inputs in which they differ, as the form shows them.
-        self.assertEqual(nach["Steuerklasse"], ["III – verheiratet, Ehegatte ohne Arbeitslohn oder in V"] * 2
-                         + ["IV – verheiratet, beide mit Arbeitslohn", ""])
+        self.assertEqual(nach["Steuerklasse"], ["III", "III", "IV", ""])
         self.assertEqual(nach["Kirchensteuer"][:3], [punktzahl_de(soll[i]["Kirchensteuer"])
                                                       for i in range(3)])
         for wort, spalte in [("Lohnsteuer", "Lohnsteuer"), ("Nettolohn", "Nettolohn")]:

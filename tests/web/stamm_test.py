@@ -85,6 +85,33 @@ class Stamm(Browser):
         b.find_element(By.ID, "stamm-speichern").click()
         self.assertEqual(self.meldung(), 'Pflegeversicherung in %: "x" ist keine Zahl')
 
+    def test_each_item_is_checked_at_its_field_and_the_devices_say_what_they_serve(self):
+        b = self.b
+        # The file's rules, said at the field and by the item's label: a rate
+        # lies between 0 and 100, an amount is not negative, a number is one.
+        for name, text, grund in [("KassenSatz2", "140", '"140" liegt nicht zwischen 0 und 100'),
+                                  ("AKAb", "-5", '"-5" ist negativ'),
+                                  ("PVSatz", "x", '"x" ist keine Zahl')]:
+            with self.subTest(name=name):
+                self.setzen(name, text)
+                fehler = b.find_element(By.ID, f"stamm-{name}-fehler")
+                self.assertTrue(fehler.is_displayed())
+                self.assertEqual(fehler.text, grund)
+                self.assertEqual(self.feld(name).get_attribute("aria-invalid"), "true")
+                self.assertNotIn(name, fehler.text)
+        b.find_element(By.ID, "stamm-speichern").click()
+        self.assertTrue(self.meldung().startswith("Krankenkasse 2: Beitragssatz in %: "))
+        self.assertEqual(self.fokus(), "stamm-KassenSatz2")
+        self.assertIsNone(self.gespeichert())
+        self.setzen("KassenSatz2", "14")
+        self.assertFalse(b.find_element(By.ID, "stamm-KassenSatz2-fehler").is_displayed())
+        # The 1994 device settings in a section of their own, saying whom they serve.
+        geraete = b.find_element(By.CSS_SELECTOR, "fieldset[data-gruppe='Geräte des Programms']")
+        self.assertIn("nur das Terminalprogramm", geraete.text)
+        self.assertEqual(len(geraete.find_elements(By.CSS_SELECTOR, "select")), 2)
+        ak = b.find_element(By.CSS_SELECTOR, "fieldset[data-gruppe='Arbeitskammer']")
+        self.assertIn("Saarland und Bremen", ak.text)
+
     def test_stored_record_at_start(self):
         """A kept record (Stamm.dat's bytes) is the one in force after a
         reload; one the program refuses is reported at once, kept as it is,

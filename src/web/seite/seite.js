@@ -169,7 +169,8 @@ Module['onRuntimeInitialized'] = function () {
       if (e.zeile.hidden) return;
       var x = e.input, wert;
       if (e.feld.art === 'ankreuzen') wert = x.checked ? T.ja : T.nein;
-      else if (e.feld.art === 'auswahl') wert = x.options[x.selectedIndex].text;
+      // A choice by its short name ("III"), without its description.
+      else if (e.feld.art === 'auswahl') wert = x.options[x.selectedIndex].text.split(' – ')[0];
       else wert = stand && stand.felder[nr].angenommen && x.value ? stand.felder[nr].text : x.value || x.placeholder;
       liste.push({ id: x.id, label: e.label.textContent, wert: wert });
     });

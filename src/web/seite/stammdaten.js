@@ -51,26 +51,63 @@
         var legend = document.createElement('legend');
         legend.textContent = feld.gruppe;
         gruppe.append(legend);
+        if (feld.gruppenHinweis) {
+          var hinweis = document.createElement('p');
+          hinweis.className = 'hilfe gruppen-hinweis';
+          hinweis.textContent = feld.gruppenHinweis;
+          gruppe.append(hinweis);
+        }
         f.append(gruppe);
       }
+      // Each item a labelled field with its check under it.
+      var zeile = document.createElement('div');
+      zeile.className = 'feld';
       var l = document.createElement('label');
       l.textContent = feld.label;
       l.htmlFor = 'stamm-' + feld.name;
       var c = document.createElement(feld.art === 'wahl' ? 'select' : 'input');
       c.id = 'stamm-' + feld.name;
       c.name = feld.name;
+      var fehler = document.createElement('p');
+      fehler.className = 'fehler';
+      fehler.id = 'stamm-' + feld.name + '-fehler';
+      fehler.hidden = true;
       if (feld.art === 'name') {
         c.maxLength = feld.laenge;
-        c.setAttribute('aria-describedby', 'stamm-namenhinweis');
-      } else if (feld.art === 'zahl') {
-        c.inputMode = 'decimal';
+        c.setAttribute('aria-describedby', 'stamm-namenhinweis ' + fehler.id);
+      } else {
+        if (feld.art === 'zahl') c.inputMode = 'decimal';
+        c.setAttribute('aria-describedby', fehler.id);
       }
-      c.addEventListener('input', function () { geaendert = true; });
-      c.addEventListener('change', function () { geaendert = true; });
-      gruppe.append(l, c);
+      c.addEventListener('input', function () { geaendert = true; feldPruefen(feld); });
+      c.addEventListener('change', function () { geaendert = true; feldPruefen(feld); });
+      zeile.append(l, c, fehler);
+      gruppe.append(zeile);
     });
     $('stamm-namenhinweis').textContent = 'Ein Kassenname hat höchstens ' + felder[0].laenge +
       ' Zeichen, wie die Datei Stamm.dat ihn hält.';
+  }
+  // An item's check at its field, as the record would take it: empty when
+  // taken, otherwise why not.
+  function feldPruefen(feld) {
+    var c = $('stamm-' + feld.name);
+    var grund = M.stammFeldPruefen(rechner, feld.name, c.value);
+    var p = $('stamm-' + feld.name + '-fehler');
+    p.textContent = grund;
+    p.hidden = !grund;
+    c.setAttribute('aria-invalid', grund ? 'true' : 'false');
+    return grund;
+  }
+  // Every item checked; the first refused one named and focused.
+  function allePruefen() {
+    var erster = null;
+    felder.forEach(function (feld) {
+      var grund = feldPruefen(feld);
+      if (grund && !erster) erster = { feld: feld, grund: grund };
+    });
+    if (!erster) return '';
+    $('stamm-' + erster.feld.name).focus();
+    return erster.feld.label + ': ' + erster.grund;
   }
   function zeigen() {
     var werte = M.stammWerte(rechner);
@@ -89,6 +126,7 @@
         });
       }
       c.value = werte[feld.name];
+      feldPruefen(feld);
     });
     geaendert = false;
   }
@@ -123,6 +161,8 @@
               'Die Änderungen stehen noch im Formular.', true);
       return;
     }
+    var falsch = allePruefen();
+    if (falsch) { meldung(falsch, true); return; }
     var texte = {};
     felder.forEach(function (feld) { texte[feld.name] = $('stamm-' + feld.name).value; });
     var grund = M.stammUebernehmen(rechner, texte);
