@@ -45,10 +45,24 @@ if(TARGET kalvora-druck)
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
 endif()
 
-# The Python module kalvora (for Debian's python3) needs numpy and pandas, which the
-# programs do not.
+# The Python module kalvora is built for one version of Debian's python3 and
+# loads into no other: the package depends on that version, as Debian's
+# packages of extension modules do, so that it is not installed beside
+# another python3 with a module that cannot be imported. The module needs
+# numpy and pandas, which the programs do not.
 if(TARGET kalvora_python)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy, python3-pandas")
+  get_property(kalvora_python_version GLOBAL PROPERTY KALVORA_PYTHON_VERSION)
+  string(REPLACE "." ";" kalvora_python_teile ${kalvora_python_version})
+  list(GET kalvora_python_teile 0 kalvora_python_gross)
+  list(GET kalvora_python_teile 1 kalvora_python_klein)
+  math(EXPR kalvora_python_naechste "${kalvora_python_klein} + 1")
+  set(kalvora_python_abhaengig
+      "python3 (>= ${kalvora_python_version}~), python3 (<< ${kalvora_python_gross}.${kalvora_python_naechste})")
+  if(CPACK_DEBIAN_PACKAGE_DEPENDS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ")
+  endif()
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS "${kalvora_python_abhaengig}")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3-numpy, python3-pandas")
 endif()
 
 include(CPack)

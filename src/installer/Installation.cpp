@@ -27,6 +27,8 @@ constexpr int kMindestZeilen = 25;
 constexpr char kWechselHinweis[] =
     "Bitte wechseln Sie in das Programmverzeichnis und starten Sie KALVORA dort:";
 constexpr char kNichtGelungen[] = "Die Installation ist nicht gelungen.";
+constexpr char kEingabeZuEnde[] =
+    "Die Eingabe ist zu Ende, bevor eine Taste kam: es wurde nichts installiert.";
 
 void SchirmLoeschen(std::ostream& aus) {
   aus << kSchirmLoeschen;
@@ -121,10 +123,12 @@ int Installieren(std::ostream& aus, Tastatur& tastatur, const Installationsauftr
   }
 
   SchirmZeigen(aus, Begruessungsschirm());
-  if (tastatur.Warten() != Taste::Andere) {
+  if (const Taste taste = tastatur.Warten(); taste != Taste::Andere) {
     SchirmLoeschen(aus);
+    // A script that fed no key learns why nothing happened.
+    if (taste == Taste::Ende) aus << kEingabeZuEnde << '\n';
     aus.flush();
-    return 0;
+    return 1;
   }
   SchirmZeigen(aus, Kopierschirm());
   if (!auftrag.ziel) {

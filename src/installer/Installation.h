@@ -53,7 +53,8 @@ struct Installationsauftrag {
 // Refuses at once (exit status 1, nothing shown but the reason) when there
 // is no distribution beside the program or the window is smaller than
 // 80 x 25. Otherwise shows the first screen and waits for a key. ESC (or the
-// end of the input) clears the screen and ends with nothing copied (0). Any
+// end of the input, which is said in a line) clears the screen and ends with
+// nothing copied (1). Any
 // other key shows the copying box, creates the target unless it holds a file
 // already and copies every regular file of the distribution into it. When
 // all went well the closing box follows with the lines that say how to

@@ -52,6 +52,20 @@ std::error_code DateiKopieren(const fs::path& von, const fs::path& nach) {
   return fehler;
 }
 
+// What stands under a target's name and is no regular file is the user's
+// own (a link to a shared Stamm.dat, a FIFO, a device): the copy would put
+// a file in its place. Says what it is; nothing for a regular file, a
+// missing one, or a folder (which the copy cannot replace and reports).
+std::optional<std::string> Fremd(const fs::path& nach) {
+  std::error_code fehler;
+  const fs::file_status art = fs::symlink_status(nach, fehler);
+  if (fehler || !fs::exists(art) || fs::is_regular_file(art) || fs::is_directory(art))
+    return std::nullopt;
+  if (fs::is_symlink(art)) return "ist ein symbolischer Verweis";
+  if (fs::is_fifo(art)) return "ist ein FIFO";
+  return "ist keine gewöhnliche Datei";
+}
+
 }  // namespace
 
 std::string Grund(const std::error_code& fehler) {
@@ -106,6 +120,11 @@ std::vector<std::string> DateienKopieren(const fs::path& quelle, const fs::path&
     std::error_code artFehler;
     if (!eintrag->is_regular_file(artFehler)) continue;
     const fs::path name = eintrag->path().filename();
+    if (const auto fremd = Fremd(ziel / name)) {
+      fehlschlaege.push_back(name.string() + " in " + ziel.string() + " " + *fremd +
+                             "; es bleibt, wie es ist, und wird nicht überschrieben.");
+      continue;
+    }
     if (const std::error_code kopieren = DateiKopieren(eintrag->path(), ziel / name)) {
       fehlschlaege.push_back(name.string() + " kann nicht nach " + ziel.string() +
                              " kopiert werden: " + Grund(kopieren) + ".");

@@ -25,7 +25,10 @@ std::optional<std::string> VerzeichnisAnlegen(const std::filesystem::path& ziel,
 
 // Copies every regular file of `quelle` into `ziel`, overwriting files of the
 // same name and keeping their permission bits less those the umask clears
-// (a file 0755 is copied 0700 under the umask 077). Each file goes to a hidden
+// (a file 0755 is copied 0700 under the umask 077). What stands in `ziel`
+// under such a name and is no regular file (a symbolic link, also one to a
+// shared Stamm.dat, a FIFO, a device) is left as it is and named in a line
+// of its own. Each file goes to a hidden
 // file beside its target first and replaces it only when complete, so a file
 // that cannot be copied leaves the one of that name as it was. Returns one
 // German line for every file that could not be copied (or for a `quelle`

@@ -74,7 +74,28 @@ tasten Escape
 wait_end
 [[ -z "$(bild | tr -d ' \n')" ]] || fehler "screen not cleared after ESC"
 [[ ! -e "$home/kalvora" ]] || fehler "ESC created the target folder"
+[[ "$(exit_status)" == 1 ]] || fehler "ESC: exit status $(exit_status), not 1 (nothing installed)"
 check_restored
+
+# --- The end of the input before any key: said, nothing copied, status 1.
+run "$home" "./kalvora-install </dev/null"
+wait_end
+warten_auf "Die Eingabe ist zu Ende, bevor eine Taste kam: es wurde nichts installiert."
+[[ "$(exit_status)" == 1 ]] || fehler "end of input: exit status $(exit_status)"
+[[ ! -e "$home/kalvora" ]] || fehler "end of input created the target folder"
+
+# --- --help explains and installs nothing; another argument is refused with 2.
+run "$home" "./kalvora-install --help"
+wait_end
+warten_auf "Aufruf: kalvora-install"
+warten_auf "2 unbekanntes Argument."
+bild | grep -qF "Installation KALVORA" && fehler "--help started the installer"
+[[ "$(exit_status)" == 0 ]] || fehler "--help: exit status $(exit_status)"
+run "$home" "./kalvora-install --hilfe"
+wait_end
+warten_auf "kalvora-install: unbekanntes Argument; kalvora-install --help zeigt die Hilfe."
+[[ "$(exit_status)" == 2 ]] || fehler "unknown argument: exit status $(exit_status)"
+[[ ! -e "$home/kalvora" ]] || fehler "an argument created the target folder"
 
 # --- F1 installs; the closing box stays on the screen after the end.
 home="$ARBEIT/home-f1"
@@ -98,6 +119,29 @@ start "$home"
 tasten x
 wait_end
 cmp -s "$ARBEIT/diskette/Stamm.dat" "$home/kalvora/Stamm.dat" || fehler "second run did not overwrite"
+
+# --- A symbolic link to a shared Stamm.dat and a FIFO in the target stay as
+# they are: named on the screen, the rest copied, no closing box, status 1.
+home="$ARBEIT/home-verweis"
+mkdir -p "$home/kalvora" "$ARBEIT/geteilt"
+printf 'geteilte Stammdaten\r\n' >"$ARBEIT/geteilt/Stamm.dat"
+ln -s "$ARBEIT/geteilt/Stamm.dat" "$home/kalvora/Stamm.dat"
+mkfifo "$home/kalvora/kalvora"
+start "$home"
+tasten Enter
+wait_end
+warten_auf "Die Installation ist nicht gelungen."
+zeilen=$(tm capture-pane -p -J)
+grep -qF "Stamm.dat in $home/kalvora ist ein symbolischer Verweis; es bleibt, wie es ist, und wird nicht überschrieben." <<<"$zeilen" ||
+  fehler "the link is not named"
+grep -qF "kalvora in $home/kalvora ist ein FIFO; es bleibt, wie es ist" <<<"$zeilen" || fehler "the FIFO is not named"
+[[ "$(exit_status)" == 1 ]] || fehler "link and FIFO: exit status $(exit_status)"
+[[ -L "$home/kalvora/Stamm.dat" && "$(readlink "$home/kalvora/Stamm.dat")" == "$ARBEIT/geteilt/Stamm.dat" ]] ||
+  fehler "the link to the shared Stamm.dat was replaced"
+[[ "$(cat "$ARBEIT/geteilt/Stamm.dat")" == $'geteilte Stammdaten\r' ]] || fehler "the shared Stamm.dat was written"
+[[ -p "$home/kalvora/kalvora" ]] || fehler "the FIFO was replaced"
+cmp -s "$ARBEIT/diskette/kalvora-install" "$home/kalvora/kalvora-install" ||
+  fehler "the other files were not copied"
 
 # --- A signal while waiting ends it with the terminal restored and nothing copied.
 home="$ARBEIT/home-term"

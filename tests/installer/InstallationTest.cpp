@@ -80,12 +80,17 @@ class InstallationTest : public ::testing::Test {
   int status_ = -1;
 };
 
-TEST_F(InstallationTest, EscOrEndOfInputCopiesNothing) {
-  for (Taste taste : {Taste::Esc, Taste::Ende}) {
-    EXPECT_EQ(Lauf(taste, ziel()), kBegruessung + kLoeschen);
-    EXPECT_EQ(status(), 0);
-    EXPECT_FALSE(fs::exists(ziel()));
-  }
+// Nothing installed is status 1, so a script can tell; the end of the input
+// is said in a line after the screen is cleared.
+TEST_F(InstallationTest, EscOrEndOfInputCopiesNothingWithStatus1) {
+  EXPECT_EQ(Lauf(Taste::Esc, ziel()), kBegruessung + kLoeschen);
+  EXPECT_EQ(status(), 1);
+  EXPECT_FALSE(fs::exists(ziel()));
+  EXPECT_EQ(Lauf(Taste::Ende, ziel()),
+            kBegruessung + kLoeschen +
+                "Die Eingabe ist zu Ende, bevor eine Taste kam: es wurde nichts installiert.\n");
+  EXPECT_EQ(status(), 1);
+  EXPECT_FALSE(fs::exists(ziel()));
 }
 
 TEST_F(InstallationTest, AnyKeyCopiesEveryFileAndSaysHowToStartTheProgram) {

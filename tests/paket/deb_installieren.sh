@@ -94,6 +94,15 @@ print(kalvora.__file__, e["Lohnsteuer"][0])') || fehler "import kalvora failed: 
     fehler "installed module: $modul"
   grep -q "python3-pandas" <<<"$(dpkg-deb -f "$paket" Recommends)" ||
     fehler "Recommends lacks python3-pandas"
+  # The module's file names the one Python it loads into (_kalvora.cpython-311-...so
+  # is for 3.11): the package depends on that version and no other.
+  so=$(cd "$wurzel/usr/lib/python3/dist-packages/kalvora" && ls _kalvora.cpython-*.so)
+  abi=${so#_kalvora.cpython-}
+  abi=${abi%%-*}
+  gross=${abi:0:1}
+  klein=${abi:1}
+  grep -qF "python3 (>= $gross.$klein~), python3 (<< $gross.$((klein + 1)))" <<<"$abhaengig" ||
+    fehler "Depends lacks python3 $gross.$klein for $so: $abhaengig"
 fi
 
 # --- The installed kalvora starts in ~/kalvora and shows its menu.
