@@ -17,6 +17,7 @@ class LohnAuftrag : public SpaltenAuftrag<Lohnfall> {
  public:
   explicit LohnAuftrag(const Stammdaten& stamm);
   std::span<const EingabeSpalte> Eingaben() const override;
+  std::optional<Fallmodus> Fall() const override { return Fallmodus::Nettolohn; }
 
  private:
   bool Berechnen(const double* werte, const bool* gegeben, Lohnfall& fall,
@@ -36,6 +37,7 @@ class NettoAuftrag : public SpaltenAuftrag<NettoErgebnis> {
  public:
   explicit NettoAuftrag(const Stammdaten& stamm);
   std::span<const EingabeSpalte> Eingaben() const override;
+  std::optional<Fallmodus> Fall() const override { return Fallmodus::NettoZuBrutto; }
 
  private:
   bool Berechnen(const double* werte, const bool* gegeben, NettoErgebnis& e,

@@ -212,6 +212,7 @@ CsvLeser::Schritt CsvLeser::BisZumTrennerLesen(CsvSatz& satz, CsvSatz::Feld& fel
     ++pos_;
     if (c == '\r') {
       if (Fuellen() && puffer_[pos_] == '\n') {
+        satz.crlf_ = true;
         feld.laenge = Relativ() - 1 - feld.anfang;
         rohEnde = Relativ() - 1;
         ++pos_;
@@ -233,6 +234,7 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
   satz.zeile_ = zeile_;
   satz.fehler_.clear();
   satz.zuLang_ = false;
+  satz.crlf_ = false;
   size_t rohEnde = 0;
 
   for (Schritt schritt = Schritt::Feldende; schritt == Schritt::Feldende;) {  // one field per round

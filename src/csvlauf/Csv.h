@@ -45,6 +45,8 @@ class CsvSatz {
   const std::string& Fehler() const { return fehler_; }  // empty for a well-formed record
   // The record was longer than the reader keeps and is passed over: no fields.
   bool ZuLang() const { return zuLang_; }
+  // The record ended with CR LF.
+  bool Crlf() const { return crlf_; }
   // A line with nothing on it but blanks.
   bool Leer() const {
     return fehler_.empty() && Roh().find_first_not_of(' ') == std::string_view::npos;
@@ -66,6 +68,7 @@ class CsvSatz {
   long zeile_ = 0;
   std::string fehler_;
   bool zuLang_ = false;
+  bool crlf_ = false;
 };
 
 class CsvLeser {
@@ -96,6 +99,8 @@ class CsvLeser {
 
   // Bytes of the input taken so far, up to the end of the last record.
   std::uintmax_t Verbraucht() const { return gelesen_ - (ende_ - pos_); }
+  // The bytes read ahead behind the last record (valid until the next read).
+  std::string_view Vorausgelesen() const { return {puffer_.data() + pos_, ende_ - pos_}; }
 
  private:
   // Makes sure a byte is there at pos_, reading more input behind the
@@ -157,8 +162,10 @@ class CsvSchreiber {
   // with a decimal comma where ';' separates the fields (German
   // spreadsheets), a point otherwise.
   void Zahl(double wert, int nachkommastellen);
+  // The line end written: LF, or CR LF where the input has it.
+  void CrlfSetzen(bool crlf) { zeilenende_ = crlf ? "\r\n" : "\n"; }
   void ZeileEnde() {
-    puffer_ += '\n';
+    puffer_ += zeilenende_;
     zeilenanfang_ = true;
     if (puffer_.size() >= kVoll) Leeren();
   }
@@ -175,6 +182,7 @@ class CsvSchreiber {
   char trenner_;
   std::string puffer_;
   bool zeilenanfang_ = true;
+  std::string_view zeilenende_ = "\n";
 };
 
 }  // namespace kalvora

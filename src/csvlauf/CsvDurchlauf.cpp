@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Textform.h"
 #include "common/Zitat.h"
 #include "csvlauf/Formel.h"
 
@@ -20,7 +21,7 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
     : meldungen_(std::move(meldungen)),
       auftrag_(auftrag),
       optionen_(optionen),
-      zeilen_(std::move(ein), auftrag.Eingaben(), optionen.trenner),
+      zeilen_(std::move(ein), auftrag.Eingaben(), optionen.trenner, auftrag.Fall()),
       aus_(std::move(aus)),
       werte_(auftrag.Eingaben().size()),
       gegeben_(new bool[auftrag.Eingaben().size()]()),
@@ -63,6 +64,10 @@ void CsvLauf::Melden(const std::string& text) {
   meldungen_(optionen_.meldungsVorsatz + text + "\n");
 }
 
+std::string CsvLauf::Ausgabetext(std::string_view utf8) const {
+  return zeilen_.Windows1252() ? NachWindows1252(utf8) : std::string(utf8);
+}
+
 bool CsvLauf::Anfangen() {
   const auto ausgaben = auftrag_.Ausgaben();
   auto unbrauchbar = [&](const std::string& text) {
@@ -75,12 +80,22 @@ bool CsvLauf::Anfangen() {
     return unbrauchbar("die Eingabe ist leer, es fehlt die Kopfzeile");
   if (!kopfFehler.empty()) return unbrauchbar(kopfFehler);
 
+  const std::vector<std::string_view> durch = zeilen_.Durchgereicht();
+  if (!durch.empty()) {
+    std::string namen;
+    for (std::string_view n : durch) namen += (namen.empty() ? "" : ", ") + Zitat(n);
+    Melden((durch.size() == 1 ? "keine Eingabe, unverändert durchgereicht: Spalte "
+                              : "keine Eingaben, unverändert durchgereicht: Spalten ") +
+           namen);
+  }
+
   schreiber_.emplace(std::move(aus_), zeilen_.Trenner());
+  schreiber_->CrlfSetzen(zeilen_.Crlf());
   if (optionen_.kopfzeile) {
     const CsvSatz& kopf = zeilen_.Satz();
     for (size_t i = 0; i < kopf.Anzahl(); ++i) EingabeFeld(kopf[i]);
-    for (const AusgabeSpalte& a : ausgaben) schreiber_->Feld(a.name);
-    schreiber_->Feld("Fehler");
+    for (const AusgabeSpalte& a : ausgaben) schreiber_->Feld(Ausgabetext(a.name));
+    schreiber_->Feld(Ausgabetext("Fehler"));
     schreiber_->ZeileEnde();
   }
   return true;
@@ -127,7 +142,7 @@ void CsvLauf::Zeile() {
   } else {
     fehler = MitZeile(satz.Zeile(), fehler);
     for (size_t k = 0; k < ausgaben.size(); ++k) schreiber.RohFeld();
-    schreiber.Feld(fehler);
+    schreiber.Feld(Ausgabetext(fehler));
     if (optionen_.fortschritt)
       optionen_.fortschritt->Beenden();  // the message on a line of its own
     Melden(fehler);

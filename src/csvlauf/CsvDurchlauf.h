@@ -32,6 +32,9 @@ class CsvAuftrag {
   virtual ~CsvAuftrag() = default;
   virtual std::span<const EingabeSpalte> Eingaben() const = 0;
   virtual std::span<const AusgabeSpalte> Ausgaben() const = 0;
+  // Whether the inputs are those of a payroll case (kLohnEingaben), read by
+  // the case's reader in this mode; nothing for any other job.
+  virtual std::optional<Fallmodus> Fall() const { return std::nullopt; }
   // `werte` and `gegeben` are indexed like Eingaben(); a column that is
   // missing or empty is not given. Fills `ergebnis` (indexed like
   // Ausgaben()) and returns true, or sets `fehler` to why the row has no
@@ -145,9 +148,11 @@ struct CsvOptionen {
 };
 
 // Reads CSV from `ein` and writes CSV to `aus` with the same separator (and
-// with ';' decimal commas): the input columns as given, then the job's
-// columns and `Fehler`. Columns that are no input of the job pass through.
-// Blank lines are skipped. A bad row keeps its place with empty results and
+// with ';' decimal commas), line end (CR LF where the header has it) and
+// encoding (the messages in Windows-1252 where the input is): the input
+// columns as given, then the job's columns and `Fehler`. Columns that are no
+// input of the job pass through, named once in `meldungen` before the first
+// row. Blank lines are skipped. A bad row keeps its place with empty results and
 // `Fehler` naming its line and column; the same message goes to `meldungen`.
 Beendigung CsvDurchlauf(std::istream& ein, std::ostream& aus, std::ostream& meldungen,
                         CsvAuftrag& auftrag, const CsvOptionen& optionen = {});
@@ -175,6 +180,8 @@ class CsvLauf {
  private:
   void Zeile();
   void Melden(const std::string& text);
+  // A text of ours for the output: in Windows-1252 where the input is.
+  std::string Ausgabetext(std::string_view utf8) const;
   // An input cell for the output, neutralised when the options say so.
   void EingabeFeld(std::string_view text);
 

@@ -2,16 +2,13 @@
 
 #include "common/ZahlText.h"
 #include "common/Zitat.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
 
 std::string Zahl(double wert) {
   return ZahlText(wert);
-}
-
-bool IstZiffer(char c) {
-  return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -32,53 +29,48 @@ std::string ErlaubteWerte(const FeldArt& art) {
   }
 }
 
-double FeldHoechstwert(const FeldArt& art) {
-  double zehnHoch = 1;  // exact: every power of ten up to 1e22 is a double
-  for (int i = 0; i < art.vorkomma; ++i) zehnHoch *= 10;
-  return zehnHoch - 0.01;
-}
-
 std::string_view OhneBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
 
-bool IstZahl(std::string_view text) {
-  size_t i = 0;
-  size_t ziffern = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
-  if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
-  for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
-  return ziffern > 0 && i == text.size();
+std::string VerstossText(Verstoss verstoss, std::string_view text, const FeldArt& art,
+                         double hoechstens) {
+  const std::string erlaubt = ErlaubteWerte(art);
+  switch (verstoss) {
+    case Verstoss::Keiner:
+      return "";
+    case Verstoss::Fehlt:
+      return "fehlt" + (erlaubt.empty() ? std::string() : " (" + erlaubt + ")");
+    case Verstoss::Leer:
+      return "leer, ein Wert ist anzugeben" +
+             (erlaubt.empty() ? std::string() : " (" + erlaubt + ")");
+    case Verstoss::KeineZahl:
+      return Zitat(text) + " ist keine Zahl";
+    case Verstoss::ZuLang:
+      return "zu lang, das Feld hat " + std::to_string(art.breite) + " Stellen";
+    case Verstoss::Punkt:
+      return ZahlFeldMeldung(ZahlFeldFehler::Punkt);
+    case Verstoss::Minus:
+      return ZahlFeldMeldung(ZahlFeldFehler::Minus);
+    case Verstoss::Vorkomma:
+      return ZahlFeldMeldung(ZahlFeldFehler::Vorkomma);
+    case Verstoss::ZuGross:
+      return Zitat(text) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")";
+    case Verstoss::NichtErlaubt:
+      return Zitat(text) + " ist nicht erlaubt (" + erlaubt + ")";
+    case Verstoss::NegativeAnzahl:
+      return std::string(kZeitraumUnzulaessig);
+  }
+  return "";
 }
 
-Feldpruefung FeldPruefen(std::string_view text, const FeldArt& art) {
-  text = OhneBlanks(text);
-  // A cell with anything but one number in it is refused: nobody watches a
-  // batch file being read, so "12-3" must not pass as 12.
-  if (!IstZahl(text)) return {0, Zitat(text) + " ist keine Zahl"};
-  const std::string_view zelle = text;
-  if (text.front() == '+') text.remove_prefix(1);  // the form has no key for it; it changes nothing
-  char feld[32];                                   // wider than any field of the forms
-  if (text.size() > static_cast<size_t>(art.breite) || text.size() > sizeof feld)
-    return {0, "zu lang, das Feld hat " + std::to_string(art.breite) + " Stellen"};
-  if (text.find(',') != std::string_view::npos) {  // a comma is typed as the point
-    for (size_t i = 0; i < text.size(); ++i) feld[i] = text[i] == ',' ? '.' : text[i];
-    text = {feld, text.size()};
-  }
-
-  const ZahlFeldWert gelesen = ZahlFeldLesen(text, art.vorkomma);
-  if (gelesen.fehler != ZahlFeldFehler::Keiner) return {0, ZahlFeldMeldung(gelesen.fehler)};
-
-  double wert = gelesen.wert;
-  const double hoechstens = FeldHoechstwert(art);
-  if (wert - hoechstens > 1e-6)
-    return {0, Zitat(zelle) + " ist zu groß (höchstens " + Zahl(hoechstens) + ")"};
-  if (!RegelAnwenden(art, wert))
-    return {0, Zitat(zelle) + " ist nicht erlaubt (" + ErlaubteWerte(art) + ")"};
-  return {wert, {}};
+Feldpruefung FeldPruefen(std::string_view text, const FeldArt& art, Zahlweise weise) {
+  const Feldlesung l = FeldLesen(text, art, weise);
+  // An empty text is no number where a single field is read.
+  if (l.verstoss == Verstoss::Leer) return {0, Zitat(l.text) + " ist keine Zahl"};
+  return {l.wert, VerstossText(l.verstoss, l.text, art, FeldHoechstwert(art))};
 }
 
 }  // namespace kalvora

@@ -1,12 +1,13 @@
 // The input fields of the batch calculator, checked as the screen forms
 // check them: the numeric field editor's width and digits, then the field's
 // allowed values. Stricter than the editor in one point: the whole cell must
-// be one number.
+// be one number. The reading is FeldLesen's; here it is worded.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "common/FeldLesen.h"
 #include "common/FeldRegel.h"
 
 namespace kalvora {
@@ -14,17 +15,14 @@ namespace kalvora {
 // The text without the blanks around it: they stand in untouched cells.
 std::string_view OhneBlanks(std::string_view text);
 
-// Whether the whole text is one number: an optional sign, digits, at most one
-// point or comma, at least one digit.
-bool IstZahl(std::string_view text);
-
 // The values a field's rule allows, as its messages name them ("erlaubt: 0
 // bis 6"); empty for a field that takes any value it can hold.
 std::string ErlaubteWerte(const FeldArt& art);
 
-// The most a field shows: its places before the point, all nines, with two
-// decimals (9999999.99 for seven); a third decimal beyond it is refused.
-double FeldHoechstwert(const FeldArt& art);
+// Why a field refuses its value, in the batch tool's words: `text` is the
+// value as read (quoted), `art` and `hoechstens` the field's limits.
+std::string VerstossText(Verstoss verstoss, std::string_view text, const FeldArt& art,
+                         double hoechstens);
 
 // Checks the text of one field and gives its value, or the message saying
 // why the form would not take it.
@@ -32,6 +30,7 @@ struct Feldpruefung {
   double wert = 0;
   std::string fehler;  // empty when the value is taken
 };
-Feldpruefung FeldPruefen(std::string_view text, const FeldArt& art);
+Feldpruefung FeldPruefen(std::string_view text, const FeldArt& art,
+                         Zahlweise weise = Zahlweise::Punkt);
 
 }  // namespace kalvora

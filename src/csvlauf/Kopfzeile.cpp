@@ -1,54 +1,30 @@
 #include "csvlauf/Kopfzeile.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
 
+#include "common/Textform.h"
 #include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
+#include "engine/LohnEingaben.h"
 
 namespace kalvora {
 namespace {
-
-char Klein(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Edits (a letter inserted, removed or changed, two neighbours swapped)
-// between the two names, case ignored; more than `grenze` counts as
-// grenze + 1.
-size_t Abstand(std::string_view a, std::string_view b, size_t grenze) {
-  if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > grenze) return grenze + 1;
-  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t anders = Klein(a[i - 1]) == Klein(b[j - 1]) ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + anders});
-      if (i > 1 && j > 1 && Klein(a[i - 1]) == Klein(b[j - 2]) &&
-          Klein(a[i - 2]) == Klein(b[j - 1]))
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  }
-  return std::min(d[a.size()][b.size()], grenze + 1);
-}
-
-// How far a name may be from an input's to count as a slip: another case,
-// or one edit (two for names of eight letters or more).
-size_t Grenze(std::string_view soll) {
-  return soll.size() >= 8 ? 2 : 1;
-}
 
 // The input name that `name` is only a slip away from, the nearest one;
 // nullptr when there is none.
 const char* Gemeint(std::string_view name, std::span<const EingabeSpalte> eingaben) {
   const char* gemeint = nullptr;
   size_t bester = static_cast<size_t>(-1);
+  const std::u32string form = Vergleichsform(name);
   for (const EingabeSpalte& e : eingaben) {
     for (const char* soll : {e.name, e.alterName}) {
       if (soll == nullptr) continue;
-      const size_t abstand = Abstand(name, soll, Grenze(soll));
-      if (abstand <= Grenze(soll) && abstand < bester) {
+      const std::u32string sollForm = Vergleichsform(soll);
+      const size_t abstand = Tippabstand(form, sollForm, Tippgrenze(sollForm));
+      if (abstand <= Tippgrenze(sollForm) && abstand < bester) {
         gemeint = soll;
         bester = abstand;
       }
@@ -132,6 +108,55 @@ std::string SpaltenZuordnen(std::span<const std::string_view> kopf,
   }
   if (!eingabeDa)
     return "Kopfzeile: keine Spalte ist eine Eingabe (bekannt: " + Bekannt(eingaben) + ")";
+  return "";
+}
+
+std::string FallSpaltenZuordnen(const CsvSatz& kopf, Fallmodus modus,
+                                std::vector<size_t>& zuordnung) {
+  std::vector<std::string_view> namen(kopf.Anzahl());
+  for (size_t i = 0; i < kopf.Anzahl(); ++i) namen[i] = kopf[i];
+  return FallSpaltenZuordnen(namen, modus, zuordnung);
+}
+
+std::string FallSpaltenZuordnen(std::span<const std::string_view> kopf, Fallmodus modus,
+                                std::vector<size_t>& zuordnung) {
+  zuordnung.clear();
+  std::array<bool, kLohnEingabenZahl> vergeben{};
+  bool eingabeDa = false;
+  for (const std::string_view name : kopf) {
+    size_t feld = kDurchgereicht;
+    if (const std::optional<size_t> e = EingabeZuName(name, modus)) {
+      feld = *e;
+      if (vergeben[feld])
+        return "Kopfzeile: Spalte " + std::string(EingabeName(feld, modus)) + " doppelt";
+      vergeben[feld] = true;
+      eingabeDa = true;
+    } else if (const std::optional<GemeinteEingabe> g = EingabeGemeint(name, modus)) {
+      const std::string soll(EingabeName(g->eingabe, modus));
+      if (g->tippfehler)
+        return "Kopfzeile: Spalte " + Zitat(name) + " ist wohl ein Tippfehler für " + soll +
+               " (nur Spalten, deren Name keiner Eingabe ähnelt, werden durchgereicht)";
+      return "Kopfzeile: Spalte " + Zitat(name) + " ist keine Eingabe; gemeint ist wohl " + soll +
+             ", so heißt die Spalte (nur Spalten, deren Name keine Eingabe nennt, werden "
+             "durchgereicht)";
+    }
+    zuordnung.push_back(feld);
+  }
+  if (!eingabeDa) {
+    std::string bekannt;
+    for (size_t i = 0; i < kLohnEingabenZahl; ++i)
+      bekannt += (bekannt.empty() ? "" : ",") + std::string(EingabeName(i, modus));
+    return "Kopfzeile: keine Spalte ist eine Eingabe (bekannt: " + bekannt + ")";
+  }
+  for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    if (kLohnEingaben[i].ohneWert != OhneWert::MussGegeben || vergeben[i]) continue;
+    const std::string name(EingabeName(i, modus));
+    const FeldArt& art = kLohnEingaben[i].art;
+    return "Kopfzeile: es fehlt die Spalte " + name + " (" + ErlaubteWerte(art) +
+           "); sie wird nicht ergänzt. " +
+           (i == EingabeSteuerklasse ? "Für keine Lohnsteuer eine Spalte Steuerklasse mit 0 angeben"
+                                     : "Sie ist in jeder Zeile anzugeben");
+  }
   return "";
 }
 

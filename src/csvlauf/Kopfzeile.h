@@ -9,6 +9,7 @@
 
 #include "csvlauf/Csv.h"
 #include "csvlauf/Zeilenleser.h"
+#include "engine/Eingabenamen.h"
 
 namespace kalvora {
 
@@ -33,5 +34,17 @@ std::string SpaltenZuordnen(const CsvSatz& kopf, std::span<const EingabeSpalte> 
 std::string SpaltenZuordnen(std::span<const std::string_view> kopf,
                             std::span<const EingabeSpalte> eingaben,
                             std::vector<size_t>& zuordnung);
+
+// The header of a payroll case (lohn, netto): each column's input (its index
+// in kLohnEingaben) by any accepted spelling (Eingabenamen.h), or
+// kDurchgereicht. Returns why the header is unusable, empty when it is
+// usable: a column named twice, no input column at all, a name that is a
+// slip of the keys for an input's name or names one in other words (it
+// would otherwise pass through while its input kept its start value), or an
+// input that must be given (OhneWert::MussGegeben) without its column.
+std::string FallSpaltenZuordnen(std::span<const std::string_view> kopf, Fallmodus modus,
+                                std::vector<size_t>& zuordnung);
+std::string FallSpaltenZuordnen(const CsvSatz& kopf, Fallmodus modus,
+                                std::vector<size_t>& zuordnung);
 
 }  // namespace kalvora

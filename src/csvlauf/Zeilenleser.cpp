@@ -3,8 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "common/Textform.h"
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/Kopfzeile.h"
+#include "engine/Fallleser.h"
 
 namespace kalvora {
 namespace {
@@ -22,8 +24,8 @@ std::string Felder(size_t anzahl) {
 }  // namespace
 
 Zeilenleser::Zeilenleser(CsvQuelle quelle, std::span<const EingabeSpalte> eingaben,
-                         std::optional<char> trenner)
-    : eingaben_(eingaben), trenner_(trenner), leser_(std::move(quelle)) {}
+                         std::optional<char> trenner, std::optional<Fallmodus> fall)
+    : eingaben_(eingaben), trenner_(trenner), fall_(fall), leser_(std::move(quelle)) {}
 
 bool Zeilenleser::KopfLesen(std::string& fehler) {
   if (trenner_)
@@ -36,23 +38,58 @@ bool Zeilenleser::KopfLesen(std::string& fehler) {
   } else if (EnthaeltCr(satz_)) {
     fehler =
         "Kopfzeile: die Zeilenenden werden nicht erkannt (nur CR); erwartet wird LF oder CR LF";
+  } else if (fall_) {
+    fehler = FallSpaltenZuordnen(satz_, *fall_, zuordnung_);
   } else {
     fehler = SpaltenZuordnen(satz_, eingaben_, zuordnung_);
   }
   spalten_ = satz_.Anzahl();
+  crlf_ = satz_.Crlf();
+  windows1252_ = IstWindows1252(satz_.Roh()) || IstWindows1252Anfang(leser_.Vorausgelesen());
   return true;
 }
 
 bool Zeilenleser::Naechste() {
-  while (leser_.Lesen(satz_))
-    if (!satz_.Leer()) return true;
+  while (leser_.Lesen(satz_)) {
+    if (satz_.Leer()) continue;
+    windows1252_ = windows1252_ || IstWindows1252(satz_.Roh());
+    return true;
+  }
   return false;
+}
+
+std::vector<std::string_view> Zeilenleser::Durchgereicht() const {
+  std::vector<std::string_view> namen;
+  for (size_t i = 0; i < zuordnung_.size(); ++i)
+    if (zuordnung_[i] == kDurchgereicht) namen.push_back(satz_[i]);
+  return namen;
+}
+
+std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) const {
+  Eingabewerte eingaben;
+  for (size_t i = 0; i < spalten_; ++i) {
+    const size_t feld = zuordnung_[i];
+    if (feld == kDurchgereicht) continue;
+    const std::string_view text = satz_[i];
+    eingaben[feld] = OhneBlanks(text).empty() ? Eingabewert::Leer() : Eingabewert::Getippt(text);
+  }
+  const Fallurteil u = FallLesen(eingaben, *fall_, Zahlen());
+  for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    const Feldurteil& f = u.felder[i];
+    if (f.stand == Feldstand::Abgelehnt)
+      return "Spalte " + std::string(EingabeName(i, *fall_)) + ": " +
+             VerstossText(f.verstoss, f.text, f.art, f.hoechstens);
+    werte[i] = u.fall.*kLohnEingaben[i].ziel;
+    gegeben[i] = true;
+  }
+  return "";
 }
 
 std::string Zeilenleser::Pruefen(double* werte, bool* gegeben) const {
   if (!satz_.Fehler().empty()) return satz_.Fehler();
   if (satz_.Anzahl() != spalten_)
     return Felder(satz_.Anzahl()) + " statt " + std::to_string(spalten_);
+  if (fall_) return FallPruefen(werte, gegeben);
   for (size_t i = 0; i < spalten_; ++i) {
     const size_t feld = zuordnung_[i];
     if (feld == kDurchgereicht) continue;

@@ -12,6 +12,7 @@
 
 #include "csvlauf/Csv.h"
 #include "csvlauf/Eingabefeld.h"
+#include "engine/Eingabenamen.h"
 
 namespace kalvora {
 
@@ -24,9 +25,12 @@ struct EingabeSpalte {
 
 class Zeilenleser {
  public:
-  // `trenner`: the separator; nothing: taken from the header line.
+  // `trenner`: the separator; nothing: taken from the header line. `fall`:
+  // the inputs are those of a payroll case (kLohnEingaben), read by the
+  // case's reader in that mode: any accepted spelling, what is not given as
+  // the input table says, an empty cell refused where it means nothing.
   Zeilenleser(CsvQuelle quelle, std::span<const EingabeSpalte> eingaben,
-              std::optional<char> trenner);
+              std::optional<char> trenner, std::optional<Fallmodus> fall = std::nullopt);
 
   // Reads the header (the separator first, when it is to be recognised).
   // False when the input holds none; otherwise `fehler`
@@ -38,7 +42,18 @@ class Zeilenleser {
   // (indexed like the inputs; an empty or blank field leaves both alone).
   // Returns why the row cannot be computed, empty when it can: the
   // record's own fault, its count of fields, or "Spalte <name>: <message>".
+  // For a payroll case every input is given: the case as its reader made it.
   std::string Pruefen(double* werte, bool* gegeben) const;
+  // The names of the header's columns that feed no input, as written.
+  std::vector<std::string_view> Durchgereicht() const;
+  // How the input writes its numbers: in the German way where ';' separates
+  // the fields, as the output writes them there.
+  Zahlweise Zahlen() const { return Trenner() == ';' ? Zahlweise::Deutsch : Zahlweise::Punkt; }
+  // Whether the header line ended with CR LF, and whether the input is in
+  // Windows-1252 (seen so far: the header and the bytes read ahead, then
+  // each row).
+  bool Crlf() const { return crlf_; }
+  bool Windows1252() const { return windows1252_; }
 
   const CsvSatz& Satz() const { return satz_; }
   char Trenner() const { return leser_.Trenner(); }
@@ -46,8 +61,13 @@ class Zeilenleser {
   std::uintmax_t Verbraucht() const { return leser_.Verbraucht(); }
 
  private:
+  std::string FallPruefen(double* werte, bool* gegeben) const;
+
   std::span<const EingabeSpalte> eingaben_;
   std::optional<char> trenner_;
+  std::optional<Fallmodus> fall_;
+  bool crlf_ = false;
+  bool windows1252_ = false;
   CsvLeser leser_;
   CsvSatz satz_;
   std::vector<size_t> zuordnung_;

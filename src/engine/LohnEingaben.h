@@ -17,6 +17,11 @@
 
 namespace kalvora {
 
+// What a face does with an input it is not given: the start value, the
+// value of the field it follows (uebernahmeVon), or a refusal. The terminal
+// keeps its own start values: its form shows every field.
+enum class OhneWert { Startwert, Folgt, MussGegeben };
+
 struct LohnEingabe {
   const char* name;
   FeldArt art;
@@ -32,6 +37,7 @@ struct LohnEingabe {
   std::string_view label;
   std::string_view muster;
   std::string_view hilfe;
+  OhneWert ohneWert = OhneWert::Startwert;
 };
 
 namespace lohneingaben {
@@ -109,7 +115,8 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
      "Altersentl.betrag. <  >"_cp, "#",
      "0  kein Altersentlastungsbetrag  1  Altersentl.betrag wenn über 64 Jahre alt"_cp},
     {"Steuerklasse", lohneingaben::Code(0, 6), &Lohnfall::Steuerklasse, nullptr, 12,
-     "Steuerklasse...... <  >"_cp, "#", "Steuerklasse lt. Lohnsteuerkarte"_cp},
+     "Steuerklasse...... <  >"_cp, "#", "Steuerklasse lt. Lohnsteuerkarte"_cp,
+     OhneWert::MussGegeben},
     {"Kinderfreibetraege",
      {5, 2, FeldRegel::Halbe, 0, 12},
      &Lohnfall::Kinderfreibetraege,
@@ -138,10 +145,11 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
      "BRUTTOLOHN........ <           >"_cp, kBetragsmuster,
      "Gesamter Bruttoarbeitslohn einschl. steuerfreien Bezügen wie. z.B. Fahrgeld"_cp},
     {"SteuerpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SteuerpflLohn, &Lohnfall::Bruttolohn, 17,
-     "Steuerpflichtig... <           >"_cp, kBetragsmuster, "<──┘ = BRUTTOLOHN Übernehmen"_cp},
+     "Steuerpflichtig... <           >"_cp, kBetragsmuster, "<──┘ = BRUTTOLOHN Übernehmen"_cp,
+     OhneWert::Folgt},
     {"SVpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SVpflLohn, &Lohnfall::SteuerpflLohn, 18,
      "Sozialvers.pfl.... <           >"_cp, kBetragsmuster,
-     "<──┘ = Steuerpflichtigen Lohn übernehmen"_cp},
+     "<──┘ = Steuerpflichtigen Lohn übernehmen"_cp, OhneWert::Folgt},
     {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung, nullptr, 19,
      "Abzug/Zuzahlung... <           >"_cp, kBetragsmuster,
      "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
@@ -149,6 +157,11 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
 
 static_assert(std::string_view(kLohnEingaben[EingabeSteuerpflLohn].name) == "SteuerpflLohn");
 static_assert(std::string_view(kLohnEingaben[EingabeAbzugZuzahlung].name) == "AbzugZuzahlung");
+static_assert([] {
+  for (const LohnEingabe& e : kLohnEingaben)
+    if ((e.uebernahmeVon != nullptr) != (e.ohneWert == OhneWert::Folgt)) return false;
+  return true;
+}());
 
 // The form's check of input `i` once its value is read (typed, or the present
 // value of a field passed untouched): false when the field refuses it,

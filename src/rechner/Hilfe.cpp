@@ -15,23 +15,28 @@ Das Ergebnis geht auf die Standardausgabe (etwa > ergebnis.csv).
 Rechnet Lohnabrechnungen 1994 wie die Nettolohnberechnung des Programms,
 viele auf einmal. Eingabe ist CSV aus der Datei, die dem Befehl folgt, oder
 ohne sie (oder mit -) von der Standardeingabe, Ausgabe CSV auf der
-Standardausgabe (RFC 4180, Zeilenende LF). Die erste Zeile nennt die
-Spalten; Leerzeilen werden übersprungen.
+Standardausgabe (RFC 4180, Zeilenende LF, CR LF wie die Kopfzeile der
+Eingabe). Die erste Zeile nennt die Spalten; Leerzeilen werden übersprungen.
 
 Trennzeichen: Komma, Semikolon oder Tabulator, erkannt an der Kopfzeile oder
 mit --trennzeichen , | ; | tab festgelegt. Die Ausgabe nimmt dasselbe
 Trennzeichen; beim Semikolon (Tabellenkalkulation mit deutscher Einstellung)
 auch das Dezimalkomma, sonst den Punkt. Eingabezahlen dürfen Punkt oder
-Komma haben.
+Komma haben; beim Semikolon auch Tausenderpunkte (4.500,50), wie die Seite
+sie liest.
 
 Zeichensatz: Die Eingabespalten kommen Byte für Byte so zurück, wie sie
 kamen, in ihrem eigenen Zeichensatz (etwa Windows-1252); nur ein Feld mit
 Trennzeichen, Anführungszeichen, CR oder LF wird in Anführungszeichen
 gesetzt, NUL-Bytes fallen weg (in einer abgelehnten Zeile stehen sie als \0
 wie in der Meldung). Die eigenen Texte des Programms (Spaltennamen,
-Meldungen) sind UTF-8. Spaltennamen dürfen die Umlaute haben, wie
-das Formular sie schreibt (Kinderfreibeträge, Versorgungsbezüge), in UTF-8
-oder Windows-1252.
+Meldungen) stehen in der Ausgabe im Zeichensatz der Eingabe: in
+Windows-1252, wenn sie es ist (ein Zeichen, das dort fehlt, in seiner
+nächsten Form), sonst in UTF-8; auf der Standardfehlerausgabe in UTF-8.
+Spaltennamen gelten in jeder Schreibweise: groß oder klein, mit Umlauten
+oder ae/oe/ue, in UTF-8 oder Windows-1252, Leer- und unsichtbare Zeichen
+beiseite, dazu die Wörter des Formulars der Seite und lange Formen
+(Kirchensteuerpflicht, Kinderfreibeträge, Steuerpflichtiger Lohn).
 
 lohn   Spalten (beliebige Auswahl und Reihenfolge):
          Steuertabelle      1 Monat, 2 Tage, 3 Wochen, 4 Jahr, 0 keine (Start 1)
@@ -42,7 +47,7 @@ lohn   Spalten (beliebige Auswahl und Reihenfolge):
          Krankenkasse       0 keine, 1-5 Kasse aus Stamm.dat (Start 1)
          RVPflicht, AVPflicht, PVPflicht, KiStPflicht   0 oder 1 (Start 1)
          Altersentlastung   0 oder 1 (Start 0)
-         Steuerklasse       0-6 (Start 0)
+         Steuerklasse       0-6, nötig (0: keine Lohnsteuer)
          Kinderfreibetraege 0 bis 12 in Schritten
                             von 0.5 (Start 0)
          Freibetrag, Versorgungsbezuege   negativ wird 0 (Start 0)
@@ -50,15 +55,19 @@ lohn   Spalten (beliebige Auswahl und Reihenfolge):
          SteuerpflLohn      fehlt/leer: = Bruttolohn
          SVpflLohn          fehlt/leer: = SteuerpflLohn
          AbzugZuzahlung     Vorschuss negativ, Zuzahlung positiv (Start 0)
-       Eine fehlende Spalte oder ein leeres Feld nimmt den Startwert des
-       Formulars. Jeder Wert wird wie im Formular geprüft (Feldbreite,
+       Eine fehlende Spalte nimmt den Startwert; ohne Spalte Steuerklasse
+       wird keine Zeile gerechnet (Status 2): für keine Lohnsteuer eine
+       Spalte Steuerklasse mit 0. Ein leeres Feld ist ein Fehler der Zeile,
+       außer bei SteuerpflLohn und SVpflLohn (sie folgen dann) und bei
+       TageWochen zu Tabelle 0, 1 und 4. Jeder Wert wird wie im Formular geprüft (Feldbreite,
        Vorkommastellen, erlaubte Werte); ein Feld muss ganz eine Zahl sein
        (Vorzeichen, Ziffern, ein Punkt oder Komma), sonst ist die Zeile
        fehlerhaft. Lohnbeträge haben höchstens 7 Stellen vor dem Punkt, also
        höchstens 9999999.99. Andere Spalten (etwa Personalnummer oder Name)
-       werden unverändert an ihrem Platz durchgereicht; ein Spaltenname, der
-       einer Eingabe zum Verwechseln ähnelt (Bruttolon, steuerklasse), ist ein
-       Fehler. Ausgabe: die Eingabespalten wie gegeben, dann Lohnsteuer,
+       werden unverändert an ihrem Platz durchgereicht und vor der ersten
+       Zeile einmal genannt; ein Spaltenname, der einer Eingabe zum
+       Verwechseln ähnelt (Bruttolon) oder sie mit anderen Worten nennt
+       (Kinder, Brutto), ist ein Fehler, der den Namen der Spalte nennt. Ausgabe: die Eingabespalten wie gegeben, dann Lohnsteuer,
        Kirchensteuer, KVBeitrag, RVBeitrag, AVBeitrag, PVBeitrag, AKBeitrag,
        Nettolohn, Auszahlung, Fehler. Beträge mit zwei Nachkommastellen.
 

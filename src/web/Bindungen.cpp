@@ -9,6 +9,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   using emscripten::function;
   // The net wage form, its result and the master data file.
   function("formularLesen", &FormularLesenJs);
+  function("linkLesen", &LinkLesenJs);
   function("seitenBetrag", &SeitenBetragJs);
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
   function("seitentexte", &SeitentexteJs);

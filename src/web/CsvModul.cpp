@@ -30,10 +30,10 @@ struct CsvArt {
 };
 
 constexpr CsvArt kArten[] = {
-    {"lohn", "Nettolohn aus dem Bruttolohn", "Bruttolohn",
+    {"lohn", "Nettolohn aus dem Bruttolohn", "Steuerklasse,Bruttolohn",
      "Steuertabelle,Steuerklasse,Kinderfreibetraege,Krankenkasse,KiStPflicht,Bruttolohn\n"
      "1,1,0,1,1,3000.00\n1,3,2,2,1,4500.00\n1,5,0,1,0,1800.00\n"},
-    {"netto", "Bruttolohn zu einem Nettolohn", "Nettolohn",
+    {"netto", "Bruttolohn zu einem Nettolohn", "Steuerklasse,Nettolohn",
      "Steuertabelle,Steuerklasse,Kinderfreibetraege,Krankenkasse,KiStPflicht,Nettolohn\n"
      "1,1,0,1,1,2000.00\n1,3,1,1,1,2500.00\n"},
     {"est", "Einkommensteuer eines zu versteuernden Einkommens", "ZvE,Tabelle",
@@ -54,6 +54,9 @@ std::string SpaltenText(std::string_view befehl, std::size_t i) {
       return "Zahl der Tage oder Wochen, nur zur Tages- und zur Wochentabelle";
     case EingabeKrankenkasse:
       return "0 keine, 1 bis 5 die Krankenkassen der Stammdaten";
+    case EingabeSteuerklasse:
+      return "1 bis 6 die Steuerklasse der Lohnsteuerkarte, 0 keine Lohnsteuer; die Spalte ist "
+             "nötig";
     case EingabeSteuerpflLohn:
       return "steuerpflichtiger Lohn; ohne ihn gilt der Bruttolohn";
     case EingabeSVpflLohn:

@@ -10,6 +10,7 @@
 #include "common/Muster.h"
 #include "common/ZahlText.h"
 #include "engine/Abzuege.h"
+#include "engine/Fallleser.h"
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
@@ -77,6 +78,34 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   return o;
 }
 
+val FormularJs(const WebFormular& f) {
+  val o = val::object();
+  val felder = val::array();
+  val werte = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    const Feldurteil& u = f.urteile[i];
+    val feld = val::object();
+    feld.set("name", std::string(kLohnEingaben[i].name));
+    feld.set("angenommen", f.felder[i].angenommen);
+    feld.set("meldung", f.felder[i].meldung);
+    feld.set("text", SeitenBetrag(f.werte[i]));
+    feld.set("stand", std::string(StandName(u.stand)));
+    feld.set("regel", std::string(VerstossName(u.verstoss)));
+    feld.set("folgt",
+             std::string(u.folgt < kLohnEingabenZahl ? kLohnEingaben[u.folgt].name : ""));
+    feld.set("hoechstens", u.hoechstens);
+    feld.set("von", u.art.von);
+    feld.set("bis", u.art.bis);
+    felder.call<void>("push", feld);
+    werte.call<void>("push", f.werte[i]);
+  }
+  o.set("felder", felder);
+  o.set("werte", werte);
+  o.set("gueltig", f.gueltig);
+  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
+  return o;
+}
+
 }  // namespace
 
 namespace seite {
@@ -90,22 +119,28 @@ val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus) {
     t[i] = texte[i].as<std::string>();
     a[i] = abweichend[i].as<bool>();
   }
-  const WebFormular f = FormularLesen(t, a, nettoModus);
-  val o = val::object();
-  val felder = val::array();
-  val werte = val::array();
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    val feld = val::object();
-    feld.set("angenommen", f.felder[i].angenommen);
-    feld.set("meldung", f.felder[i].meldung);
-    feld.set("text", SeitenBetrag(f.werte[i]));
-    felder.call<void>("push", feld);
-    werte.call<void>("push", f.werte[i]);
+  return FormularJs(FormularLesen(t, a, nettoModus));
+}
+
+val LinkLesenJs(const val& paare) {
+  std::vector<std::pair<std::string, std::string>> p;
+  bool netto = false;
+  const auto n = paare["length"].as<std::size_t>();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string name = paare[k][0].as<std::string>();
+    const std::string text = paare[k][1].as<std::string>();
+    if (name == "modus") {
+      netto = text == "brutto";
+      continue;
+    }
+    p.emplace_back(name, text);
   }
-  o.set("felder", felder);
-  o.set("werte", werte);
-  o.set("gueltig", f.gueltig);
-  o.set("anzahlLabel", std::string(AnzahlLabel(f.werte[EingabeSteuertabelle])));
+  std::vector<std::string> unbekannt;
+  val o = FormularJs(LinkLesen(p, SeitenStarttexte(), netto, &unbekannt));
+  val namen = val::array();
+  for (const std::string& u : unbekannt) namen.call<void>("push", u);
+  o.set("unbekannt", namen);
+  o.set("nettoModus", netto);
   return o;
 }
 

@@ -16,7 +16,28 @@ namespace kalvora::seite {
 using emscripten::val;
 
 // The net wage form, its result and the master data file (Modul.cpp).
+// formularLesen(texte, abweichend, nettoModus): the form read through the
+// case's reader (web/WebFormular.h). Gives {felder, werte, gueltig,
+// anzahlLabel}: `werte` the case by the input's place, `gueltig` false while
+// any input is refused; each of `felder` (by the input's place) is {name
+// (the batch column), angenommen, meldung (the page's words, empty when
+// taken), text (the value as the page writes it), stand ("gegeben",
+// "startwert", "folgt", "abgelehnt"), regel (the rule broken: "fehlt",
+// "leer", "keineZahl", "zuLang", "punkt", "minus", "vorkomma", "zuGross",
+// "nichtErlaubt", "negativeAnzahl"; "" when taken), folgt (the name of the
+// input followed, or ""), hoechstens (the most the field shows), von, bis
+// (its rule's range)}.
 val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
+// linkLesen(paare): a link's fragment, as an array of [name, text] pairs
+// decoded already, read as the form reads it: each named input's control
+// takes its text exactly (a name in any accepted spelling; a takeover input
+// named is typed apart; an empty amount is 0 as the empty field shows), every
+// other control its start text; "modus" = "brutto" is net-to-gross mode. A
+// refused value (Steuerklasse=7, =III, Krankenkasse=9, RVPflicht=2,
+// Steuertabelle=9 or =1.0) stands refused at its field, `gueltig` false, and
+// nothing is to be computed from it. Gives what formularLesen gives, and
+// `unbekannt` (the names that are no input, in their order) and `nettoModus`.
+val LinkLesenJs(const val& paare);
 std::string SeitenBetragJs(double wert);
 val GelieferteStammDateiJs();
 val SeitenfelderJs(const WebRechner& r);

@@ -51,27 +51,6 @@ std::string WebRechner::StammDatei() const {
   return StammdatenText(stamm_);
 }
 
-WebFeld WebRechner::Feld(std::size_t i, std::string_view text, bool unberuehrt, bool uebernahme,
-                         const LohnWerte& werte) {
-  const LohnEingabe& e = kLohnEingaben[i];
-  double wert = werte[i];
-  if (!unberuehrt) {
-    const Feldpruefung gelesen = FeldPruefen(text, e.art);
-    if (!gelesen.fehler.empty()) return {false, 0, gelesen.fehler};
-    wert = gelesen.wert;
-  }
-  const double gegeben = wert;
-  if (!EingabeAnnehmen(i, wert, uebernahme, FallAusWerten(werte))) {
-    if (i == EingabeTageWochen && !ZeitraumZulaessig(gegeben)) {
-      return {false, 0, std::string(kZeitraumUnzulaessig)};
-    }
-    const Feldpruefung grund = FeldPruefen(ZahlText(gegeben), e.art);
-    return {false, 0,
-            grund.fehler.empty() ? ZahlText(gegeben) + " ist nicht erlaubt" : grund.fehler};
-  }
-  return {true, wert, {}};
-}
-
 WebAbrechnung WebRechner::Lohn(const LohnWerte& werte) const {
   WebAbrechnung a;
   a.fall = FallAusWerten(werte);

@@ -51,11 +51,6 @@ class WebRechner {
   std::string StammDatei() const;
   static std::string GelieferteStammDatei();
 
-  // Field `i` of the form: `text` as typed, or, when `unberuehrt`, the field
-  // passed without typing (`uebernahme`: with Enter) keeping werte[i].
-  static WebFeld Feld(std::size_t i, std::string_view text, bool unberuehrt, bool uebernahme,
-                      const LohnWerte& werte);
-
   WebAbrechnung Lohn(const LohnWerte& werte) const;
   // The wage field werte[EingabeBruttolohn] holds the wanted net wage.
   WebAbrechnung Netto(const LohnWerte& werte) const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "csvlauf/Auftraege.h"
 #include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
 
@@ -93,6 +94,31 @@ TEST(Zeilenleser, AGivenSeparatorIsNotRecognised) {
   // splits off Bruttolohn.
   EXPECT_EQ(Lesen("a;b;Steuerklasse,Bruttolohn\nx;y;1,2000\n", ','),
             (std::vector<std::string>{"", "2: Bruttolohn=2000"}));
+}
+
+}  // namespace
+}  // namespace kalvora
+
+namespace kalvora {
+namespace {
+
+// A result read in again: its columns are no input and no slip of one, so
+// they pass through (the wanted net wage of netto aside, which is its input).
+TEST(FallSpaltenZuordnen, AResultsColumnsPassThrough) {
+  const Stammdaten stamm{};
+  const LohnAuftrag lohn(stamm);
+  const NettoAuftrag netto(stamm);
+  for (const CsvAuftrag* a :
+       {static_cast<const CsvAuftrag*>(&lohn), static_cast<const CsvAuftrag*>(&netto)}) {
+    const Fallmodus modus = *a->Fall();
+    std::vector<std::string_view> kopf{"Steuerklasse"};
+    for (const AusgabeSpalte& s : a->Ausgaben())
+      if (!EingabeZuName(s.name, modus)) kopf.push_back(s.name);
+    EXPECT_GE(kopf.size(), a->Ausgaben().size());
+    std::vector<size_t> zuordnung;
+    EXPECT_EQ(FallSpaltenZuordnen(kopf, modus, zuordnung), "");
+    for (size_t i = 1; i < kopf.size(); ++i) EXPECT_EQ(zuordnung[i], kDurchgereicht) << kopf[i];
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ for kb in $(seq 4000 200 100000); do
   if (ulimit -v "$kb"; exec "$RECHNER" --help >/dev/null 2>&1); then unten=$kb; break; fi
 done
 [[ $unten != 0 ]] || fehler "kalvora-rechner does not load under 100 MB"
-{ printf 'Bruttolohn\n'; head -c 900000 /dev/zero | tr '\0' 9; printf '\n4000\n'; } >"$ARBEIT/faelle.csv"
+{ printf 'Steuerklasse,Bruttolohn\n1,'; head -c 900000 /dev/zero | tr '\0' 9; printf '\n1,4000\n'; } >"$ARBEIT/faelle.csv"
 gesehen=0
 for kb in $(seq "$unten" 200 $((unten + 8000))); do
   status=0

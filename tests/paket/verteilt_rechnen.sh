@@ -22,7 +22,7 @@ awk '/^`karte\.sh`/ { gefunden = 1 } gefunden && /^```sh$/ { drin = 1; next }
 grep -q -- '--ohne-kopf' "$arbeit/karte.sh" || fehler "no karte.sh in doc/verteilt_rechnen.md"
 
 # 3000 rows, enough for many parts: a column passed through (with the
-# separator inside quotes) and empty cells; with `falsch`, every 97th row
+# separator inside quotes) and quoted numbers; with `falsch`, every 97th row
 # has a tax class that fails.
 faelle() {
   awk -v falsch="$1" 'BEGIN {
@@ -30,8 +30,8 @@ faelle() {
     print "Personalnummer,Name,Steuerklasse,Kinderfreibetraege,Bruttolohn,Krankenkasse"
     for (i = 1; i <= 3000; i++)
       printf "%d,\"Muster, %d\",%d,%s,%.2f,%s\n", 1000 + i, i,
-        (falsch && i % 97 == 0) ? 9 : 1 + int(rand() * 6), (i % 5 == 0) ? "" : int(rand() * 5) / 2,
-        400 + rand() * 12000, (i % 7 == 0) ? "" : int(rand() * 6)
+        (falsch && i % 97 == 0) ? 9 : 1 + int(rand() * 6), (i % 5 == 0) ? "\"0\"" : int(rand() * 5) / 2,
+        400 + rand() * 12000, (i % 7 == 0) ? "\" 1\"" : int(rand() * 6)
   }'
 }
 faelle 0 >"$arbeit/komma.csv"

@@ -133,6 +133,7 @@ TEST(RechnerMeldungen, ARefusedRowShowsItsNulBytesAsItsMessageDoes) {
   ASSERT_EQ(lauf.status, 1) << lauf.meldungen;
   EXPECT_EQ(lauf.aus.find('\0'), std::string::npos);
   EXPECT_EQ(lauf.meldungen,
+            "kalvora-rechner: keine Eingabe, unverändert durchgereicht: Spalte \"Name\"\n"
             "kalvora-rechner: Zeile 2, Spalte Bruttolohn: \"40\\000\" ist keine Zahl\n");
   const std::vector<std::vector<std::string>> zeilen = CsvZeilen(lauf.aus);
   ASSERT_EQ(zeilen.size(), 2u);

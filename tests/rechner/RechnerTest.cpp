@@ -105,16 +105,18 @@ TEST(RechnerLohn, InputColumnsComeBackUnchanged) {
 }
 
 // A file saved by a spreadsheet in a German setting: semicolons, decimal
-// commas, Windows-1252. It comes back in the same form.
+// commas, Windows-1252, CR LF. It comes back in the same form.
 TEST(RechnerLohn, AGermanSpreadsheetComesBackInItsForm) {
   const Lauf komma = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                  "Name,Steuerklasse,Bruttolohn\nM\xFCller,1,3000.50\n");
   const Lauf semikolon = RechnerLauf({"--stamm", kDistStamm, "lohn"},
                                      "Name;Steuerklasse;Bruttolohn\r\nM\xFCller;1;3000,50\r\n");
   ASSERT_EQ(semikolon.status, 0) << semikolon.meldungen;
-  std::string erwartet = komma.aus;
-  std::replace(erwartet.begin(), erwartet.end(), ',', ';');
-  std::replace(erwartet.begin(), erwartet.end(), '.', ',');
+  std::string erwartet;
+  for (char c : komma.aus) {
+    if (c == '\n') erwartet += '\r';
+    erwartet += c == ',' ? ';' : c == '.' ? ',' : c;
+  }
   EXPECT_EQ(semikolon.aus, erwartet);
   EXPECT_EQ(semikolon.aus.substr(0, 42), "Name;Steuerklasse;Bruttolohn;Lohnsteuer;Ki");
   EXPECT_NE(semikolon.aus.find("\nM\xFCller;1;3000,50;"), std::string::npos);
@@ -123,10 +125,13 @@ TEST(RechnerLohn, AGermanSpreadsheetComesBackInItsForm) {
       RechnerLauf({"--stamm", kDistStamm, "lohn"}, "Steuerklasse\tBruttolohn\n1\t3000.50\n");
   EXPECT_EQ(CsvZeilen(tab.aus, '\t')[1][5], CsvZeilen(komma.aus)[1][6]);  // the same KV share
   // Named explicitly, the separator is not guessed.
-  const Lauf gesetzt =
-      RechnerLauf({"--trennzeichen", ";", "--stamm", kDistStamm, "lohn"}, "Bruttolohn\n3000,50\n");
-  EXPECT_EQ(gesetzt.status, 0) << gesetzt.meldungen;
-  EXPECT_EQ(CsvZeilen(gesetzt.aus, ';')[1][0], "3000,50");
+  const Lauf gesetzt = RechnerLauf({"--trennzeichen", ";", "--stamm", kDistStamm, "lohn"},
+                                   "Bruttolohn,Steuerklasse\n3000,50\n");
+  EXPECT_EQ(gesetzt.status, 2) << "one column, named \"Bruttolohn,Steuerklasse\"";
+  const Lauf gesetztSemikolon = RechnerLauf({"--trennzeichen", ";", "--stamm", kDistStamm, "lohn"},
+                                            "Bruttolohn;Steuerklasse\n3000,50;1\n");
+  ASSERT_EQ(gesetztSemikolon.status, 0) << gesetztSemikolon.meldungen;
+  EXPECT_EQ(CsvZeilen(gesetztSemikolon.aus, ';')[1][0], "3000,50");
   EXPECT_EQ(RechnerLauf({"--trennzeichen=tab", "est"}, "ZvE\tTabelle\n50000\t1\n").status, 0);
   const Lauf falsch = RechnerLauf({"--trennzeichen", "|", "est"}, "ZvE|Tabelle\n");
   EXPECT_EQ(falsch.status, 2);
@@ -154,11 +159,11 @@ TEST(RechnerLohn, OtherColumnsArePassedThrough) {
     std::string gemeint;
   } vertippt[] = {
       {{"--stamm", kDistStamm, "lohn"}, "Steuerklasse,Bruttolon", "Tippfehler für Bruttolohn"},
-      {{"--stamm", kDistStamm, "lohn"}, "steuerklasse ,Bruttolohn", "Tippfehler für Steuerklasse"},
+      {{"--stamm", kDistStamm, "lohn"}, "Steuerklase ,Bruttolohn", "Tippfehler für Steuerklasse"},
       {{"--stamm", kDistStamm, "lohn"}, "Bruttolohn,Kinderfreibetrage", "für Kinderfreibetraege"},
       {{"--stamm", kDistStamm, "lohn"}, "Bruttolohn,AVPflciht", "für AVPflicht"},
       {{"est"}, "Zve,Tabelle", "Tippfehler für ZvE"},
-      {{"--stamm", kDistStamm, "netto"}, "Nettolon", "Tippfehler für Nettolohn"},
+      {{"--stamm", kDistStamm, "netto"}, "Steuerklasse,Nettolon", "Tippfehler für Nettolohn"},
   };
   for (const auto& f : vertippt) {
     const Lauf l = RechnerLauf(f.argumente, f.kopf + "\n1,2\n");

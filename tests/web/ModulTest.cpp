@@ -99,7 +99,15 @@ TEST(SeitenModul, TheFormIsReadAsTypedAndRefusesWhatIsNoAmount) {
     for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
       const bool eins = i == EingabeSteuertabelle || i == EingabeTabellenart ||
                         i == EingabeKrankenkasse || i == EingabeSteuerklasse;
-      texte.call<void>("push", std::string(i == EingabeBruttolohn ? brutto : eins ? "1" : ""));
+      // The page sends every control's text: a check box 0 or 1, an amount
+      // as typed (empty: the 0 it shows).
+      const bool betrag = i == EingabeFreibetrag || i == EingabeVersorgungsbezuege ||
+                          i == EingabeAbzugZuzahlung || i == EingabeSteuerpflLohn ||
+                          i == EingabeSVpflLohn || i == EingabeTageWochen;
+      texte.call<void>("push", std::string(i == EingabeBruttolohn ? brutto
+                                           : eins                 ? "1"
+                                           : betrag               ? ""
+                                                                  : "0"));
       abweichend.call<void>("push", false);
     }
     return FormularLesenJs(texte, abweichend, false);

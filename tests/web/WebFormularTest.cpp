@@ -72,5 +72,81 @@ TEST(FormularLesen, ATaxableWageEnteredApartIsKept) {
   EXPECT_EQ(f.werte[EingabeSVpflLohn], 2500.50) << "the insurable wage follows the taxable one";
 }
 
+// The page's start texts: amounts and the count empty, class I.
+LohnTexte Start() {
+  LohnTexte t = Monat3000("");
+  t[EingabeKrankenkasse] = "1";
+  return t;
+}
+
+TEST(LinkLesen, AValueOfTheLinkThatTheFieldRefusesStandsRefusedAtItsField) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::size_t eingabe;
+    Verstoss verstoss;
+  } faelle[] = {
+      {"Steuerklasse", "7", EingabeSteuerklasse, Verstoss::NichtErlaubt},
+      {"Steuerklasse", "III", EingabeSteuerklasse, Verstoss::KeineZahl},
+      {"Krankenkasse", "9", EingabeKrankenkasse, Verstoss::NichtErlaubt},
+      {"RVPflicht", "2", EingabeRVPflicht, Verstoss::NichtErlaubt},
+      {"Steuertabelle", "9", EingabeSteuertabelle, Verstoss::NichtErlaubt},
+      {"Steuertabelle", "1.0", EingabeSteuertabelle, Verstoss::ZuLang},
+      {"Krankenkasse", "", EingabeKrankenkasse, Verstoss::Leer},
+  };
+  for (const auto& f : faelle) {
+    const WebFormular w = LinkLesen({{"Bruttolohn", "3000"}, {f.name, f.text}}, Start(), false);
+    EXPECT_FALSE(w.gueltig) << f.name << "=" << f.text;
+    EXPECT_FALSE(w.felder[f.eingabe].angenommen) << f.name << "=" << f.text;
+    EXPECT_EQ(w.urteile[f.eingabe].verstoss, f.verstoss) << f.name << "=" << f.text;
+    EXPECT_NE(w.felder[f.eingabe].meldung, "") << f.name << "=" << f.text;
+  }
+  EXPECT_EQ(LinkLesen({{"Steuerklasse", "7"}}, Start(), false).felder[EingabeSteuerklasse].meldung,
+            "\"7\" ist nicht erlaubt (erlaubt: 0 bis 6)");
+}
+
+TEST(LinkLesen, TheLinksValuesInAnySpellingOverTheStartTexts) {
+  std::vector<std::string> unbekannt;
+  const WebFormular w = LinkLesen({{"Bruttolohn", "3.000,00"},
+                                   {"Kirchensteuerpflicht", "0"},
+                                   {"steuerklasse", "3"},
+                                   {"Steuerpflichtiger Lohn", ""},
+                                   {"Abteilung", "7"}},
+                                  Start(), false, &unbekannt);
+  ASSERT_TRUE(w.gueltig);
+  EXPECT_EQ(w.werte[EingabeSteuerklasse], 3);
+  EXPECT_EQ(w.werte[EingabeKiStPflicht], 0);
+  EXPECT_EQ(w.werte[EingabeKrankenkasse], 1) << "the start text";
+  // A takeover input in the link is typed apart: emptied, it is the 0 its
+  // field shows, as on the page it was sent from.
+  EXPECT_EQ(w.werte[EingabeSteuerpflLohn], 0);
+  EXPECT_EQ(w.urteile[EingabeSteuerpflLohn].stand, Feldstand::Gegeben);
+  EXPECT_EQ(w.werte[EingabeSVpflLohn], 0) << "follows the taxable wage";
+  EXPECT_EQ(unbekannt, std::vector<std::string>{"Abteilung"});
+}
+
+// An amount above its field's own maximum, where the field's rule is lower
+// than its width allows: the message names that maximum (5.000,00), not the
+// width's (9.999.999,99); a choice names its range.
+TEST(SeitenMeldung, AnAmountAboveItsFieldsOwnMaximumNamesThatMaximum) {
+  Feldurteil u;
+  u.stand = Feldstand::Abgelehnt;
+  u.verstoss = Verstoss::NichtErlaubt;
+  u.art = {11, 7, FeldRegel::Hoechstens, 0, 5000};
+  u.hoechstens = 9999999.99;
+  EXPECT_EQ(SeitenMeldung(u, "6000", true),
+            "\"6000\" ist nicht erlaubt (ein Betrag wie 3000, 3.000,50 oder 3000.50, höchstens "
+            "5.000,00)");
+  u.verstoss = Verstoss::ZuGross;
+  u.art = {11, 7};
+  EXPECT_EQ(SeitenMeldung(u, "99.999.999", true),
+            "\"99.999.999\" ist zu groß (ein Betrag wie 3000, 3.000,50 oder 3000.50, höchstens "
+            "9.999.999,99)");
+  LohnTexte t = Monat3000("3000");
+  t[EingabeKinderfreibetraege] = "13";
+  EXPECT_EQ(FormularLesen(t, {}, false).felder[EingabeKinderfreibetraege].meldung,
+            "\"13\" ist nicht erlaubt (erlaubt: 0 bis 12 in Schritten von 0.5)");
+}
+
 }  // namespace
 }  // namespace kalvora

@@ -50,6 +50,22 @@ def rechner(befehl, eingabe: bytes = b"", stamm=STAMM, argumente=()):
     return lauf.stdout
 
 
+# What a case of a test leaves out, as kalvora-rechner is to read it: the
+# page's start values (an empty amount on the page is 0, the count of days 1);
+# the taxable and insurable wage follow (empty). kalvora-rechner refuses an
+# empty cell where emptiness means nothing.
+START = {"Steuertabelle": "1", "TageWochen": "0", "Tabellenart": "1", "Krankenkasse": "1",
+         "RVPflicht": "1", "AVPflicht": "1", "PVPflicht": "1", "KiStPflicht": "1",
+         "Altersentlastung": "0", "Steuerklasse": "1", "Kinderfreibetraege": "0",
+         "Freibetrag": "0", "Versorgungsbezuege": "0", "Bruttolohn": "0", "AbzugZuzahlung": "0"}
+
+
+def zelle(fall, name):
+    """The cell of input `name` for kalvora-rechner: the case's value, or START's."""
+    wert = fall.get(name)
+    return wert if wert not in (None, "") else START.get(name, "")
+
+
 def tabelle(ausgabe: bytes):
     return list(csv.DictReader(io.StringIO(ausgabe.decode("utf-8"))))
 

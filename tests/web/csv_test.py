@@ -106,14 +106,14 @@ class Csv(Browser):
               Module.CsvLauf.prototype.schritt = alt;
               throw new WebAssembly.Exception(new WebAssembly.Tag({parameters: []}), []);
             };""")
-        pfad = self.datei("a.csv", b"Bruttolohn\n3000\n")
+        pfad = self.datei("a.csv", b"Steuerklasse,Bruttolohn\n1,3000\n")
         meldung = self.rechnen(pfad)
         self.assertIn("Die Rechnung von a.csv ist abgebrochen: dem Rechenwerk fehlt Speicher", meldung)
         self.assertIn("fehler", b.find_element(By.ID, "csv-meldung").get_attribute("class"))
         self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
         # 40 MB: removed once the first slices are computed.
-        weg = self.datei("weg.csv", b"Bruttolohn\n" + b"3000\n" * (8 << 20))
+        weg = self.datei("weg.csv", b"Steuerklasse,Bruttolohn\n" + b"1,3000\n" * (6 << 20))
         b.find_element(By.ID, "csv-datei").send_keys(weg)
         WebDriverWait(b, 30, poll_frequency=0.01).until(
             lambda b: b.find_element(By.ID, "csv-fortschritt").get_attribute("value") not in ("0", None))
@@ -123,7 +123,7 @@ class Csv(Browser):
         self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
         # A run ended on request; while it runs no other file can be chosen.
-        lang = self.datei("lang.csv", b"Bruttolohn\n" + b"3000\n" * (8 << 20))
+        lang = self.datei("lang.csv", b"Steuerklasse,Bruttolohn\n" + b"1,3000\n" * (6 << 20))
         b.find_element(By.ID, "csv-datei").send_keys(lang)
         self.assertFalse(b.find_element(By.ID, "csv-datei").is_enabled())
         b.find_element(By.ID, "csv-abbrechen").click()
@@ -140,7 +140,8 @@ class Csv(Browser):
         titel = [l.text for l in b.find_elements(By.CSS_SELECTOR, "#csv-art label")]
         self.assertEqual(titel, ["Nettolohn aus dem Bruttolohn", "Bruttolohn zu einem Nettolohn",
                                  "Einkommensteuer eines zu versteuernden Einkommens"])
-        for befehl, noetig in [("lohn", ["Bruttolohn"]), ("netto", ["Nettolohn"]),
+        for befehl, noetig in [("lohn", ["Steuerklasse", "Bruttolohn"]),
+                               ("netto", ["Steuerklasse", "Nettolohn"]),
                                ("est", ["ZvE", "Tabelle"])]:
             b.find_element(By.CSS_SELECTOR, f"input[name=csv-befehl][value={befehl}]").click()
             zeilen = [[td.text for td in tr.find_elements(By.TAG_NAME, "td")]
@@ -178,7 +179,7 @@ class Csv(Browser):
                 b"Kinderfreibetraege", "Kinderfreibeträge".encode(kodierung)))
 
     def test_formula_cells_neutralised(self):
-        daten = b"Name,Bruttolohn\n=1+2,3000\n@SUM(A1),-12\n"
+        daten = b"Name,Steuerklasse,Bruttolohn\n=1+2,1,3000\n@SUM(A1),1,-12\n"
         pfad = self.datei("f.csv", daten)
         self.rechnen(pfad)
         self.assertEqual(self.ergebnis(pfad), rechner("lohn", daten))

@@ -13,7 +13,8 @@ import tempfile
 import unittest
 from decimal import Decimal
 
-from browser import By, Keys, Browser, FALL_SETZEN, WebDriverWait, punktzahl, rechner, tabelle
+from browser import (By, Keys, Browser, FALL_SETZEN, WebDriverWait, punktzahl, rechner, tabelle,
+                     zelle)
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.print_page_options import PrintOptions
 
@@ -175,7 +176,7 @@ class Druck(Browser):
                 mit = dict(fall, Bruttolohn=str(brutto - dv), SteuerpflLohn=str(brutto - dv),
                            SVpflLohn=str(brutto - dv * (1 - pflicht)))
                 kopf = ",".join(LOHN_NAMEN)
-                zeile = lambda f: ",".join(f.get(n, "") for n in LOHN_NAMEN)
+                zeile = lambda f: ",".join(zelle(f, n) for n in LOHN_NAMEN)
                 ohne_, mit_ = tabelle(rechner("lohn", f"{kopf}\n{zeile(fall)}\n{zeile(mit)}\n"
                                               .encode()))
                 ist = self.tafel("dv-mit")

@@ -10,7 +10,7 @@ import shutil
 import unittest
 from decimal import Decimal
 
-from browser import (By, Keys, Browser, ERGEBNIS_LESEN, STAMM, WebDriverWait, punktzahl, rechner,
+from browser import (By, Keys, Browser, ERGEBNIS_LESEN, STAMM, WebDriverWait, punktzahl, rechner, zelle,
                      tabelle, webdriver, Service)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -145,7 +145,7 @@ def punktzahl_de(zahl: str) -> str:
 
 def batch_csv(faelle):
     kopf = ",".join(LOHN_NAMEN)
-    return (kopf + "\n" + "".join(",".join(f.get(n, "") for n in LOHN_NAMEN) + "\n"
+    return (kopf + "\n" + "".join(",".join(zelle(f, n) for n in LOHN_NAMEN) + "\n"
                                   for f in faelle)).encode()
 
 

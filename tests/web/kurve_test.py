@@ -14,7 +14,7 @@ Environment and skipping as in browser.py.
 import unittest
 import xml.etree.ElementTree as ET
 
-from browser import FALL_SETZEN, Browser, rechner, tabelle
+from browser import FALL_SETZEN, Browser, rechner, tabelle, zelle
 from selenium.webdriver.support.ui import WebDriverWait
 from seite_test import LOHN_NAMEN
 
@@ -28,7 +28,7 @@ KURVE_NAMEN = [n for n in LOHN_NAMEN if n not in ("SteuerpflLohn", "SVpflLohn")]
 def kurve(befehl, fall, argumente=(), namen=KURVE_NAMEN, umbenennen=None):
     """The rows kalvora-rechner writes for `fall`, given as one CSV row."""
     kopf = ",".join((umbenennen or {}).get(n, n) for n in namen)
-    zeile = ",".join(fall.get(n) or "" for n in namen)
+    zeile = ",".join(zelle(fall, n) for n in namen)
     return tabelle(rechner(befehl, (kopf + "\n" + zeile + "\n").encode(), argumente=argumente))
 
 

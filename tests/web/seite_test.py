@@ -12,7 +12,7 @@ import tempfile
 import unittest
 
 from browser import (By, Keys, WebDriverWait, Browser, ERGEBNIS_LESEN, FALL_SETZEN, STAMM,
-                     punktzahl, rechner, tabelle)
+                     punktzahl, rechner, tabelle, zelle)
 
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
               "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",
@@ -52,7 +52,7 @@ def zufallsfall(z: random.Random):
 def csv_der_faelle(faelle, namen=LOHN_NAMEN, umbenennen=None):
     zeilen = [",".join(umbenennen.get(n, n) if umbenennen else n for n in namen)]
     for f in faelle:
-        zeilen.append(",".join(f.get(n) or "" for n in namen))
+        zeilen.append(",".join(zelle(f, n) for n in namen))
     return ("\n".join(zeilen) + "\n").encode()
 
 
