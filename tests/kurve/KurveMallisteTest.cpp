@@ -48,7 +48,7 @@ TEST(Malliste, EverySurfaceGetsTheSameStepsOfOneCase) {
     auftrag.werte[nr] = wert;
     auftrag.gegeben[nr] = true;
   }
-  const Stammdaten stamm = StammdatenLesen(kDistStamm);
+  const Stammdaten stamm = StammdatenLesen(kDistStamm);  // the calculator keeps a reference
   Kurvenrechner rechner(stamm);
   std::vector<Kurve> kurven;
   std::string fehler;

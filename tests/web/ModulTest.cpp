@@ -253,6 +253,30 @@ TEST(SeitenModul, MasterDataAreaShowsTakesAndRefuses) {
 //   60000 splitting: 30000 on the step 29970, 2 * 5354 = 10708; 17.85 %.
 //   1000000 basic: top zone on 54 * 18518 = 999972:
 //     0.53 * 999972 = 529985.16 -> 529985 - 22842 = 507143; 50.71 %.
+TEST(SeitenModul, TheSavingsBoxIsTheComparisonScreensBox) {
+  const WebRechner r;
+  // 100 DM a month into the direct insurance, free of social insurance.
+  const val v = VergleichJs(r, Monat3000(3000), 100, 0);
+  const val box = v["ersparnis"];
+  // The rows of the screen's box in its order, in words, with the sign it
+  // writes before a figure taken off (-), added (+) or a total (=).
+  EXPECT_EQ(Texte(box, "label"),
+            (std::vector<std::string>{
+                "Direktversicherungsbeitrag", "Lohn-/Kirchensteuer ohne Direktversicherung",
+                "Lohn-/Kirchensteuer mit  Direktversicherung", "STEUERVORTEIL",
+                "Auszahlung ohne Direktversicherung", "Auszahlung  mit Direktversicherung",
+                "zuzüglich pauschale Lohn- u. Kirchensteuer", "EFFEKTIVER AUFWAND"}));
+  EXPECT_EQ(Texte(box, "zeichen"), (std::vector<std::string>{"", "", "-", "=", "", "-", "+", "="}));
+  EXPECT_EQ(Texte(box, "name"),
+            (std::vector<std::string>{"DVBeitrag", "SteuerOhneDV", "SteuerMitDV", "Steuervorteil",
+                                      "AuszahlungOhneDV", "AuszahlungMitDV", "PauschSteuer",
+                                      "EffektiverAufwand"}));
+  // The flat-rate taxes: 15 % of 100 DM wage tax, 7 % of it church tax
+  // (7 x 15 x 0.0100000001 = 1.05000000105, to the pfennig 1.05): 16.05.
+  EXPECT_EQ(box[0]["betrag"].as<std::string>(), "100,00");
+  EXPECT_EQ(box[6]["betrag"].as<std::string>(), "16,05");
+}
+
 TEST(SeitenModul, TheCsvAreaComputesAFileInSlices) {
   const val arten = CsvArten();
   EXPECT_EQ(Texte(arten, "befehl"), (std::vector<std::string>{"lohn", "netto", "est"}));
