@@ -81,7 +81,9 @@ bool CsvLauf::Anfangen() {
   if (!kopfFehler.empty()) return unbrauchbar(kopfFehler);
 
   const std::vector<std::string_view> durch = zeilen_.Durchgereicht();
-  if (!durch.empty()) {
+  // Once for a run: the parts of one file (without their header lines) do
+  // not repeat it.
+  if (!durch.empty() && optionen_.kopfzeile) {
     std::string namen;
     for (std::string_view n : durch) namen += (namen.empty() ? "" : ", ") + Zitat(n);
     Melden((durch.size() == 1 ? "keine Eingabe, unverändert durchgereicht: Spalte "

@@ -137,7 +137,8 @@ struct CsvOptionen {
   Fortschrittsanzeige* fortschritt = nullptr;
   std::optional<std::uintmax_t> eingabeGroesse;
   // Whether the output starts with its header line. Without it the results
-  // of the parts of one file can be joined behind a single header.
+  // of the parts of one file can be joined behind a single header (and the
+  // columns passed through are not named again for each part).
   bool kopfzeile = true;
   // Input cells a spreadsheet would take as a formula get a ' in front
   // (FormelEntschaerft); otherwise they come back byte for byte.

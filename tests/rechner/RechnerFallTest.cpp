@@ -79,6 +79,11 @@ TEST(RechnerFall, ColumnsPassedThroughAreNamedOnceBeforeTheRows) {
   EXPECT_EQ(l.meldungen,
             "kalvora-rechner: keine Eingaben, unverändert durchgereicht: Spalten "
             "\"Personalnummer\", \"Name\"\n");
+  // A part of a file (without the header of the output) does not name them again.
+  const Lauf teil = RechnerLauf({"--stamm", kDistStamm, "--ohne-kopf", "lohn"},
+                                "Personalnummer,Steuerklasse,Bruttolohn\n1,1,3000\n");
+  ASSERT_EQ(teil.status, 0) << teil.meldungen;
+  EXPECT_EQ(teil.meldungen, "");
 }
 
 TEST(RechnerFall, AGermanFileReadsThousandsPointsAndGetsItsFormBack) {
