@@ -2,6 +2,7 @@
 
 #include "common/Cp437.h"
 #include "common/Muster.h"
+#include "engine/Zeitraum.h"
 
 namespace kalvora {
 namespace {
@@ -123,6 +124,44 @@ std::string_view AnzahlLabel(double steuertabelle) {
   if (z == Zeitraum::Tag) return "Anzahl der Tage";
   if (z == Zeitraum::Woche) return "Anzahl der Wochen";
   return {};
+}
+
+std::string Seitenhinweis(std::size_t eingabe, std::string_view getippt,
+                          std::span<const double, kLohnEingabenZahl> werte, bool nettoModus) {
+  const double wert = werte[eingabe];
+  // A text the field took: with a minus and a digit other than 0 it is below
+  // 0, with no such digit it is 0.
+  const bool null = getippt.find_first_of("123456789") == std::string_view::npos;
+  const bool negativGetippt = getippt.find('-') != std::string_view::npos && !null;
+  switch (eingabe) {
+    case EingabeTageWochen:
+      // A count typed as 0 is taken as the one the rule makes of it.
+      if (!getippt.empty() && null && wert == ZeitraumAnzahl(0) && wert != 0)
+        return "Gerechnet wird mit " + DeutscheZahl(wert, 0) + ": eine Anzahl 0 zählt als " +
+               DeutscheZahl(wert, 0) + ".";
+      return {};
+    case EingabeFreibetrag:
+    case EingabeVersorgungsbezuege:
+      if (negativGetippt && wert == 0)
+        return "Gerechnet wird mit " + SeitenBetrag(0) + ": ein negativer Betrag zählt als 0.";
+      if (eingabe == EingabeVersorgungsbezuege && !nettoModus && wert > werte[EingabeSteuerpflLohn])
+        return "Die Versorgungsbezüge sind höher als der steuerpflichtige Lohn (" +
+               SeitenBetrag(werte[EingabeSteuerpflLohn]) +
+               "); gerechnet wird mit ihnen, wie eingegeben.";
+      return {};
+    case EingabeBruttolohn:
+      if (!nettoModus && wert < 0)
+        return "Ein negativer Bruttolohn wird gerechnet, wie das Programm von 1994 es tat: "
+               "Steuern 0, die Beiträge negativ.";
+      return {};
+    case EingabeSVpflLohn:
+      if (!nettoModus && wert < 0 && werte[EingabeBruttolohn] >= 0)
+        return "Ein negativer sozialversicherungspflichtiger Lohn wird gerechnet, wie "
+               "eingegeben: die Beiträge kommen negativ heraus.";
+      return {};
+    default:
+      return {};
+  }
 }
 
 const std::vector<Seitentext>& Seitentexte() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,13 @@ bool ImNettoModus(std::size_t eingabe);
 // The count's label for a period that asks it ("Anzahl Tage"); empty when
 // the period asks none.
 std::string_view AnzahlLabel(double steuertabelle);
+
+// What the page says at input `eingabe`, typed as `getippt` and taken as
+// werte[eingabe] (the values of the case by the input's place), where the
+// rules compute with another value than the one typed, or with an unlikely
+// one as typed: empty where there is nothing to say.
+std::string Seitenhinweis(std::size_t eingabe, std::string_view getippt,
+                          std::span<const double, kLohnEingabenZahl> werte, bool nettoModus);
 
 // The page's own sentences that are not a field's (a link it cannot open, a
 // print-out it refuses, ...), by the name the scripts ask them by (UTF-8).

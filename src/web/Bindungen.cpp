@@ -13,6 +13,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("seitenBetrag", &SeitenBetragJs);
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
   function("seitentexte", &SeitentexteJs);
+  function("seitenhinweise", &SeitenhinweiseJs);
   emscripten::class_<kalvora::WebRechner>("Rechner")
       .constructor<>()
       .function("seitenfelder", &SeitenfelderJs)

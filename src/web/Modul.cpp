@@ -188,6 +188,14 @@ val SeitenfelderJs(const WebRechner& r) {
   return liste;
 }
 
+val SeitenhinweiseJs(const val& texte, const val& werte, bool nettoModus) {
+  const LohnWerte w = WerteAus(werte);
+  val liste = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i)
+    liste.call<void>("push", Seitenhinweis(i, texte[i].as<std::string>(), w, nettoModus));
+  return liste;
+}
+
 val SeitentexteJs() {
   val o = val::object();
   for (const Seitentext& t : Seitentexte()) o.set(std::string(t.name), std::string(t.text));

@@ -42,6 +42,10 @@ std::string SeitenBetragJs(double wert);
 val GelieferteStammDateiJs();
 val SeitenfelderJs(const WebRechner& r);
 val SeitentexteJs();
+// seitenhinweise(texte, werte, nettoModus): by the input's place, what the
+// page says at a field whose value the rules change or that is unlikely as
+// typed ("" for none), for the texts as typed and the values taken.
+val SeitenhinweiseJs(const val& texte, const val& werte, bool nettoModus);
 val StammDateiJs(const WebRechner& r);
 val LohnJs(const WebRechner& r, const val& werte);
 val NettoJs(const WebRechner& r, const val& werte);

@@ -7,10 +7,11 @@ phone no area scrolls sideways.
 """
 import os
 import sys
+import tempfile
 import unittest
 
 from axe_holen import axe_skript
-from browser import By, Browser, FALL_SETZEN
+from browser import By, Browser, FALL_SETZEN, WebDriverWait
 
 # Kept beside the built page (KALVORA_WEB) unless KALVORA_AXE names a folder.
 AXE = axe_skript(os.environ.get("KALVORA_AXE") or
@@ -80,8 +81,20 @@ class Zugang(Browser):
         yield "tabellen"
         self.bereich("nav-stamm")
         yield "stamm"
+        b.execute_script("const f = document.getElementById('stamm-KassenSatz2'); f.value = '140';"
+                         "f.dispatchEvent(new Event('input', {bubbles: true}))")
+        yield "stamm mit falschem Feld"
+        b.find_element(By.ID, "stamm-geliefert").click()
         self.bereich("nav-csv")
         yield "csv"
+        with tempfile.NamedTemporaryFile("wb", suffix=".csv", delete=False) as d:
+            d.write(b"Steuerklasse,Bruttolohn\n1,3000\n3,x\n")
+        try:
+            b.find_element(By.ID, "csv-datei").send_keys(d.name)
+            WebDriverWait(b, 30).until(lambda b: b.find_element(By.ID, "csv-laden").is_displayed())
+        finally:
+            os.remove(d.name)
+        yield "csv gerechnet"
 
     def test_no_violation_in_any_area(self):
         befunde = []

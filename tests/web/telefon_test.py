@@ -121,6 +121,41 @@ class Telefon(Browser):
         for wort in ["Saarland", "Bremen", "Stammdaten", "auf 0"]:
             self.assertIn(wort, ak)
 
+    def test_values_the_rules_change_and_unlikely_ones_are_said_at_their_field(self):
+        def hinweis(name):
+            p = self.el(f"f-{name}-hinweis")
+            return p.text if p.is_displayed() else ""
+        # A day's table with a count of 0: the program counts one day.
+        ist = self.b.execute_script(FALL_SETZEN, {"Steuertabelle": "2", "TageWochen": "0",
+                                                  "Bruttolohn": "100"})
+        self.assertNotIn("fehler", ist)
+        self.assertEqual(hinweis("TageWochen"), "Gerechnet wird mit 1: eine Anzahl 0 zählt als 1.")
+        self.b.execute_script(FALL_SETZEN, {"Steuertabelle": "1", "Bruttolohn": "3000"})
+        self.assertEqual(hinweis("TageWochen"), "")
+        # A negative allowance is taken as 0, and shown so once the field is left.
+        self.tippen("f-Freibetrag", "-50")
+        self.assertEqual(hinweis("Freibetrag"),
+                         "Gerechnet wird mit 0,00: ein negativer Betrag zählt als 0.")
+        self.el("f-Freibetrag").send_keys(Keys.TAB)
+        self.assertEqual(self.el("f-Freibetrag").get_attribute("value"), "0,00")
+        # Pensions above the taxable wage (3000 here) are computed as typed.
+        self.tippen("f-Versorgungsbezuege", "4000")
+        self.assertIn("höher als der steuerpflichtige Lohn (3.000,00)", hinweis("Versorgungsbezuege"))
+        self.tippen("f-Versorgungsbezuege", "0")
+        self.assertEqual(hinweis("Versorgungsbezuege"), "")
+        # A negative gross wage as the 1994 program computed it: no wage tax,
+        # health insurance -1000 * 13.9 % / 2 = -69.50.
+        self.tippen("f-Bruttolohn", "-1000")
+        self.assertIn("negativer Bruttolohn", hinweis("Bruttolohn"))
+        ergebnis = self.b.execute_script(ERGEBNIS_LESEN)
+        self.assertEqual((ergebnis["Lohnsteuer"], ergebnis["KVBeitrag"]), ("0,00", "-69,50"))
+        # A negative insurable wage typed apart.
+        self.tippen("f-Bruttolohn", "3000")
+        self.assertEqual(hinweis("Bruttolohn"), "")
+        self.el("f-SVpflLohn-abweichend").click()
+        self.tippen("f-SVpflLohn", "-100")
+        self.assertIn("negativ heraus", hinweis("SVpflLohn"))
+
     def test_amounts_of_a_link_are_shown_in_the_german_form(self):
         self.b.get("about:blank")
         self.b.get(SEITE + "#Bruttolohn=8000&Freibetrag=150")

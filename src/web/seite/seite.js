@@ -69,9 +69,10 @@ Module['onRuntimeInitialized'] = function () {
     }
     var hilfe = el('p', { id: id + '-hilfe', 'class': 'hilfe' }, zeile, f.hilfe);
     var fehler = el('p', { id: id + '-fehler', 'class': 'fehler', hidden: '' }, zeile);
+    var hinweis = el('p', { id: id + '-hinweis', 'class': 'feld-hinweis', hidden: '' }, zeile);
     hilfe.hidden = !f.hilfe;
-    input.setAttribute('aria-describedby', (f.hilfe ? id + '-hilfe ' : '') + id + '-fehler');
-    return { input: input, fehler: fehler, hilfe: hilfe };
+    input.setAttribute('aria-describedby', (f.hilfe ? id + '-hilfe ' : '') + id + '-fehler ' + id + '-hinweis');
+    return { input: input, fehler: fehler, hilfe: hilfe, hinweis: hinweis };
   }
   function abweichendBauen(f, gruppe) {
     var zeile = el('div', { 'class': 'feld ankreuzen' }, gruppe);
@@ -97,7 +98,7 @@ Module['onRuntimeInitialized'] = function () {
       var ab = f.abweichend ? abweichendBauen(f, gruppe) : null;
       var zeile = el('div', { 'class': 'feld' }, gruppe);
       var s = steuerBauen(f, zeile);
-      elemente[f.nr] = { feld: f, input: s.input, fehler: s.fehler, hilfe: s.hilfe, zeile: zeile,
+      elemente[f.nr] = { feld: f, input: s.input, fehler: s.fehler, hilfe: s.hilfe, hinweis: s.hinweis, zeile: zeile,
         label: zeile.querySelector('label'), abweichend: ab };
       werteSetzen(f.nr, f.startText);
     });
@@ -177,6 +178,17 @@ Module['onRuntimeInitialized'] = function () {
     return liste;
   }
 
+  // A value the rules compute otherwise than typed, or an unlikely one, is
+  // said at its field.
+  function hinweiseZeigen(texte) {
+    var hinweise = M.seitenhinweise(texte, stand.werte, nettoZuBrutto());
+    elemente.forEach(function (e, nr) {
+      var h = stand.felder[nr].angenommen && !e.zeile.hidden ? hinweise[nr] : '';
+      e.hinweis.textContent = h;
+      e.hinweis.hidden = !h;
+    });
+  }
+
   // ---- reading and the result ---------------------------------------------
   var gelesen = null;  // what the last reading was of
   function lesen(ev) {
@@ -193,6 +205,7 @@ Module['onRuntimeInitialized'] = function () {
     stand = M.formularLesen(texte, ab, nettoZuBrutto());
     zeilenZeigen();
     pruefungZeigen();
+    hinweiseZeigen(texte);
     adresseSchreiben(art);
     stammHinweisZeigen();
     if (stand.gueltig) rechnen(); else veraltet();
