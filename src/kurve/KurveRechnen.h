@@ -21,10 +21,10 @@ struct Kurve {
 
 class Kurvenrechner {
  public:
-  // Keeps a reference to `stamm`, which must outlive it: a temporary does
-  // not compile.
+  // Keeps a reference to `stamm`, which must outlive it: a temporary record
+  // is refused at compile time.
   explicit Kurvenrechner(const Stammdaten& stamm);
-  explicit Kurvenrechner(const Stammdaten&& stamm) = delete;
+  explicit Kurvenrechner(Stammdaten&&) = delete;
 
   // Steuerklasse, Bruttolohn, the columns of lohn, Grenzbelastung: the
   // marginal burden of the step from the row before, 100 * (1 - ΔNettolohn /
