@@ -91,8 +91,7 @@ val FormularJs(const WebFormular& f) {
     feld.set("text", SeitenBetrag(f.werte[i]));
     feld.set("stand", std::string(StandName(u.stand)));
     feld.set("regel", std::string(VerstossName(u.verstoss)));
-    feld.set("folgt",
-             std::string(u.folgt < kLohnEingabenZahl ? kLohnEingaben[u.folgt].name : ""));
+    feld.set("folgt", std::string(u.folgt < kLohnEingabenZahl ? kLohnEingaben[u.folgt].name : ""));
     feld.set("hoechstens", u.hoechstens);
     feld.set("von", u.art.von);
     feld.set("bis", u.art.bis);
@@ -136,10 +135,19 @@ val LinkLesenJs(const val& paare) {
     p.emplace_back(name, text);
   }
   std::vector<std::string> unbekannt;
-  val o = FormularJs(LinkLesen(p, SeitenStarttexte(), netto, &unbekannt));
+  LinkSteuer steuer;
+  val o = FormularJs(LinkLesen(p, SeitenStarttexte(), netto, &unbekannt, &steuer));
   val namen = val::array();
   for (const std::string& u : unbekannt) namen.call<void>("push", u);
   o.set("unbekannt", namen);
+  val texte = val::array();
+  val abweichend = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    texte.call<void>("push", steuer.texte[i]);
+    abweichend.call<void>("push", steuer.abweichend[i]);
+  }
+  o.set("texte", texte);
+  o.set("abweichend", abweichend);
   o.set("nettoModus", netto);
   return o;
 }
@@ -155,6 +163,7 @@ val GelieferteStammDateiJs() {
 // The page's form: its controls in groups, from the view layer, with the
 // input's name (the batch column and the key in the address) and width.
 val SeitenfelderJs(const WebRechner& r) {
+  const LohnTexte starttexte = SeitenStarttexte();
   val liste = val::array();
   for (const Seitenfeld& s : Seitenfelder(r.Stamm())) {
     const LohnEingabe& e = kLohnEingaben[s.eingabe];
@@ -169,9 +178,7 @@ val SeitenfelderJs(const WebRechner& r) {
     f.set("hilfeNetto", std::string(s.hilfeNetto.empty() ? s.hilfe : s.hilfeNetto));
     f.set("abweichend", std::string(s.abweichend));
     f.set("start", s.start);
-    f.set("startText", s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
-                           ? std::string()
-                           : ZahlText(s.start));
+    f.set("startText", starttexte[s.eingabe]);
     f.set("vorzeichen", s.vorzeichen);
     f.set("imNettoModus", s.imNettoModus);
     f.set("breite", e.art.breite + 3);  // room for the thousands points

@@ -36,7 +36,9 @@ val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
 // refused value (Steuerklasse=7, =III, Krankenkasse=9, RVPflicht=2,
 // Steuertabelle=9 or =1.0) stands refused at its field, `gueltig` false, and
 // nothing is to be computed from it. Gives what formularLesen gives, and
-// `unbekannt` (the names that are no input, in their order) and `nettoModus`.
+// `unbekannt` (the names that are no input, in their order), `nettoModus`,
+// and what the controls are set to: `texte` and `abweichend` by the input's
+// place.
 val LinkLesenJs(const val& paare);
 std::string SeitenBetragJs(double wert);
 val GelieferteStammDateiJs();

@@ -124,7 +124,7 @@ const char* StandName(Feldstand stand) {
 
 WebFormular LinkLesen(const std::vector<std::pair<std::string, std::string>>& paare,
                       const LohnTexte& starttexte, bool nettoModus,
-                      std::vector<std::string>* unbekannt) {
+                      std::vector<std::string>* unbekannt, LinkSteuer* steuer) {
   const Fallmodus modus = nettoModus ? Fallmodus::NettoZuBrutto : Fallmodus::Nettolohn;
   LohnTexte texte = starttexte;
   LohnSchalter abweichend{};
@@ -140,6 +140,7 @@ WebFormular LinkLesen(const std::vector<std::pair<std::string, std::string>>& pa
     texte[*i] = text;
     abweichend[*i] = true;
   }
+  if (steuer) *steuer = {texte, abweichend};
   return FormularLesen(texte, abweichend, nettoModus);
 }
 

@@ -46,12 +46,20 @@ LohnTexte SeitenStarttexte();
 // "folgt", "abgelehnt" (a rule broken by VerstossName).
 const char* StandName(Feldstand stand);
 
+// What a link sets the form's controls to: each control's text, and
+// whether a takeover input is typed apart.
+struct LinkSteuer {
+  LohnTexte texte;
+  LohnSchalter abweichend{};
+};
+
 // A link's fragment read as the form: each (name, text) pair sets its
 // control (a name in any accepted spelling; a takeover input named is typed
 // apart), every other control keeps its start text (`starttexte`, as the
-// page's form starts). `unbekannt` gets the names that are no input.
+// page's form starts). `unbekannt` gets the names that are no input,
+// `steuer` what the controls are set to.
 WebFormular LinkLesen(const std::vector<std::pair<std::string, std::string>>& paare,
                       const LohnTexte& starttexte, bool nettoModus,
-                      std::vector<std::string>* unbekannt = nullptr);
+                      std::vector<std::string>* unbekannt = nullptr, LinkSteuer* steuer = nullptr);
 
 }  // namespace kalvora

@@ -156,6 +156,7 @@ Module['onRuntimeInitialized'] = function () {
       e.input.setAttribute('aria-invalid', falsch ? 'true' : 'false');
       e.fehler.hidden = !falsch;
       e.fehler.textContent = falsch ? f.meldung : '';
+      e.fehler.dataset.regel = falsch ? f.regel : '';  // the rule broken, by its name
     });
   }
 
@@ -360,14 +361,11 @@ Module['onRuntimeInitialized'] = function () {
     if (festgelegt && art) history.pushState(null, '', url); else history.replaceState(null, '', url);
     if (art) festgelegt = false;
   }
-  // The address read: {modus, werte: {name: text}, stamm: {item: text} or
-  // null, unbekannt: [names]}, or {fehler: why it cannot be read}.
+  // The address taken apart: {paare: [[name, text]] of the case and the
+  // mode, stamm: {item: text} or null}, or {fehler: why it cannot be read}.
+  // The case's names, in any spelling, are the reader's to know.
   function adresseZerlegen(hash) {
-    var namen = {};
-    elemente.forEach(function (e) { namen[e.feld.name] = 'fall'; });
-    Object.keys(geliefert).forEach(function (n) { namen[n] = 'stamm'; });
-    namen.modus = 'modus';
-    var l = { modus: 'netto', werte: {}, stamm: null, unbekannt: [] };
+    var l = { paare: [], stamm: null };
     var gesehen = {};
     var teileA = hash.replace(/^#/, '').split('&').filter(function (p) { return p !== ''; });
     for (var i = 0; i < teileA.length; i++) {
@@ -383,36 +381,33 @@ Module['onRuntimeInitialized'] = function () {
       if (name === '') return { fehler: T.linkOhneName };
       if (gesehen[name]) return { fehler: T.linkDoppelt + name };
       gesehen[name] = true;
-      var art = Object.prototype.hasOwnProperty.call(namen, name) ? namen[name] : null;
-      if (art === 'modus') {
-        if (wert !== 'netto' && wert !== 'brutto') return { fehler: T.linkModus + wert };
-        l.modus = wert;
-      } else if (art === 'fall') {
-        l.werte[name] = wert;
-      } else if (art === 'stamm') {
+      if (name === 'modus' && wert !== 'netto' && wert !== 'brutto') return { fehler: T.linkModus + wert };
+      if (Object.prototype.hasOwnProperty.call(geliefert, name)) {
         l.stamm = l.stamm || {};
         l.stamm[name] = wert;
       } else {
-        l.unbekannt.push(name);
+        l.paare.push([name, wert]);
       }
     }
     return l;
   }
   var linkStamm = null;  // the master data a link was computed with: a Rechner, or why not
+  // The case of the address set in the form as the reader reads the link:
+  // each control its text exactly, a refused one marked when the form is
+  // read. Gives the mode.
   function adresseLesen() {
     var l = adresseZerlegen(location.hash);
     var meldung = '';
     linkStamm = null;
     if (l.fehler) {
       meldung = T.linkKaputt + l.fehler + '.';
-      l = { modus: 'netto', werte: {}, stamm: null, unbekannt: [] };
-    } else if (l.unbekannt.length) {
-      meldung = T.linkUnbekannt + l.unbekannt.join(', ') + '.';
+      l = { paare: [], stamm: null };
     }
+    var gelesen = M.linkLesen(l.paare);
+    if (!meldung && gelesen.unbekannt.length) meldung = T.linkUnbekannt + gelesen.unbekannt.join(', ') + '.';
     elemente.forEach(function (e, nr) {
-      var t = l.werte[e.feld.name];
-      werteSetzen(nr, t === undefined ? e.feld.startText : t);
-      if (e.abweichend) e.abweichend.kasten.checked = t !== undefined;
+      werteSetzen(nr, gelesen.texte[nr]);
+      if (e.abweichend) e.abweichend.kasten.checked = gelesen.abweichend[nr];
     });
     // The link's master data: the shipped ones with the items it names.
     var texte = {};
@@ -424,7 +419,7 @@ Module['onRuntimeInitialized'] = function () {
     linkStamm = grund ? { fehler: grund } : { rechner: r, texte: texte };
     $('link-meldung').textContent = meldung;
     $('link-meldung').hidden = !meldung;
-    return l.modus;
+    return gelesen.nettoModus ? 'brutto' : 'netto';
   }
   // Said while the master data in force are not those of the link the case
   // came from, with the offer to take the link's.
