@@ -83,7 +83,7 @@ std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte,
       return "Spalte " + std::string(EingabeName(i, modus)) + ": " +
              VerstossText(f.verstoss, f.text, f.art, f.hoechstens);
     werte[i] = u.fall.*kLohnEingaben[i].ziel;
-    gegeben[i] = true;
+    gegeben[i] = f.stand != Feldstand::Folgt;
   }
   return "";
 }

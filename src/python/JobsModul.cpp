@@ -183,8 +183,8 @@ py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& nam
 
 // The input columns of a job: name, older name, what its rule allows, its
 // places before the point, and for the inputs of a payroll case the form's
-// start value, the column a missing or empty one follows and whether it must
-// be given.
+// start value (a word for a field of words), the column a missing or empty
+// one follows and whether it must be given.
 py::list Eingaben(const std::string& befehl) {
   const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, Stammdaten{});
   const auto eingaben = auftrag->Eingaben();
@@ -198,7 +198,10 @@ py::list Eingaben(const std::string& befehl) {
     py::object von = py::none();
     if (lohnfall) {
       const LohnEingabe& l = kLohnEingaben[i];
-      anfang = py::float_(start.*l.ziel);
+      if (l.art.namen.empty())
+        anfang = py::float_(start.*l.ziel);
+      else
+        anfang = py::str(std::string(NameDesWerts(l.art, start.*l.ziel)));
       for (const LohnEingabe& q : kLohnEingaben)
         if (l.uebernahmeVon != nullptr && q.ziel == l.uebernahmeVon)
           von = py::str(eingaben[static_cast<std::size_t>(&q - kLohnEingaben.data())].name);

@@ -134,8 +134,9 @@ TEST_F(KurveBild, SvgIsXmlAndItsLinesAreTheRows) {
   EXPECT_NE(text.find(">Grenzbelastung über je 2.250,00 DM mehr Bruttolohn (500 Tabellenstufen)"),
             std::string::npos);
 
-  for (const char* wort : {">Bruttolohn in DM je Monat<", ">Grenzbelastung in %<",
-                           ">Rentenversicherung<", ">Nettolohn<", "Steuerklasse I<"})
+  for (const char* wort :
+       {">Bruttolohn in DM je Monat<", ">Grenzbelastung in %<", ">Rentenversicherung<",
+        ">Nettolohn<", "Steuerklasse I, Rechtskreis West<"})
     EXPECT_NE(text.find(wort), std::string::npos) << wort;
 }
 
@@ -199,26 +200,26 @@ TEST_F(KurveBild, TheCaseIsNamedAsItIs) {
     std::vector<std::string> steht, fehlt;
   } faelle[] = {
       // No pay period: no table and no table steps, the burden from row to row.
-      {{"--Steuertabelle", "0"},
+      {{"--Steuertabelle", "0", "--Steuerklasse", "0"},
        {"Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird"},
        {"Tabellenstufen", "inf"}},
       // Class 0 takes no wage tax; it is no class I to VI (the caption
       // lists the input as it is: "Steuerklasse 0").
       {{"--Steuerklasse", "0"},
-       {"nach dem Bruttolohn, keine Lohnsteuer<"},
+       {"nach dem Bruttolohn, keine Lohnsteuer, Rechtskreis West<"},
        {"Bruttolohn, Steuerklasse 0"}},
       // A day: 0 to 500 DM by 0,50 DM; the step of 0,15 DM makes 3 rows of
       // 10 steps.
-      {{"--Steuertabelle", "2"},
+      {{"--Steuertabelle", "2", "--Steuerklasse", "0"},
        {"Bruttolohn 0 bis 500 DM in Schritten von 0,5 DM, 1.001 Stufen",
         "Grenzbelastung über je 1,50 DM mehr Bruttolohn (10 Tabellenstufen)", ">500<"},
        {"10.000"}},
       // Five days: five times the range.
-      {{"--Steuertabelle", "2", "--TageWochen", "5"},
+      {{"--Steuertabelle", "2", "--TageWochen", "5", "--Steuerklasse", "0"},
        {"Bruttolohn 0 bis 2.500 DM in Schritten von 2,5 DM"},
        {}},
       // A range given is the range drawn.
-      {{"--Steuertabelle", "2", "--bis", "10000", "--schritt", "100"},
+      {{"--Steuertabelle", "2", "--bis", "10000", "--schritt", "100", "--Steuerklasse", "0"},
        {"Bruttolohn 0 bis 10.000 DM in Schritten von 100 DM"},
        {}},
   };

@@ -260,3 +260,27 @@ def test_ctrl_c_and_sigterm_leave_the_old_output(cluster, tmp_path, nummer):
     assert ausgabe.read_bytes() == b"alt"
     assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
 
+
+def test_the_cases_of_both_rechtskreise(cluster, tmp_path):
+    # The cases of the cross-face table that give a Rechtskreis, worked by
+    # hand there: each a file of its own through the workers' CSV pass.
+    sys.path.insert(0, os.path.join(QUELLE, "tests", "faelle"))
+    import faelle
+
+    import pandas as pd
+
+    namen = [e[0] for e in kalvora._k.eingaben("lohn")]
+    gerechnet = 0
+    for fall in faelle.lesen("Rechtskreis"):
+        if fall.netto or not fall.betraege or not fall.fuer("datei") or not fall.schlicht(namen):
+            continue
+        eingabe, ausgabe = tmp_path / f"fall{fall.nr}.csv", tmp_path / f"aus{fall.nr}.csv"
+        eingabe.write_text(",".join(fall.eingaben) + "\n" + ",".join(fall.eingaben.values()) + "\n")
+        lauf = verteilt(cluster, eingabe, ausgabe)
+        assert lauf.returncode == 0, (fall.nr, lauf.stderr.decode())
+        ergebnis = pd.read_csv(ausgabe, dtype=str, keep_default_na=False)
+        assert ergebnis.loc[0, "Fehler"] == "", fall.nr
+        for spalte, betrag in fall.betraege.items():
+            assert ergebnis.loc[0, spalte] == betrag, (fall.nr, spalte)
+        gerechnet += 1
+    assert gerechnet >= 6

@@ -480,7 +480,7 @@ def _eingabezeilen(befehl):
         elif von is not None:
             teile.append(f"fehlt/leer: = {von}")
         elif start is not None:
-            teile.append(f"fehlt: Start {_k.zahltext(start)}")
+            teile.append(f"fehlt: Start {start if isinstance(start, str) else _k.zahltext(start)}")
         if alt is not None:
             teile.append(f"auch {alt} genannt")
         zeilen.append(f"        {name:<20}{'; '.join(teile)}")
