@@ -138,6 +138,8 @@ class Telefon(Browser):
                          "Gerechnet wird mit 0,00: ein negativer Betrag zählt als 0.")
         self.el("f-Freibetrag").send_keys(Keys.TAB)
         self.assertEqual(self.el("f-Freibetrag").get_attribute("value"), "0,00")
+        self.assertEqual(hinweis("Freibetrag"),
+                         "Gerechnet wird mit 0,00: ein negativer Betrag zählt als 0.")
         # Pensions above the taxable wage (3000 here) are computed as typed.
         self.tippen("f-Versorgungsbezuege", "4000")
         self.assertIn("höher als der steuerpflichtige Lohn (3.000,00)", hinweis("Versorgungsbezuege"))
@@ -158,11 +160,14 @@ class Telefon(Browser):
 
     def test_amounts_of_a_link_are_shown_in_the_german_form(self):
         self.b.get("about:blank")
-        self.b.get(SEITE + "#Bruttolohn=8000&Freibetrag=150")
+        self.b.get(SEITE + "#Bruttolohn=8000&Freibetrag=150&Versorgungsbezuege=-20")
         WebDriverWait(self.b, 30).until(
             lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
         self.assertEqual(self.el("f-Bruttolohn").get_attribute("value"), "8.000,00")
         self.assertEqual(self.el("f-Freibetrag").get_attribute("value"), "150,00")
+        # A value the rules change is shown as taken, with its note.
+        self.assertEqual(self.el("f-Versorgungsbezuege").get_attribute("value"), "0,00")
+        self.assertIn("negativer Betrag zählt als 0", self.el("f-Versorgungsbezuege-hinweis").text)
 
     # ---- little things -----------------------------------------------------
     def test_fall_festhalten_is_disabled_with_its_reason_while_an_input_is_refused(self):

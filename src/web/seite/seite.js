@@ -182,7 +182,11 @@ Module['onRuntimeInitialized'] = function () {
   // A value the rules compute otherwise than typed, or an unlikely one, is
   // said at its field.
   function hinweiseZeigen(texte) {
-    var hinweise = M.seitenhinweise(texte, stand.werte, nettoZuBrutto());
+    var getippt = texte.map(function (t, nr) {
+      var g = elemente[nr].getippt;
+      return g && g.geschrieben === t ? g.text : t;
+    });
+    var hinweise = M.seitenhinweise(getippt, stand.werte, nettoZuBrutto());
     elemente.forEach(function (e, nr) {
       var h = stand.felder[nr].angenommen && !e.zeile.hidden ? hinweise[nr] : '';
       e.hinweis.textContent = h;
@@ -492,7 +496,11 @@ Module['onRuntimeInitialized'] = function () {
   function betragSchreiben(nr) {
     var e = elemente[nr];
     if (e.feld.art !== 'betrag' || !e.input.value) return;
-    if (stand && stand.felder[nr].angenommen) e.input.value = stand.felder[nr].text;
+    if (!stand || !stand.felder[nr].angenommen || e.input.value === stand.felder[nr].text) return;
+    // What was typed stays the ground of the field's note (a negative
+    // allowance shown as the 0,00 taken).
+    e.getippt = { text: e.input.value, geschrieben: stand.felder[nr].text };
+    e.input.value = stand.felder[nr].text;
   }
   $('formular').addEventListener('focusout', function (ev) {
     elemente.forEach(function (e, nr) { if (ev.target === e.input) betragSchreiben(nr); });
