@@ -116,6 +116,12 @@ class Telefon(Browser):
             "VI – ein zweites oder weiteres Dienstverhältnis",
             "keine Lohnsteuer"])
         self.assertIn("Auszahlung", self.el("f-AbzugZuzahlung-hilfe").text)
+        # The chosen class's description under the control, cut off in it on a phone.
+        self.assertEqual(self.el("f-Steuerklasse-hilfe").text,
+                         "ledig, verwitwet, geschieden oder dauernd getrennt")
+        self.b.execute_script(FALL_SETZEN, {"Steuerklasse": "3"})
+        self.assertEqual(self.el("f-Steuerklasse-hilfe").text,
+                         "verheiratet, Ehegatte ohne Arbeitslohn oder in V")
         self.tippen("f-Bruttolohn", "3000")
         ak = self.b.find_element(By.CSS_SELECTOR, "[data-spalte=AKBeitrag] .zeilen-hinweis").text
         for wort in ["Saarland", "Bremen", "Stammdaten", "auf 0"]:

@@ -71,7 +71,7 @@ Module['onRuntimeInitialized'] = function () {
     var fehler = el('p', { id: id + '-fehler', 'class': 'fehler', hidden: '' }, zeile);
     var hinweis = el('p', { id: id + '-hinweis', 'class': 'feld-hinweis', hidden: '' }, zeile);
     hilfe.hidden = !f.hilfe;
-    input.setAttribute('aria-describedby', (f.hilfe ? id + '-hilfe ' : '') + id + '-fehler ' + id + '-hinweis');
+    input.setAttribute('aria-describedby', id + '-hilfe ' + id + '-fehler ' + id + '-hinweis');
     return { input: input, fehler: fehler, hilfe: hilfe, hinweis: hinweis };
   }
   function abweichendBauen(f, gruppe) {
@@ -144,6 +144,14 @@ Module['onRuntimeInitialized'] = function () {
     elemente.forEach(function (e) {
       if (e.feld.labelNetto !== e.feld.label) e.label.textContent = nettoZuBrutto() ? e.feld.labelNetto : e.feld.label;
       if (e.feld.hilfeNetto !== e.feld.hilfe) e.hilfe.textContent = nettoZuBrutto() ? e.feld.hilfeNetto : e.feld.hilfe;
+      // A choice with a description ("III – verheiratet, …") says it under
+      // the control too, where a narrow control cuts it off.
+      if (e.feld.art === 'auswahl' && !e.feld.hilfe) {
+        var o = e.input.options[e.input.selectedIndex];
+        var teil = o ? o.textContent.split(' – ') : [];
+        e.hilfe.textContent = teil.length > 1 ? teil.slice(1).join(' – ') : '';
+        e.hilfe.hidden = !e.hilfe.textContent;
+      }
     });
     $('lohn-titel').textContent = $('lohn-titel').dataset[modus];
   }
