@@ -75,10 +75,12 @@ class Telefon(Browser):
     def test_a_polite_live_region_says_the_result_once_typing_pauses(self):
         ansage = self.el("ansage")
         self.assertEqual(ansage.get_attribute("aria-live"), "polite")
+        # Nothing is said on opening the page, before any input.
+        self.b.execute_script("return new Promise(r => setTimeout(r, 1000))")
+        self.assertEqual(ansage.get_attribute("textContent"), "")
         self.tippen("f-Bruttolohn", "3000")
-        WebDriverWait(self.b, 5).until(lambda b: ansage.get_attribute("textContent") != "")
-        self.assertEqual(ansage.get_attribute("textContent"),
-                         f"Nettolohn {NETTO_3000}, Auszahlung {NETTO_3000}")
+        soll = f"Nettolohn {NETTO_3000}, Auszahlung {NETTO_3000}"
+        WebDriverWait(self.b, 10).until(lambda b: ansage.get_attribute("textContent") == soll)
 
     # ---- the comparison at 390 px ------------------------------------------
     def test_on_a_phone_the_comparison_keeps_its_row_labels_in_view(self):

@@ -252,10 +252,13 @@ Module['onRuntimeInitialized'] = function () {
     k.hidden = !teileK.length;
     if (a) k.removeAttribute('data-veraltet'); else k.setAttribute('data-veraltet', '');
     clearTimeout(ansageBestellt);
-    if (!a) return;
+    if (!a || !eingegeben) return;
     ansageBestellt = setTimeout(function () { $('ansage').textContent = teileK.join(', '); }, 700);
   }
   var letzteZeilen = [];
+  // The result is said once the user has changed an input, not on opening.
+  var eingegeben = false;
+  $('formular').addEventListener('input', function () { eingegeben = true; }, true);
   $('kurz').addEventListener('click', function () {
     $('ergebnis').scrollIntoView({ block: 'start' });
     $('ergebnis').focus({ preventScroll: true });
