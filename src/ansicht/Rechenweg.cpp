@@ -28,7 +28,8 @@ Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
                " " + std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl);
     if (w.halbiert) formel += " ÷ 2 (Klasse IV)";
     Betrag(z,
-           "− Kürzung für Kinderfreibeträge: " + formel + " = " + Zahl(w.kuerzungRoh, 10) +
+           "− Kürzung für Kinderfreibeträge: " + formel + " = " +
+               VorDemAbschneiden(w.kuerzungRoh, 10, DezimalAbweichung(w.kuerzungRoh).has_value()) +
                ", auf Pfennig abgeschnitten",
            w.kuerzung);
     Abschneidehinweis(z, DezimalAbweichung(w.kuerzungRoh), w.kuerzungRoh, w.kuerzung);
@@ -37,7 +38,8 @@ Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
   Figur(z, "Kirchensteuersatz", Prozent(w.satz), w.satz);
   Betrag(z,
          "Kirchensteuer: " + Zahl(w.satz) + " × " + Dm(w.basis) + " × " + Zahl(kProzent) +
-             " (ein Hundertstel, wie das Programm es nimmt) = " + Zahl(w.roh, 8) +
+             " (ein Hundertstel, wie das Programm es nimmt) = " +
+             VorDemAbschneiden(w.roh, 8, w.roh >= 0 && DezimalAbweichung(w.roh).has_value()) +
              ", auf Pfennig abgeschnitten" + (w.roh < 0 ? ", negativ: 0" : ""),
          w.betrag);
   if (w.roh >= 0) Abschneidehinweis(z, DezimalAbweichung(w.roh), w.roh, w.betrag);

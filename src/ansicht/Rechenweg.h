@@ -21,6 +21,7 @@ struct Rechenwegzeile {
   std::string text;    // the step in words with its numbers, UTF-8
   std::string betrag;  // its figure as written ("3.000,00", "9,6 %", "2,1654"), or empty
   double wert = std::numeric_limits<double>::quiet_NaN();  // the figure, NaN for none
+  bool dm = false;  // the figure is an amount in DM (not a rate, a count or y)
 };
 
 // The steps behind deduction `abzug` of the case `fall`, computed with

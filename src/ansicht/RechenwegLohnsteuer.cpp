@@ -366,7 +366,10 @@ void Umrechnung(Zeilen& z, const LohnsteuerWeg& w, const Lohnfall& f) {
       Betrag(z,
              "Lohnsteuer des Monats: " + j + " ÷ " + Zahl(W.monate) +
                  ", auf Pfennig abgeschnitten: ⌊100 × " + j + " ÷ " + Zahl(W.monate) +
-                 "⌋ ÷ 100 = ⌊" + Zahl(w.einheitHundertfach, 4) + "⌋ ÷ 100",
+                 "⌋ ÷ 100 = ⌊" +
+                 VorDemAbschneiden(w.einheitHundertfach, 4,
+                                   DezimalAbweichungHundertfach(w.einheitHundertfach).has_value()) +
+                 "⌋ ÷ 100",
              w.zeitraumSteuer);
       Abschneidehinweis(z, DezimalAbweichungHundertfach(w.einheitHundertfach),
                         std::numeric_limits<double>::quiet_NaN(), w.zeitraumSteuer);
@@ -379,7 +382,9 @@ void Umrechnung(Zeilen& z, const LohnsteuerWeg& w, const Lohnfall& f) {
       Betrag(z,
              std::string(tag ? "Lohnsteuer eines Tages: " : "Lohnsteuer einer Woche: ") + formel +
                  " (ein 360stel des Jahres, wie die Tabellen es schreiben) = " +
-                 Zahl(w.einheitRoh, 4) + ", auf Pfennig abgeschnitten",
+                 VorDemAbschneiden(w.einheitRoh, 4,
+                                   DezimalAbweichungHundertfach(w.einheitHundertfach).has_value()) +
+                 ", auf Pfennig abgeschnitten",
              w.einheitSteuer);
       Abschneidehinweis(z, DezimalAbweichungHundertfach(w.einheitHundertfach), w.einheitRoh,
                         w.einheitSteuer);

@@ -37,12 +37,16 @@ std::string Zahl(double wert, int stellen) {
   return deutsch;
 }
 
+std::string VorDemAbschneiden(double wert, int stellen, bool knapp) {
+  return Zahl(wert, knapp ? 17 : stellen);
+}
+
 std::string Prozent(double satz) {
   return Zahl(satz, 6) + " %";
 }
 
 void Betrag(Zeilen& z, std::string text, double wert) {
-  z.push_back({std::move(text), Dm(wert), wert});
+  z.push_back({std::move(text), Dm(wert), wert, true});
 }
 
 void Wort(Zeilen& z, std::string text) {

@@ -19,6 +19,11 @@ std::string Dm(double wert);
 // A figure with the places it has ("0,0027777778", "151,94", "5.298"),
 // rounded to at most `stellen` places, with "…" when it has more.
 std::string Zahl(double wert, int stellen = 12);
+// A value that is truncated next: with `stellen` places, but with every
+// digit the double has where it lies a hair below a pfennig (8,2999999…),
+// so that the truncation can be followed.
+std::string VorDemAbschneiden(double wert, int stellen, bool knapp);
+
 // A percentage from the master data: "13,9 %".
 std::string Prozent(double satz);
 

@@ -67,6 +67,9 @@ struct Lohnsteuerwerte {
   Klassenwert entlastungUntergrenze{1038, 2076};
   Klassenwert entlastungObergrenze{1564, 3128};
   double entlastungFaktor = 3;
+
+  // The flat-rate wage tax of a direct insurance contribution (15 %).
+  double pauschsteuersatz = 0.15;
 };
 
 // The income tax tariff 1994 on the (halved, under splitting) income E and

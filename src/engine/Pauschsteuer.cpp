@@ -1,12 +1,13 @@
 #include "engine/Pauschsteuer.h"
 
+#include "engine/Lohnsteuerwerte.h"
 #include "engine/Pfennig.h"
 
 namespace kalvora {
 
 Pauschsteuer PauschsteuerBerechnen(double dvBeitrag, double kiStPflicht, double kiStPauschSatz) {
   Pauschsteuer p;
-  p.PauschLohnsteuer = 0.15 * dvBeitrag;
+  p.PauschLohnsteuer = kLohnsteuer1994.pauschsteuersatz * dvBeitrag;
   if (kiStPflicht == 1) {
     p.PauschKirchensteuer = AufPfennigAbgeschnitten(kiStPauschSatz * p.PauschLohnsteuer * kProzent);
   }

@@ -61,6 +61,14 @@ inline double AufFuenfStellenAbgeschnitten(double x) {
   return std::floor(100000 * x) / 100000;
 }
 
+// An amount in DM as euros at the fixed rate of 1.95583 DM per euro, rounded
+// half away from zero to the cent (a conversion for the reader; no figure of
+// 1994 is computed from it).
+inline constexpr double kDMJeEuro = 1.95583;
+inline double InEuro(double dm) {
+  return std::round(dm / kDMJeEuro * 100) / 100;
+}
+
 // Every percentage taken from the master data is applied with this factor,
 // a hair above 1/100.
 inline constexpr double kProzent = 0.0100000001;

@@ -11,4 +11,5 @@ PYBIND11_MODULE(_kalvora, m) {
   kalvora::StammBinden(m);
   kalvora::JobsBinden(m);
   kalvora::KurveBinden(m);
+  kalvora::NachweisBinden(m);
 }

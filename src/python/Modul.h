@@ -16,5 +16,6 @@ struct PyStamm {
 void StammBinden(pybind11::module_& m);
 void JobsBinden(pybind11::module_& m);
 void KurveBinden(pybind11::module_& m);
+void NachweisBinden(pybind11::module_& m);
 
 }  // namespace kalvora

@@ -19,6 +19,7 @@
 #include "kurve/KurveAuftrag.h"
 #include "kurve/KurveBefehl.h"
 #include "masterdata/StammDatei.h"
+#include "nachweis/NachweisBefehl.h"
 #include "rechner/Fortschritt.h"
 
 namespace kalvora {
@@ -126,6 +127,18 @@ int KurveAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
                        lauf.aus, lauf.meldungen);
 }
 
+int NachweisAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
+  const std::vector<std::string> argumente(aufruf.befehl.begin() + 1, aufruf.befehl.end());
+  Nachweisauftrag auftrag;
+  if (const std::string falsch = NachweisAufrufLesen(argumente, auftrag); !falsch.empty())
+    return AufrufFalsch(lauf.meldungen, falsch);
+  if (!auftrag.fallAusOptionen && lauf.umgebung.eingabeGeschlossen)
+    return OhneEingabe("nachweis", lauf);
+  Stammdaten stamm;
+  if (!StammLesen(aufruf, lauf, stamm)) return Unbrauchbar;
+  return NachweisAusgeben(auftrag, stamm, aufruf.trenner, lauf.ein, lauf.aus, lauf.meldungen);
+}
+
 constexpr Befehlsart kBefehle[] = {
     {"lohn", "[faelle.csv]", false, CsvAusfuehren},
     {"netto", "[faelle.csv]", false, CsvAusfuehren},
@@ -135,6 +148,8 @@ constexpr Befehlsart kBefehle[] = {
      "[--von B] [--bis B] [--schritt B] [--klasse K,...] [--csv] [-o DATEI.svg|DATEI.pdf] "
      "[--SPALTE WERT ...] [< fall.csv]",
      true, KurveAusfuehren},
+    {"nachweis", "[--netto] [--euro] [-o DATEI.pdf|DATEI.txt] [--SPALTE WERT ...] [< fall.csv]",
+     true, NachweisAusfuehren},
 };
 
 }  // namespace

@@ -118,6 +118,22 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
                        zum Fall.
        Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
        ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
+
+nachweis  Der Berechnungsnachweis eines Lohnfalls zum Ablegen: die Eingaben
+       in Worten (mit Rechenart, Lohnzahlungszeitraum und Anzahl), die
+       benutzten Stammdaten, jedes Ergebnis und der ganze Rechenweg jedes
+       Betrags Schritt für Schritt, Version und Datum. Der Fall kommt wie bei
+       kurve als Kopfzeile und eine Zeile mit den Spalten von lohn oder als
+       Optionen --SPALTE WERT.
+       --netto         der Fall von netto: die Spalte Nettolohn ist der
+                       gewünschte Nettolohn, der Bruttolohn wird gesucht.
+       --euro          eine zweite Spalte in Euro zum festen Kurs von
+                       1,95583 DM je Euro, auf den Cent gerundet (eine
+                       Umrechnung; gerechnet wird in DM).
+       -o DATEI.pdf    als PDF (A4), -o DATEI.txt als Text in die Datei;
+                       ohne -o als Text (UTF-8) auf die Standardausgabe.
+       Exit-Status 1, wenn kein Bruttolohn den Nettolohn ergibt (der
+       Nachweis zeigt den letzten Versuch).
 )";
 
 constexpr std::string_view kSchluss = R"(
@@ -135,6 +151,7 @@ Beispiel:
   printf 'Steuerklasse,Kinderfreibetraege,Bruttolohn\n1,0,4000\n3,2,5200.50\n' |
     kalvora-rechner lohn
   kalvora-rechner kurve --klasse 3,5 --Kinderfreibetraege 1 -o kurve.pdf
+  kalvora-rechner nachweis --Steuerklasse 1 --Bruttolohn 3000 -o nachweis.pdf
 )";
 
 constexpr std::size_t kBreite = 78;
@@ -195,7 +212,7 @@ std::string RechnerHilfe() {
   for (const Option& o : RechnerOptionen())
     if (o.befehle.empty()) text += Aufrufzeile({std::string(o.name)});
   text += kBefehlsteil;
-  text += "\nOptionen (an beliebiger Stelle; die von kurve hinter dem Wort kurve):\n";
+  text += "\nOptionen (an beliebiger Stelle; die von kurve und nachweis hinter ihrem Wort):\n";
   for (const Option& o : RechnerOptionen()) {
     std::string absatz(o.hilfe);
     if (!o.befehle.empty()) absatz += "\nFür " + BefehleInWorten(o) + ".";

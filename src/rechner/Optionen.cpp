@@ -15,7 +15,7 @@ std::string Schalter(bool Aufruf::*schalter, Aufruf& aufruf) {
 
 // The options in the order --help and the manual page list them.
 constexpr Option kOptionen[] = {
-    {"--stamm", "", "DATEI", "einen Dateinamen", "lohn netto kurve",
+    {"--stamm", "", "DATEI", "einen Dateinamen", "lohn netto kurve nachweis",
      [](std::string_view wert, Aufruf& a) -> std::string {
        if (wert.empty()) return "--stamm braucht einen Dateinamen";
        a.stamm = std::string(wert);
@@ -24,7 +24,7 @@ constexpr Option kOptionen[] = {
      "Die Stammdaten aus DATEI statt aus Stamm.dat im aktuellen\n"
      "Ordner; ohne beide gelten die mitgelieferten (/usr/share/kalvora),\n"
      "mit einer Zeile auf der Fehlerausgabe, die die Datei nennt."},
-    {"--trennzeichen", "", "T", ", ; oder tab", "lohn netto est kurve",
+    {"--trennzeichen", "", "T", ", ; oder tab", "lohn netto est kurve nachweis",
      [](std::string_view wert, Aufruf& a) -> std::string {
        if (wert == "," || wert == ";" || wert == "\t") {
          a.trenner = wert[0];

@@ -34,6 +34,8 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("dvBruttoNr", &DvBruttoNr);
   function("vergleich", &VergleichJs);
   function("ausdruck", &AusdruckJs);
+  // The record to file.
+  function("nachweis", &NachweisJs);
   // The chart of the case.
   function("kurve", &KurveJs);
   // Income tax and the tables.

@@ -91,4 +91,8 @@ val VergleichJs(const WebRechner& r, const val& werte, double dvBeitrag, double 
 val AusdruckJs(const WebRechner& r, const val& werte, bool nettoBrutto,
                const std::string& ueberschrift);
 
+// The record to file of the form's case, for printing (NachweisModul.cpp).
+val NachweisJs(const WebRechner& r, const val& werte, bool nettoBrutto, int jahr, int monat,
+               int tag, bool euro);
+
 }  // namespace kalvora::seite

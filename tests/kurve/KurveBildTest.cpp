@@ -10,6 +10,7 @@
 
 #include "KurveLauf.h"
 #include "kurve/KurveZeichenflaeche.h"
+#include "support/Befehlsausgabe.h"
 #include "support/TempOrdner.h"
 
 namespace kalvora {
@@ -18,20 +19,6 @@ namespace {
 std::string Lesen(const std::filesystem::path& pfad) {
   std::ifstream datei(pfad, std::ios::binary);
   return {std::istreambuf_iterator<char>(datei), {}};
-}
-
-// What a command writes to standard output, and whether it succeeded.
-std::string Ausgabe(const std::string& befehl, bool& erfolg) {
-  FILE* rohr = ::popen(("timeout 60 " + befehl).c_str(), "r");
-  std::string text;
-  if (rohr == nullptr) {
-    erfolg = false;
-    return text;
-  }
-  char puffer[4096];
-  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) text.append(puffer, n);
-  erfolg = ::pclose(rohr) == 0;
-  return text;
 }
 
 // The points of the polyline or polygon of one series.
@@ -96,7 +83,7 @@ TEST_F(KurveBild, SvgIsXmlAndItsLinesAreTheRows) {
   ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
   EXPECT_EQ(lauf.aus, Kurve({"--klasse", "1", "--bis", "10000", "--schritt", "250"}).aus);
   bool gueltig = false;
-  Ausgabe("xmllint --noout '" + svg + "'", gueltig);
+  Befehlsausgabe("xmllint --noout '" + svg + "'", gueltig);
   EXPECT_TRUE(gueltig) << "xmllint";
   const std::string text = Lesen(svg);
   const auto zeilen = CsvZeilen(lauf.aus);
@@ -275,10 +262,10 @@ TEST_F(KurveBild, PdfShowsAxesAndLegend) {
     ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
     EXPECT_EQ(lauf.aus, "");  // the rows only with --csv
     bool ok = false;
-    Ausgabe("pdftoppm -r 30 -png '" + pdf + "' '" + Datei("seite") + "'", ok);
+    Befehlsausgabe("pdftoppm -r 30 -png '" + pdf + "' '" + Datei("seite") + "'", ok);
     EXPECT_TRUE(ok) << "pdftoppm";
     EXPECT_GT(std::filesystem::file_size(Datei("seite-1.png")), 1000u);
-    const std::string text = Ausgabe("pdftotext '" + pdf + "' -", ok);
+    const std::string text = Befehlsausgabe("pdftotext '" + pdf + "' -", ok);
     EXPECT_TRUE(ok) << "pdftotext";
     for (const auto& wort : f.worte) EXPECT_NE(text.find(wort), std::string::npos) << wort;
   }

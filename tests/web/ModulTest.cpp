@@ -93,6 +93,29 @@ TEST(SeitenModul, APayPeriodGivesTheLinesInGermanAmounts) {
   EXPECT_NEAR(n["Bruttolohn"].as<double>(), 3000, 0.01);
 }
 
+TEST(SeitenModul, TheRecordToFileHasItsSectionsWithDmAndEuroFigures) {
+  const WebRechner r;
+  const val n = NachweisJs(r, Monat3000(3000), false, 2027, 1, 4, true);
+  EXPECT_EQ(n["titel"].as<std::string>(), "Berechnungsnachweis");
+  EXPECT_NE(Texte(n["kopf"])[1].find("erstellt am 4. Januar 2027"), std::string::npos);
+  const val abschnitte = n["abschnitte"];
+  std::vector<std::string> titel = Texte(abschnitte, "titel");
+  EXPECT_EQ(
+      std::vector<std::string>(titel.begin(), titel.begin() + 4),
+      (std::vector<std::string>{"Eingaben", "Stammdaten", "Ergebnis", "Rechenweg: Lohnsteuer"}));
+  // The result's wage tax: 441.50 DM; 441.50 / 1.95583 = 225.7354 -> 225.74 euros.
+  const val ergebnis = abschnitte[2]["zeilen"];
+  bool gefunden = false;
+  for (std::size_t i = 0; i < ergebnis.laenge(); ++i)
+    if (ergebnis[i]["text"].as<std::string>() == "Lohnsteuer") {
+      gefunden = true;
+      EXPECT_EQ(ergebnis[i]["betrag"].as<std::string>(), "441,50");
+      EXPECT_EQ(ergebnis[i]["euro"].as<std::string>(), "225,74");
+    }
+  EXPECT_TRUE(gefunden);
+  EXPECT_NE(n["euroHinweis"].as<std::string>().find("1,95583 DM je Euro"), std::string::npos);
+}
+
 TEST(SeitenModul, TheFormIsReadAsTypedAndRefusesWhatIsNoAmount) {
   const auto lesen = [](const char* brutto) {
     val texte = val::array(), abweichend = val::array();

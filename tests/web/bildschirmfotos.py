@@ -1,5 +1,5 @@
 """Screenshots of the page for looking at them (no test): every area, the
-net wage form with its result, a Rechenweg, cases side by side and the
+net wage form with its result, a Rechenweg, the record to file, cases side by side and the
 direct insurance comparison, on a wide screen (1280x800) and on a phone
 (390x844), light and dark, as PNG files in the folder given.
 
@@ -39,6 +39,9 @@ class Fotos(Browser):
                                                     "AbzugZuzahlung": "-200"})
                 self.b.find_element(By.CSS_SELECTOR, "[data-spalte=Lohnsteuer] summary").click()
                 self.foto(n("2-ergebnis"), breite, hoehe, "ergebnis")
+                self.b.find_element(By.ID, "nachweis-zeigen").click()
+                self.foto(n("2-nachweis"), breite, hoehe, "nachweis")
+                self.b.find_element(By.ID, "nachweis-zeigen").click()
                 self.b.execute_script(FALL_SETZEN, {"Bruttolohn": "30x0"})
                 self.foto(n("3-falsch"), breite, hoehe, "f-Bruttolohn")
                 self.b.execute_script(

@@ -40,7 +40,7 @@ if not shutil.which("chromedriver") or not (shutil.which("chromium") or shutil.w
 
 
 # The commands of kalvora-rechner that read master data (--stamm).
-MIT_STAMM = ("lohn", "netto", "kurve")
+MIT_STAMM = ("lohn", "netto", "kurve", "nachweis")
 
 
 def rechner(befehl, eingabe: bytes = b"", stamm=STAMM, argumente=()):

@@ -7,6 +7,8 @@ Dieselbe Rechnung wie kalvora-rechner, ohne CSV-Datei dazwischen:
     est(zve, tabelle)          Einkommensteuer 1994
     tabelle(nr, von, bis)      die Zeilen einer Lohn- oder Einkommensteuertabelle
     kurve(...)                 ein Fall über einen Bereich von Bruttolöhnen
+    rechenweg(fall)            die Schritte jedes Betrags eines Falls
+    nachweis(fall, datei)      der Berechnungsnachweis eines Falls als PDF
     Stammdaten                 Stamm.dat: laden, Felder lesen und setzen, speichern
 
 Spaltennamen, Startwerte fehlender Spalten, Prüfungen und Ergebnisse sind die
@@ -21,7 +23,7 @@ import pandas as pd
 
 from . import _kalvora as _k
 
-__all__ = ["lohn", "netto", "est", "tabelle", "kurve", "Stammdaten"]
+__all__ = ["lohn", "netto", "est", "tabelle", "kurve", "rechenweg", "nachweis", "Stammdaten"]
 __version__ = "3.5"
 
 _GELIEFERT = os.path.join(os.path.dirname(__file__), "Stamm.dat")
@@ -235,6 +237,60 @@ def kurve(fall=None, *, von=None, bis=None, schritt=None, klasse=None, stamm=Non
             argumente += ["--" + eingaben[z], _text(wert, name)]
     namen, werte = _k.kurve(argumente, _stamm(stamm))
     return pd.DataFrame(dict(zip(namen, werte)))
+
+
+def _nachweisargumente(fall, spalten, netto, euro=False):
+    # The case as kalvora-rechner nachweis takes it: the columns of lohn (of
+    # netto, whose wage column is Nettolohn) by their names.
+    befehl = "netto" if netto else "lohn"
+    argumente = ["--netto"] if netto else []
+    if euro:
+        argumente.append("--euro")
+    werte = dict(fall.items()) if fall is not None else {}
+    werte.update(spalten)
+    namen = [str(n) for n in werte]
+    eingaben = [e[0] for e in _k.eingaben(befehl)]
+    for name, z, wert in zip(namen, _k.zuordnen(befehl, namen), werte.values()):
+        if z < 0:
+            raise ValueError(f"{name}: keine Eingabe von {befehl}")
+        if wert is None or (isinstance(wert, float) and wert != wert):
+            continue
+        argumente += ["--" + eingaben[z], _text(wert, name)]
+    return argumente
+
+
+def rechenweg(fall=None, *, netto=False, stamm=None, **spalten):
+    """Wie jeder Betrag eines Falls zustande kam, Schritt für Schritt.
+
+    fall: ein dict (oder eine Zeile eines DataFrame) mit den Spalten von lohn,
+    mit netto=True denen von netto (Nettolohn ist der gewünschte Nettolohn);
+    Spalten auch als Schlüsselwörter (Steuerklasse=3). stamm wie bei lohn.
+
+    Ein DataFrame, eine Zeile je Schritt, in der Reihenfolge der Rechnung:
+    Ergebnis (Lohnsteuer, Kirchensteuer, ..., Nettolohn, Auszahlung), Schritt
+    (die Regel in Worten mit ihren Zahlen), Betrag (die Zahl des Schritts, wie
+    sie dasteht: "3.000,00", "9 %", "2,1654"; leer bei einer Zeile aus Worten),
+    Wert (dieselbe Zahl als float, NaN ohne) und DM (ob sie ein Betrag in DM
+    ist). Dieselben Schritte wie im Berechnungsnachweis von kalvora-rechner
+    nachweis und auf der Seite.
+    """
+    zeilen = _k.nachweis_schritte(_nachweisargumente(fall, spalten, netto), _stamm(stamm))
+    vorn = "Rechenweg: "
+    schritte = [(a[len(vorn):], t, b, w, d) for a, t, b, w, d in zeilen if a.startswith(vorn)]
+    return pd.DataFrame(schritte, columns=["Ergebnis", "Schritt", "Betrag", "Wert", "DM"])
+
+
+def nachweis(fall, datei, *, netto=False, euro=False, stamm=None, **spalten):
+    """Der Berechnungsnachweis eines Falls zum Ablegen, als PDF (A4) in datei.
+
+    Wie kalvora-rechner nachweis: die Eingaben in Worten, die benutzten
+    Stammdaten, jedes Ergebnis, der ganze Rechenweg, Version und Datum; mit
+    euro=True eine zweite Spalte in Euro (1,95583 DM je Euro, auf den Cent
+    gerundet, als Umrechnung gekennzeichnet). Endet datei auf .txt, als Text.
+    fall, netto, stamm und die Spalten wie bei rechenweg.
+    """
+    _k.nachweis_schreiben(_nachweisargumente(fall, spalten, netto, euro), _stamm(stamm),
+                          os.fsdecode(datei))
 
 
 def _eingabezeilen(befehl):
