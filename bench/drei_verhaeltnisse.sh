@@ -12,13 +12,16 @@
 #    callgrind run of 1.
 # 3. The page's CSV of 100 000 rows against kalvora-rechner on the same file
 #    (bench/web_seite.py, second run), where the page is built (make web) and
-#    chromium with selenium is there; otherwise skipped, saying why.
+#    chromium with selenium is there; otherwise skipped, saying why. The page
+#    is build/web, else the one make test builds.
 #
 # Usage: bench/drei_verhaeltnisse.sh [builddir [webdir]]   (make bench, make web)
 set -euo pipefail
 dir=${1:-build/bench}
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 web=${2:-$quelle/build/web}
+# The page the web tests build (make test) where make web has not run.
+[ -n "${2:-}" ] || [ -f "$web/index.html" ] || web=$quelle/build/test/tests/web/seite
 rechner="$dir/bin/kalvora-rechner"
 engine="$dir/bin/bench_engine"
 for p in "$rechner" "$engine"; do
@@ -71,7 +74,7 @@ awk -v a="$abrechnung" -v l="$lohnsteuer" -v ia="$ir_abrechnung" -v il="$ir_lohn
 # 3. The page.
 warum=""
 if [ ! -f "$web/index.html" ]; then
-  warum="keine Seite in $web (make web)"
+  warum="keine Seite in $web (make web oder make test)"
 elif ! command -v chromium >/dev/null || ! /usr/bin/python3 -c 'import selenium' 2>/dev/null; then
   warum="kein chromium oder selenium für /usr/bin/python3"
 fi
