@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "common/DeutscheEingabe.h"
 #include "common/Muster.h"
@@ -104,6 +105,15 @@ Feldlesung FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise wei
   Feldlesung l{0, Verstoss::Keiner, std::string(OhneBlanks(sichtbar))};
   if (l.text.empty()) {
     l.verstoss = Verstoss::Leer;
+    return l;
+  }
+  if (!art.namen.empty()) {  // a field of words takes its words, no number
+    const std::optional<double> wert = WertAusName(art, l.text);
+    if (!wert) {
+      l.verstoss = Verstoss::NichtErlaubt;
+      return l;
+    }
+    l.wert = *wert;
     return l;
   }
   // The number as read: the text itself unless German digits are rewritten.
