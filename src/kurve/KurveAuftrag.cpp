@@ -162,6 +162,16 @@ std::string KurvenfallPruefen(const Kurvenauftrag& auftrag) {
       return std::string(kLohnSpalten[folgt].name) +
              " folgt in kurve dem Bruttolohn jeder Stufe und bleibt leer";
   }
+  // The case of the options: no tax class is completed (OhneWert of the
+  // input table).
+  for (std::size_t i = 0; i < kLohnEingabenZahl && auftrag.fallAusOptionen; ++i) {
+    if (kLohnEingaben[i].ohneWert != OhneWert::MussGegeben || auftrag.gegeben[i]) continue;
+    if (i == EingabeSteuerklasse && !auftrag.klassen.empty()) continue;
+    return std::string("--") + kLohnSpalten[i].name + " fehlt; es wird nicht ergänzt" +
+           (i == EingabeSteuerklasse
+                ? " (für keine Lohnsteuer --Steuerklasse 0, mehrere Klassen mit --klasse)"
+                : "");
+  }
   return "";
 }
 
