@@ -7,8 +7,8 @@
 #include "common/Befehlszeile.h"
 #include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
-#include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
+#include "engine/Eingabenamen.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -21,12 +21,6 @@ bool GleichOhneGross(std::string_view a, std::string_view b) {
     if (klein(a[i]) != klein(b[i])) return false;
   }
   return true;
-}
-
-std::optional<size_t> Spalte(std::string_view name) {
-  for (size_t i = 0; i < kLohnSpalten.size(); ++i)
-    if (GleichOhneGross(name, kLohnSpalten[i].name)) return i;
-  return std::nullopt;
 }
 
 // An amount of the range: a wage as the form's wage field takes it, in whole
@@ -92,7 +86,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       }
       auftrag.fallAusOptionen = true;
     } else if (const auto spalte = name.starts_with("--")
-                                       ? Spalte(UmlauteUmschreiben(name.substr(2)))
+                                       ? EingabeZuName(name.substr(2), Fallmodus::Nettolohn)
                                        : std::nullopt) {
       if (auftrag.gegeben[*spalte])
         return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";
