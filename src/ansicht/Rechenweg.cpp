@@ -3,6 +3,7 @@
 #include "ansicht/RechenwegZeilen.h"
 #include "common/Cp437.h"
 #include "engine/Pfennig.h"
+#include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -46,17 +47,20 @@ Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
   return z;
 }
 
-// A ceiling: per day or week times the count ("190,00 × 5 Tage").
+// A ceiling of the case's Rechtskreis: per day or week times the count
+// ("190,00 × 5 Tage").
 void Grenze(Zeilen& z, const GrenzWeg& g, const Lohnfall& f) {
+  const std::string name = "Beitragsbemessungsgrenze im Rechtskreis " +
+                           std::string(RechtskreisName(RechtskreisAusCode(f.Rechtskreis)));
   if (g.gezaehlt)
     Betrag(z,
-           "Beitragsbemessungsgrenze: " + Dm(g.je) + " je " +
+           name + ": " + Dm(g.je) + " je " +
                std::string(ZeitraumAusCode(f.Steuertabelle) == Zeitraum::Tag ? "Tag" : "Woche") +
                " × " + Zahl(g.anzahl) + " " +
                std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl),
            g.grenze);
   else
-    Betrag(z, "Beitragsbemessungsgrenze", g.grenze);
+    Betrag(z, name, g.grenze);
 }
 
 // A contribution: the wage, the ceiling, the base and the share.

@@ -5,6 +5,7 @@
 
 #include "engine/Lohnsteuer.h"
 #include "engine/Pfennig.h"
+#include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -94,8 +95,8 @@ void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt, Abrechnungsweg* weg) {
   const double n = fall.TageWochen;
   const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
   const bool gezaehlt = Regel(zeitraum).gezaehlt;
-  const Grenzen& g =
-      kGrenzen[static_cast<std::size_t>(fall.Rechtskreis)][static_cast<std::size_t>(zeitraum)];
+  const Grenzen& g = kGrenzen[static_cast<std::size_t>(RechtskreisAusCode(fall.Rechtskreis))]
+                             [static_cast<std::size_t>(zeitraum)];
   schritt(fall.BBGRente,
           [&] { return Grenze(gezaehlt, g.rente, n, weg ? &weg->grenzeRente : nullptr); });
   schritt(fall.BBGKranken,

@@ -12,14 +12,15 @@
 
 namespace kalvora {
 
-// Where the terminal form shows each input, indexed like kLohnEingaben: the
-// row, and the label with the field's brackets (code page 437; none for the
-// day or week count, which the form labels itself).
+// Where the terminal form shows each of its inputs (the first
+// kFormularEingabenZahl of kLohnEingaben, in their order): the row, and the
+// label with the field's brackets (code page 437; none for the day or week
+// count, which the form labels itself).
 struct Formularzeile {
   int zeile = 0;
   std::string_view label;
 };
-inline constexpr std::array<Formularzeile, kLohnEingabenZahl> kFormularzeilen{{
+inline constexpr std::array<Formularzeile, kFormularEingabenZahl> kFormularzeilen{{
     {4, "Steuertabelle..... <  >"_cp},            // Steuertabelle
     {4, {}},                                      // TageWochen
     {5, "Tabellenart....... <  >"_cp},            // Tabellenart
