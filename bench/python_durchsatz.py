@@ -97,13 +97,23 @@ def parallel(datei):
 
 
 def spitze(befehl, **lauf):
-    """The peak resident memory in MB of the process `befehl` (and its wall time)."""
+    """The peak resident memory in MB of the process `befehl` (VmHWM, read
+    while it runs: the rusage of a child counts the memory of this process
+    it was forked from) and its wall time."""
     t = time.perf_counter()
     p = subprocess.Popen(befehl, **lauf)
-    _, status, nutzung = os.wait4(p.pid, 0)
-    p.returncode = os.waitstatus_to_exitcode(status)
+    hoechst = 0
+    while p.poll() is None:
+        try:
+            with open(f"/proc/{p.pid}/status") as f:
+                for zeile in f:
+                    if zeile.startswith("VmHWM:"):
+                        hoechst = max(hoechst, int(zeile.split()[1]))
+        except (FileNotFoundError, ProcessLookupError, ValueError):
+            pass
+        time.sleep(0.01)
     assert p.returncode in (0, 1), (befehl, p.returncode)
-    return nutzung.ru_maxrss / 1024, time.perf_counter() - t
+    return hoechst / 1024, time.perf_counter() - t
 
 
 def dask_cluster(datei, gross, ordner):
