@@ -3,7 +3,7 @@
 
 #include "engine/Lohnfall.h"
 #include "engine/Lohnsteuer.h"
-#include "engine/Rechenschritt.h"
+#include "common/Rechenschritt.h"
 #include "masterdata/Stammdaten.h"
 
 namespace kalvora {

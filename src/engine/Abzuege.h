@@ -1,7 +1,8 @@
 // The seven deductions of a payroll case: one row each, walked by everything
 // that shows them (the result panel, the print-out, the direct insurance
 // comparison, the batch tool's columns, its chart's legend and the web
-// module). A deduction renamed or added is one row here.
+// module): their names, members and patterns. A deduction added is one row
+// here and one of labels in the view (ansicht/Ergebniszeilen.cpp).
 #pragma once
 
 #include <array>
@@ -26,38 +27,27 @@ enum class Abzugsart {
 
 struct Abzug {
   Abzugsart art;
-  std::string_view name;       // the deduction in words, also the chart's legend
-  std::string_view spalte;     // the member's name: the batch tool's column, the web answer's key
-  std::string_view tafel;      // label on the result panel (27 characters)
-  std::string_view druck;      // label on the print-out (27 characters)
-  std::string_view vergleich;  // label in the comparison's left half (24 characters)
-  double Lohnfall::*betrag;    // the member of the case that holds it
-  std::string_view muster;     // its display pattern
+  std::string_view name;     // the deduction in words, also the chart's legend
+  std::string_view spalte;   // the member's name: the batch tool's column, the web answer's key
+  double Lohnfall::*betrag;  // the member of the case that holds it
+  std::string_view muster;   // its display pattern
 };
 
-// In the order of the panel, below the gross wage.
+// In the order of the panel, below the gross wage. (The labels of the panel,
+// the print-out and the comparison are the view's, ansicht/Ergebniszeilen.cpp.)
 inline constexpr std::array<Abzug, 7> kAbzuege{{
-    {Abzugsart::Lohnsteuer, "Lohnsteuer", "Lohnsteuer", "- Lohnsteuer...............",
-     "- Lohnsteuer...............", "- Lohnsteuer............", &Lohnfall::Lohnsteuer,
+    {Abzugsart::Lohnsteuer, "Lohnsteuer", "Lohnsteuer", &Lohnfall::Lohnsteuer, kBetragsmuster},
+    {Abzugsart::Kirchensteuer, "Kirchensteuer", "Kirchensteuer", &Lohnfall::Kirchensteuer,
      kBetragsmuster},
-    {Abzugsart::Kirchensteuer, "Kirchensteuer", "Kirchensteuer", "- Kirchensteuer............",
-     "- Kirchensteuer............", "- Kirchensteuer.........", &Lohnfall::Kirchensteuer,
+    {Abzugsart::Krankenversicherung, "Krankenversicherung", "KVBeitrag", &Lohnfall::KVBeitrag,
      kBetragsmuster},
-    {Abzugsart::Krankenversicherung, "Krankenversicherung", "KVBeitrag",
-     "- Krankenversicherung......", "- Krankenversicherung......", "- Krankenversicherung...",
-     &Lohnfall::KVBeitrag, kBetragsmuster},
-    {Abzugsart::Rentenversicherung, "Rentenversicherung", "RVBeitrag",
-     "- Rentenversicherung.......", "- Rentenversicherung.......", "- Rentenversicherung....",
-     &Lohnfall::RVBeitrag, kBetragsmuster},
+    {Abzugsart::Rentenversicherung, "Rentenversicherung", "RVBeitrag", &Lohnfall::RVBeitrag,
+     kBetragsmuster},
     {Abzugsart::Arbeitslosenversicherung, "Arbeitslosenversicherung", "AVBeitrag",
-     "- Arbeitslosenversicherung.", "- Arbeitslosenversicherung.", "- Arbeitsl.versich......",
      &Lohnfall::AVBeitrag, kBetragsmuster},
-    {Abzugsart::Pflegeversicherung, "Pflegeversicherung", "PVBeitrag",
-     "- Pflegeversicherung.......", "- Pflegeversicherung.......", "- Pflegeversicherung....",
-     &Lohnfall::PVBeitrag, kBetragsmuster},
-    {Abzugsart::Arbeitskammer, "Arbeitskammer", "AKBeitrag", "- Arbeitskammer............",
-     "- Arbeitskammer............", "- Arbeitskammer.........", &Lohnfall::AKBeitrag,
+    {Abzugsart::Pflegeversicherung, "Pflegeversicherung", "PVBeitrag", &Lohnfall::PVBeitrag,
      kBetragsmuster},
+    {Abzugsart::Arbeitskammer, "Arbeitskammer", "AKBeitrag", &Lohnfall::AKBeitrag, kBetragsmuster},
 }};
 
 }  // namespace kalvora

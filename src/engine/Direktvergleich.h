@@ -9,7 +9,7 @@
 #include "engine/LohnEingaben.h"
 #include "engine/Lohnfall.h"
 #include "engine/Pauschsteuer.h"
-#include "engine/Rechenschritt.h"
+#include "common/Rechenschritt.h"
 #include "masterdata/Stammdaten.h"
 
 namespace kalvora {

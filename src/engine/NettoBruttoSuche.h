@@ -5,7 +5,7 @@
 
 #include "engine/Abrechnung.h"
 #include "engine/Lohnfall.h"
-#include "engine/Rechenschritt.h"
+#include "common/Rechenschritt.h"
 #include "masterdata/Stammdaten.h"
 
 namespace kalvora {

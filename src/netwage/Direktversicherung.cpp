@@ -41,7 +41,7 @@ std::string Wiederholt(std::string_view cp437, int n) {
 // The key waits of the comparison: visible cursor at row 21, column 78.
 constexpr int kPromptSpalte = 78;
 
-std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
+std::array<Formularfeld, 2> Eingabefelder(Nettolohnzustand& z) {
   std::array<Formularfeld, 2> felder;
   Formularfeld& beitrag = felder[0];
   // Silent like the form's fields.
@@ -51,8 +51,8 @@ std::array<Formularfeld, 2> Eingabefelder(Sitzung& s, Nettolohnzustand& z) {
   beitrag.wert = &z.DVBeitrag;
   beitrag.hilfe = [] { return std::string(kDVBeitragHilfe); };
   beitrag.hoch = [] { return 0; };
-  beitrag.pruefen = [&s](double& w, const Feldergebnis&) {
-    return DVBeitragErlaubt(w, s.lohnfall.Bruttolohn);
+  beitrag.pruefen = [&z](double& w, const Feldergebnis&) {
+    return DVBeitragErlaubt(w, z.fall.Bruttolohn);
   };
 
   Formularfeld& pflicht = felder[1];
@@ -72,7 +72,7 @@ void Eingabe(Sitzung& s, Nettolohnzustand& z) {
   for (std::size_t i = 0; i < kErklaerung.size(); ++i) {
     Schreiben(s, Farbe::Text, 4 + static_cast<int>(i), 3, kErklaerung[i]);
   }
-  const std::array<Formularfeld, 2> felder = Eingabefelder(s, z);
+  const std::array<Formularfeld, 2> felder = Eingabefelder(z);
   Schreiben(s, Farbe::Text, 14, 3, "Versich.beitrag... <           >");
   FeldZeigen(s, felder[0]);
   Schreiben(s, Farbe::Text, 15, 3, "Soz.vers.pflicht.. <  >");
@@ -82,11 +82,11 @@ void Eingabe(Sitzung& s, Nettolohnzustand& z) {
 
 // The case recalculated with the contribution taken out of its wages, shown in
 // the left half; the wages are restored afterwards.
-void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversicherung& ohne) {
-  Lohnfall& f = s.lohnfall;
+void Neuberechnung(Sitzung& s, Nettolohnzustand& z, const OhneDirektversicherung& ohne) {
+  Lohnfall& f = z.fall;
   DirektversicherungAbziehen(f, z.DVBeitrag, z.DVSVPflicht,
                              RechenschrittGeschuetzt(s, ort::Direktvergleich));
-  NettoRechnen(s);
+  NettoRechnen(s, f);
 
   LinkeHaelfteLeeren(s);
   s.konsole.CursorZeigen(false);
@@ -107,7 +107,7 @@ void Neuberechnung(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversic
 // The savings box over the comparison until a key other than "S" removes it.
 void Ersparnisbox(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversicherung& ohne) {
   Konsole& k = s.konsole;
-  const Lohnfall& f = s.lohnfall;
+  const Lohnfall& f = z.fall;
   Ersparnis e;
   Geschuetzt(s, ort::Direktvergleich, [&] {
     Ersparnis neu;
@@ -155,7 +155,7 @@ void Ersparnisbox(Sitzung& s, const Nettolohnzustand& z, const OhneDirektversich
 }  // namespace
 
 void Direktversicherungsvergleich(Sitzung& s, Nettolohnzustand& z) {
-  const OhneDirektversicherung ohne = OhneDirektversicherungMerken(s.lohnfall);
+  const OhneDirektversicherung ohne = OhneDirektversicherungMerken(z.fall);
   for (;;) {
     Eingabe(s, z);
     Neuberechnung(s, z, ohne);

@@ -37,9 +37,8 @@ bool UeberschriftEingeben(Sitzung& s, Nettolohnzustand& z) {
 
 }  // namespace
 
-void ErgebnisTafelZeigen(Sitzung& s) {
+void ErgebnisTafelZeigen(Sitzung& s, const Lohnfall& f) {
   Konsole& k = s.konsole;
-  const Lohnfall& f = s.lohnfall;
   k.CursorSetzen(4, 41);
   k.CursorZeigen(false);
   // Label and amount in the title colours, the totals two places in.

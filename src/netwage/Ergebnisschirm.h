@@ -2,6 +2,7 @@
 // right half, the key wait, and the headline entry before a print-out.
 #pragma once
 
+#include "engine/Lohnfall.h"
 #include "netwage/Rechenmodus.h"
 
 namespace kalvora {
@@ -18,7 +19,7 @@ enum class Ergebnisausgang {
 
 // The panel of the case's amounts at rows 4 to 17 from column 41, in the
 // title colours with the cursor off; AUSZAHLUNG from the stored Nettolohn.
-void ErgebnisTafelZeigen(Sitzung& s);
+void ErgebnisTafelZeigen(Sitzung& s, const Lohnfall& f);
 
 // What the panel stands for: a result, or the last trial of a net-to-gross
 // search that did not meet the wanted net wage.

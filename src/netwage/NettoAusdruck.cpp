@@ -23,7 +23,7 @@ std::vector<std::string> NettoAusdruckZeilen(const Lohnfall& f, const Stammdaten
 }
 
 void NettoDrucken(Sitzung& s, const Nettolohnzustand& z, Rechenmodus modus, Tafelstand stand) {
-  const Lohnfall& f = s.lohnfall;
+  const Lohnfall& f = z.fall;
   const double brutto = modus == Rechenmodus::NettoBrutto ? z.BruttoGefunden : f.Bruttolohn;
   const std::string kopf = AusdruckUeberschrift(z.Ueberschrift, stand != Tafelstand::NichtErreicht);
   Ausdruck ausdruck(s);

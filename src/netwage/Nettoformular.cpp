@@ -6,7 +6,7 @@
 #include "common/Cp437Literal.h"
 #include "common/FeldRegel.h"
 #include "common/Muster.h"
-#include "engine/LohnEingabeTexte.h"
+#include "netwage/Formulartexte.h"
 #include "shell/Farben.h"
 #include "shell/Schirm.h"
 #include "shell/Sitzung.h"
@@ -67,13 +67,13 @@ std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {
 }
 
 // The day or week count beside Steuertabelle, for the day and week tables only.
-void ZeitraumZeigen(Sitzung& s) {
-  const double tabelle = s.lohnfall.Steuertabelle;
+void ZeitraumZeigen(Sitzung& s, const Lohnfall& fall) {
+  const double tabelle = fall.Steuertabelle;
   if (!ZeitraumGezaehlt(tabelle)) return;
   Schreiben(s, Farbe::Text, kZeitraumZeile, kZeitraumLabelSpalte,
             std::string(ZeitraumLabel(tabelle)));
   Schreiben(s, Farbe::Text, kZeitraumZeile, kZeitraumSpalte + 1,
-            MitMuster(s.lohnfall.TageWochen, kLohnEingaben[EingabeTageWochen].muster));
+            MitMuster(fall.TageWochen, kLohnEingaben[EingabeTageWochen].muster));
 }
 
 void ZeitraumLeeren(Sitzung& s) {
@@ -82,7 +82,7 @@ void ZeitraumLeeren(Sitzung& s) {
 
 }  // namespace
 
-std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
+std::vector<Formularfeld> NettoFelder(Sitzung& s, Lohnfall& fall, Rechenmodus modus) {
   std::vector<Formularfeld> felder(kLohnEingabenZahl);
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
     const LohnEingabe& e = kLohnEingaben[i];
@@ -92,25 +92,25 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus) {
               EingabeStill::Ja};
     f.anzeigeSpalte = f.feld.FeldSpalte + 1;
     f.muster = e.muster;
-    f.wert = &(s.lohnfall.*e.ziel);
+    f.wert = &(fall.*e.ziel);
     f.hilfe = [&s, modus, i] { return Hilfe(s, modus, i); };
-    f.pruefen = [&s, i](double& wert, const Feldergebnis& ergebnis) {
-      return EingabeAnnehmen(i, wert, ergebnis.FeldUebernahme == FeldUebernahme::An, s.lohnfall);
+    f.pruefen = [&fall, i](double& wert, const Feldergebnis& ergebnis) {
+      return EingabeAnnehmen(i, wert, ergebnis.FeldUebernahme == FeldUebernahme::An, fall);
     };
   }
 
   Formularfeld& tabelle = felder[EingabeSteuertabelle];
   tabelle.vorher = [&s] { ZeitraumLeeren(s); };
   tabelle.hoch = [] { return static_cast<int>(EingabeSteuertabelle); };
-  tabelle.weiter = [&s] {
-    if (!ZeitraumGezaehlt(s.lohnfall.Steuertabelle)) return static_cast<int>(EingabeTabellenart);
-    ZeitraumZeigen(s);
+  tabelle.weiter = [&s, &fall] {
+    if (!ZeitraumGezaehlt(fall.Steuertabelle)) return static_cast<int>(EingabeTabellenart);
+    ZeitraumZeigen(s, fall);
     return static_cast<int>(EingabeTageWochen);
   };
   felder[EingabeTageWochen].hoch = [] { return static_cast<int>(EingabeSteuertabelle); };
-  felder[EingabeTabellenart].hoch = [&s] {
-    return static_cast<int>(ZeitraumGezaehlt(s.lohnfall.Steuertabelle) ? EingabeTageWochen
-                                                                       : EingabeSteuertabelle);
+  felder[EingabeTabellenart].hoch = [&fall] {
+    return static_cast<int>(ZeitraumGezaehlt(fall.Steuertabelle) ? EingabeTageWochen
+                                                                 : EingabeSteuertabelle);
   };
 
   if (NettoBrutto(modus)) {
@@ -138,12 +138,13 @@ void NettoRahmenZeichnen(Sitzung& s, Rechenmodus modus) {
   Schreiben(s, Farbe::Text, 21, 2, Leerzeile());
 }
 
-void NettoFelderZeigen(Sitzung& s, std::span<const Formularfeld> felder, Rechenmodus modus) {
+void NettoFelderZeigen(Sitzung& s, const Lohnfall& fall, std::span<const Formularfeld> felder,
+                       Rechenmodus modus) {
   for (std::size_t i = 0; i < felder.size(); ++i) {
     if (i == EingabeTageWochen) continue;
     Schreiben(s, Farbe::Text, felder[i].feld.FeldZeile, 3, Label(modus, i));
     FeldZeigen(s, felder[i]);
-    if (i == EingabeSteuertabelle) ZeitraumZeigen(s);
+    if (i == EingabeSteuertabelle) ZeitraumZeigen(s, fall);
   }
 }
 

@@ -20,9 +20,9 @@ struct Sitzung;
 // one the result screen returns to.
 inline constexpr int kLohnfeld = EingabeBruttolohn;
 
-// The form's fields for the mode; they refer to `s`. Their editors refuse a
-// wrong key or number silently.
-std::vector<Formularfeld> NettoFelder(Sitzung& s, Rechenmodus modus);
+// The form's fields for the mode; they refer to `s` and fill the case `f`.
+// Their editors refuse a wrong key or number silently.
+std::vector<Formularfeld> NettoFelder(Sitzung& s, Lohnfall& f, Rechenmodus modus);
 
 // Full entry: the frame cleared, the title of the mode, the separator at row
 // 3, the column divider and a blank help line.
@@ -30,7 +30,8 @@ void NettoRahmenZeichnen(Sitzung& s, Rechenmodus modus);
 
 // Field display: every label at column 3 with its value, and the day or week
 // count beside Steuertabelle for the day and week tables.
-void NettoFelderZeigen(Sitzung& s, std::span<const Formularfeld> felder, Rechenmodus modus);
+void NettoFelderZeigen(Sitzung& s, const Lohnfall& f, std::span<const Formularfeld> felder,
+                       Rechenmodus modus);
 
 // The key help of the result screen for the mode (76 characters, code page 437).
 std::string HilfeErgebnis(Rechenmodus modus);

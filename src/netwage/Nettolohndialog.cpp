@@ -17,18 +17,18 @@
 
 namespace kalvora {
 
-void NettoRechnen(Sitzung& s) {
-  Abrechnung(s.lohnfall, s.stammdaten, RechenschrittGeschuetzt(s, ort::Berechnung));
+void NettoRechnen(Sitzung& s, Lohnfall& f) {
+  Abrechnung(f, s.stammdaten, RechenschrittGeschuetzt(s, ort::Berechnung));
 }
 
 SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
   const std::string berechnung = std::string(31, ' ') + "Berechnung..." + std::string(32, ' ');
   // The wage field holds the wanted net wage in this mode.
-  const double zielNetto = s.lohnfall.Bruttolohn;
+  const double zielNetto = z.fall.Bruttolohn;
   const SuchAusgang a = NettoBruttoSuche(
-      s.lohnfall, zielNetto, s.stammdaten,
-      [&](const Lohnfall&, int) {
-        ErgebnisTafelZeigen(s);
+      z.fall, zielNetto, s.stammdaten,
+      [&](const Lohnfall& versuch, int) {
+        ErgebnisTafelZeigen(s, versuch);
         Hinweis(s, berechnung);
         s.konsole.Anzeigen();
       },
@@ -36,24 +36,24 @@ SuchAusgang NettoBruttoSuchen(Sitzung& s, Nettolohnzustand& z) {
   z.BruttoGefunden = a.BruttoGefunden;
   // The last trial stays on the panel; the wage field shows the wanted net
   // wage again.
-  s.lohnfall.Bruttolohn = zielNetto;
+  z.fall.Bruttolohn = zielNetto;
   return a;
 }
 
 void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus) {
-  const std::vector<Formularfeld> felder = NettoFelder(s, modus);
+  const std::vector<Formularfeld> felder = NettoFelder(s, z.fall, modus);
   NettoRahmenZeichnen(s, modus);
   bool felderZeigen = true;
   for (;;) {
-    if (felderZeigen) NettoFelderZeigen(s, felder, modus);
+    if (felderZeigen) NettoFelderZeigen(s, z.fall, felder, modus);
     FormularAusfuehren(s, felder, felderZeigen ? 0 : kLohnfeld);
 
     Tafelstand stand = Tafelstand::Ergebnis;
     if (modus == Rechenmodus::NettoBrutto) {
       if (!NettoBruttoSuchen(s, z).Gefunden) stand = Tafelstand::NichtErreicht;
     } else {
-      NettoRechnen(s);
-      ErgebnisTafelZeigen(s);
+      NettoRechnen(s, z.fall);
+      ErgebnisTafelZeigen(s, z.fall);
     }
 
     switch (ErgebnisTastenwarten(s, z, modus, stand)) {

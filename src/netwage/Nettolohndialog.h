@@ -20,7 +20,7 @@ void Nettolohnberechnung(Sitzung& s, Nettolohnzustand& z, Rechenmodus modus);
 
 // The calculation start of the form in gross-to-net mode: all deductions of
 // the case under the error handler (the comparison calls it too).
-void NettoRechnen(Sitzung& s);
+void NettoRechnen(Sitzung& s, Lohnfall& f);
 
 // The net-to-gross search from the wanted net wage in the wage field: every
 // trial is shown on the result panel with "Berechnung..." on the help line.

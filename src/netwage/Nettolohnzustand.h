@@ -1,11 +1,12 @@
-// What the net wage dialog keeps for the whole run besides the payroll case:
-// the headline of the print-out, the gross wage the search found, the two
-// inputs of the direct insurance comparison, and where its export goes.
+// What the net wage dialog keeps for the whole run: the payroll case, the
+// headline of the print-out, the gross wage the search found, the two inputs
+// of the direct insurance comparison, and where its export goes.
 #pragma once
 
 #include <string>
 
 #include "common/DateiErsetzen.h"
+#include "engine/Lohnfall.h"
 
 namespace kalvora {
 
@@ -13,6 +14,9 @@ namespace kalvora {
 inline constexpr const char* kDirektDatei = "Direkt.dat";
 
 struct Nettolohnzustand {
+  // The case of the form, from the form's start values on (Steuertabelle,
+  // Tabellenart, Krankenkasse and the liabilities 1) as the program starts.
+  Lohnfall fall;
   // The headline as the text editor returned it (a typed blank is FFh).
   std::string Ueberschrift;
   // The gross wage of the last net-to-gross search; printed in that mode.

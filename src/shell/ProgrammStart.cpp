@@ -8,7 +8,6 @@ namespace kalvora {
 Programmende ProgrammStart(Sitzung& s, const Menuetabelle& menue, const StammdatenLader& laden) {
   try {
     Geschuetzt(s, ort::Start, [&] { laden(s.stammdaten); });
-    s.lohnfall = Lohnfall{};
     Hauptmenue(s, menue);
   } catch (const Programmende& ende) {
     return ende;

@@ -5,7 +5,7 @@
 // the general report.
 #pragma once
 
-#include "engine/Rechenschritt.h"
+#include "common/Rechenschritt.h"
 #include "shell/FehlerBehandlung.h"
 
 namespace kalvora {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/Laufzeitfehler.h"
-#include "engine/Rechenschritt.h"
+#include "common/Rechenschritt.h"
 #include "shell/FehlerBehandlung.h"
 
 namespace kalvora {

@@ -1,14 +1,14 @@
-// Everything the program keeps for the whole run: the master data, the payroll
-// case, the colours, the printer and its control strings, the menu position and
-// the date. One object, passed by reference. State that a screen keeps between
-// menu visits belongs to that screen's folder; a mode is an argument.
+// Everything the program keeps for the whole run: the master data, the
+// colours, the printer and its control strings, the menu position and the
+// date. One object, passed by reference. State that a screen keeps between
+// menu visits belongs to that screen's folder (the payroll case to the net
+// wage dialog's); a mode is an argument.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
 
-#include "engine/Lohnfall.h"
 #include "masterdata/Stammdaten.h"
 #include "printer/Drucker.h"
 #include "printer/DruckerSteuerung.h"
@@ -24,7 +24,6 @@ struct Sitzung {
   Konsole& konsole;
   Drucker& drucker;
   Stammdaten stammdaten;
-  Lohnfall lohnfall;
   Farbschema farben;
   bool farbschemaGewaehlt = false;  // set by the first main menu
   Druckerstrings steuerung;         // the printer's control strings

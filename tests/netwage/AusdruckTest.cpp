@@ -132,7 +132,7 @@ TEST(NettoAusdruck, NetToGrossPrintsTheGrossFound) {
       "",
   };
   EXPECT_EQ(l.drucker.Zeilen(), Cp437(erwartet));
-  EXPECT_EQ(l.s.lohnfall.Bruttolohn, 2000);
+  EXPECT_EQ(l.z.fall.Bruttolohn, 2000);
   EXPECT_EQ(l.Text(16, 23, 11), "    2000.00");
 }
 

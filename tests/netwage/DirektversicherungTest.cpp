@@ -88,9 +88,9 @@ TEST(Direktversicherung, ContributionOutsideSocialInsurance) {
   EXPECT_EQ(z.cursorZeile, 21);
   EXPECT_EQ(z.cursorSpalte, 78);
   // the wages are restored, the deductions keep the values with the contribution
-  EXPECT_EQ(l.s.lohnfall.Bruttolohn, 3000);
-  EXPECT_EQ(l.s.lohnfall.SVpflLohn, 3000);
-  EXPECT_EQ(l.s.lohnfall.Lohnsteuer, 369.33);
+  EXPECT_EQ(l.z.fall.Bruttolohn, 3000);
+  EXPECT_EQ(l.z.fall.SVpflLohn, 3000);
+  EXPECT_EQ(l.z.fall.Lohnsteuer, 369.33);
 
   const Bild& b = l.Nach(box);
   std::string oben, unten;
@@ -232,7 +232,7 @@ TEST(Direktversicherung, FurtherContributionAndBackToTheForm) {
   for (int zeile = 4; zeile <= 17; ++zeile) {
     EXPECT_EQ(Nettolauf::Text(f, zeile, 40, 40), Nettolauf::Text(l.Nach(ergebnis), zeile, 40, 40));
   }
-  EXPECT_EQ(l.s.lohnfall.SteuerpflLohn, 5000);
+  EXPECT_EQ(l.z.fall.SteuerpflLohn, 5000);
 }
 
 // A full disk while Direkt.dat is written: the message, a key, and the write

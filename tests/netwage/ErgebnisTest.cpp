@@ -85,7 +85,7 @@ TEST(Ergebnisschirm, ArithmeticFaultsOfTheCalculation) {
   {
     Nettolauf l;
     l.s.stammdaten.KiStSatz = std::numeric_limits<double>::infinity();
-    l.s.lohnfall.Kirchensteuer = 12.34;
+    l.z.fall.Kirchensteuer = 12.34;
     l.Eintrag(1);  // class 0: no wage tax, so the church tax is infinity times 0
     l.Felder({"", "", "", "", "", "", "", "", "", "", "", "", "3000", "", "", ""});
     l.Laufen();

@@ -19,6 +19,17 @@ Stelle Cursor(const Bild& b) {
   return {b.cursorZeile, b.cursorSpalte};
 }
 
+// The dialog's case as the program starts: the form's start values, a
+// monthly general table, fund 1, every liability and church tax; all else 0.
+TEST(Nettoformular, TheCaseStartsWithTheFormsStartValues) {
+  const Lohnfall& f = Nettolohnzustand{}.fall;
+  for (const double wert : {f.Steuertabelle, f.Tabellenart, f.Krankenkasse, f.RVPflicht,
+                            f.AVPflicht, f.PVPflicht, f.KiStPflicht})
+    EXPECT_EQ(wert, 1);
+  for (const double wert : {f.Steuerklasse, f.Bruttolohn, f.TageWochen, f.Kinderfreibetraege})
+    EXPECT_EQ(wert, 0);
+}
+
 TEST(Nettoformular, DayAndWeekCountBesideTheTable) {
   Nettolauf l;
   l.Eintrag(1);
@@ -58,15 +69,15 @@ TEST(Nettoformular, DayAndWeekCountBesideTheTable) {
   EXPECT_EQ(Cursor(l.Nach(monat)), (Stelle{5, 23}));
   EXPECT_EQ(Cursor(l.Nach(ende)), (Stelle{4, 23}));
   EXPECT_EQ(Cursor(l.terminal.LetztesBild()), (Stelle{4, 23}));
-  EXPECT_EQ(l.s.lohnfall.TageWochen, 4);
-  EXPECT_EQ(l.s.lohnfall.Steuertabelle, 1);
+  EXPECT_EQ(l.z.fall.TageWochen, 4);
+  EXPECT_EQ(l.z.fall.Steuertabelle, 1);
 }
 
 // Values outside a field's set are refused by opening the field again empty;
 // the others are taken, adjusted and shown in the field's format.
 TEST(Nettoformular, RefusedAdjustedAndTakenValues) {
   Nettolauf l;
-  l.s.lohnfall.SteuerpflLohn = 30000000;  // left over from a search
+  l.z.fall.SteuerpflLohn = 30000000;  // left over from a search
   l.Eintrag(1);
   struct Schritt {
     const char* getippt;
@@ -110,7 +121,7 @@ TEST(Nettoformular, RefusedAdjustedAndTakenValues) {
     EXPECT_EQ(Nettolauf::Text(b, gezeigt, 23, static_cast<int>(feld.size())), feld)
         << i << ": " << s.getippt;
   }
-  const Lohnfall& f = l.s.lohnfall;
+  const Lohnfall& f = l.z.fall;
   EXPECT_EQ(f.Tabellenart, 3);
   EXPECT_EQ(f.Krankenkasse, 0);
   EXPECT_EQ(f.Kinderfreibetraege, 2.5);
@@ -121,15 +132,15 @@ TEST(Nettoformular, RefusedAdjustedAndTakenValues) {
 
 TEST(Nettoformular, TakeoverAndDownOnTheUntouchedFields) {
   Nettolauf l;
-  l.s.lohnfall.SteuerpflLohn = 1000;
-  l.s.lohnfall.SVpflLohn = 700;
+  l.z.fall.SteuerpflLohn = 1000;
+  l.z.fall.SVpflLohn = 700;
   l.Eintrag(1);
   l.Felder({"", "", "", "", "", "", "", "", "1", "", "", "", "3000"});
   l.terminal.Dazu(Runter());  // Steuerpflichtig keeps 1000 although the gross changed
   l.Felder({""});             // Sozialvers.pfl. takes the taxable wage
   l.Laufen();
-  EXPECT_EQ(l.s.lohnfall.SteuerpflLohn, 1000);
-  EXPECT_EQ(l.s.lohnfall.SVpflLohn, 1000);
+  EXPECT_EQ(l.z.fall.SteuerpflLohn, 1000);
+  EXPECT_EQ(l.z.fall.SVpflLohn, 1000);
   EXPECT_EQ(l.Text(17, 23, 11), "    1000.00");
   EXPECT_EQ(l.Text(18, 23, 11), "    1000.00");
 }
@@ -173,14 +184,15 @@ TEST(Nettoformular, ValuesStayAfterEscAndTheEditorIsSilent) {
 TEST(Nettoformular, EveryHelpTextFillsTheHelpLine) {
   for (Rechenmodus modus : {Rechenmodus::Netto, Rechenmodus::NettoBrutto}) {
     Nettolauf l;
-    for (const Formularfeld& f : NettoFelder(l.s, modus)) {
+    for (const Formularfeld& f : NettoFelder(l.s, l.z.fall, modus)) {
       EXPECT_EQ(f.hilfe().size(), 76u) << Cp437NachUtf8(f.hilfe());
     }
     EXPECT_EQ(HilfeErgebnis(modus).size(), 76u);
   }
   Nettolauf l;
-  EXPECT_EQ(Cp437NachUtf8(NettoFelder(l.s, Rechenmodus::Netto)[EingabeSteuerpflLohn].hilfe()),
-            "<──┘ = BRUTTOLOHN Übernehmen" + std::string(30, ' ') + "↓  = Überspringen ");
+  EXPECT_EQ(
+      Cp437NachUtf8(NettoFelder(l.s, l.z.fall, Rechenmodus::Netto)[EingabeSteuerpflLohn].hilfe()),
+      "<──┘ = BRUTTOLOHN Übernehmen" + std::string(30, ' ') + "↓  = Überspringen ");
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST(NettoBruttoSchirm, SearchEndsWithTheWantedNetWageOnThePanel) {
   for (const std::string& h : l.hilfe) {
     EXPECT_EQ(h, std::string(31, ' ') + "Berechnung..." + std::string(32, ' '));
   }
-  EXPECT_EQ(l.z.BruttoGefunden, l.s.lohnfall.SteuerpflLohn);
-  EXPECT_EQ(l.s.lohnfall.SVpflLohn, l.s.lohnfall.SteuerpflLohn);
+  EXPECT_EQ(l.z.BruttoGefunden, l.z.fall.SteuerpflLohn);
+  EXPECT_EQ(l.z.fall.SVpflLohn, l.z.fall.SteuerpflLohn);
 
   const Bild& schluss = l.Nach(ende);
   EXPECT_EQ(Nettolauf::Text(schluss, 4, 41, 38), "Bruttoarbeitslohn..........    3179.52");
@@ -76,7 +76,7 @@ TEST(NettoBruttoSchirm, SearchThatCannotMeetTheNetWageSaysSo) {
   EXPECT_EQ(Nettolauf::Text(b, 4, 69, 10), l.brutto.back());
   EXPECT_LE(l.brutto.size(), 100u);
   EXPECT_EQ(l.Text(16, 23, 11), "    -100.00") << "the wanted net wage stays in its field";
-  EXPECT_EQ(l.z.BruttoGefunden, l.s.lohnfall.SteuerpflLohn);
+  EXPECT_EQ(l.z.BruttoGefunden, l.z.fall.SteuerpflLohn);
 }
 
 // The print-out of a net wage not reached says so in the headline's place

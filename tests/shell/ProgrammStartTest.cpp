@@ -16,17 +16,14 @@ Stammdaten Geladen() {
   return st;
 }
 
-TEST(ProgrammStart, LoadsMasterDataSetsDefaultsAndShowsTheMenu) {
+TEST(ProgrammStart, LoadsMasterDataAndShowsTheMenu) {
   Prueflauf p;
-  p.s.lohnfall.Steuertabelle = 9;
   p.terminal.Dazu(Hoch());
   p.terminal.Dazu(Eingabe());
   const Programmende ende = ProgrammStart(p.s, Testmenue(), [](Stammdaten& st) { st = Geladen(); });
   EXPECT_EQ(ende.code, 0);
   EXPECT_FALSE(ende.nachricht);
   EXPECT_EQ(p.s.stammdaten, Geladen());
-  EXPECT_EQ(p.s.lohnfall.Steuertabelle, 1);
-  EXPECT_EQ(p.s.lohnfall.KiStPflicht, 1);
   EXPECT_EQ(p.s.steuerung.DruckerEnde, "\x0C");
   EXPECT_EQ(p.terminal.Wartezahl(), 2);
 }

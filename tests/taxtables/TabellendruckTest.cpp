@@ -116,7 +116,6 @@ TEST(Tabellenschirm, AFaultWithTheLastBlockGetsTheChoiceBeforeThePageEnd) {
 
 TEST(Tabellenschirm, AFailingPageEndIsPassedOver) {
   Tabellenlauf l;
-  l.s.lohnfall.TageWochen = 4;
   l.drucker.FehlerBeiZeile(3 + 4 + 5 + 1, KeinPapier, true);
   EXPECT_EQ(l.Drucken("1", "3000", "3000",
                       [](SkriptTerminal& t) {
@@ -128,7 +127,6 @@ TEST(Tabellenschirm, AFailingPageEndIsPassedOver) {
   EXPECT_EQ(l.drucker.Bytes(), alles.substr(0, alles.size() - 2));
   EXPECT_EQ(l.drucker.Beendet(), 0);
   EXPECT_EQ(l.drucker.Abgebrochen(), 1);
-  EXPECT_EQ(l.s.lohnfall.TageWochen, 4);
 }
 
 }  // namespace

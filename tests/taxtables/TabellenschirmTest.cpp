@@ -152,20 +152,10 @@ TEST(Tabellenschirm, ThePrintQuestionTakesItsKeysOnly) {
   EXPECT_TRUE(esc.drucker.Bytes().empty());
 }
 
-TEST(Tabellenschirm, MonthlyTableRowByteForByteAndTheFormUnchanged) {
+// The table printing leaves the net wage form's case as it was: the case is
+// the net wage dialog's, out of the tax screens' reach (the layers).
+TEST(Tabellenschirm, MonthlyTableRowByteForByte) {
   Tabellenlauf l;
-  Lohnfall& f = l.s.lohnfall;
-  f.Steuertabelle = 3;
-  f.TageWochen = 2;
-  f.Tabellenart = 2;
-  f.Steuerklasse = 4;
-  f.Kinderfreibetraege = 1.5;
-  f.Freibetrag = 120;
-  f.SteuerpflLohn = 777;
-  f.Versorgungsbezuege = 250;
-  f.Altersentlastung = 1;
-  f.Bruttolohn = 800;
-  const Lohnfall vorher = f;
 
   EXPECT_EQ(l.Drucken("1", "3000", "3000"), Ende::Gedruckt);
   // Epson: reset, condensed, no density string; the page end an empty line
@@ -175,13 +165,6 @@ TEST(Tabellenschirm, MonthlyTableRowByteForByteAndTheFormUnchanged) {
   EXPECT_EQ(l.drucker.Bytes(), Zeilen(zeilen));
   EXPECT_EQ(l.drucker.Beendet(), 1);
 
-  Lohnfall erwartet = vorher;
-  for (double Lohnfall::*feld :
-       {&Lohnfall::Steuertabelle, &Lohnfall::TageWochen, &Lohnfall::Tabellenart,
-        &Lohnfall::Steuerklasse, &Lohnfall::Kinderfreibetraege, &Lohnfall::Freibetrag,
-        &Lohnfall::SteuerpflLohn, &Lohnfall::Versorgungsbezuege, &Lohnfall::Altersentlastung,
-        &Lohnfall::Bruttolohn})
-    EXPECT_EQ(f.*feld, erwartet.*feld);
   EXPECT_EQ(l.Text(21, 3, 76), kStopp);
   EXPECT_EQ(l.Attr(21, 3), kHinweis);
   EXPECT_FALSE(l.konsole.CursorSichtbar());

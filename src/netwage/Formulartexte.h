@@ -1,12 +1,11 @@
-// The texts of the net wage form beside its inputs' own (which kLohnEingaben
-// holds): the wage field in net-to-gross mode, the day or week label and the
-// skip help. The terminal form and the web page read them from here.
+// The texts of the terminal's net wage form beside its inputs' own (which
+// kLohnEingaben holds): the wage field in net-to-gross mode, the day or week
+// label and the skip help.
 #pragma once
 
 #include <string_view>
 
 #include "common/Cp437Literal.h"
-#include "engine/LohnEingaben.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
