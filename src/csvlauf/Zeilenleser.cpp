@@ -80,7 +80,7 @@ std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) const {
       return "Spalte " + std::string(EingabeName(i, *fall_)) + ": " +
              VerstossText(f.verstoss, f.text, f.art, f.hoechstens);
     werte[i] = u.fall.*kLohnEingaben[i].ziel;
-    gegeben[i] = true;
+    gegeben[i] = f.stand != Feldstand::Folgt;
   }
   return "";
 }

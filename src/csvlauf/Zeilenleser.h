@@ -42,7 +42,8 @@ class Zeilenleser {
   // (indexed like the inputs; an empty or blank field leaves both alone).
   // Returns why the row cannot be computed, empty when it can: the
   // record's own fault, its count of fields, or "Spalte <name>: <message>".
-  // For a payroll case every input is given: the case as its reader made it.
+  // For a payroll case every input is the value its reader gave it, given
+  // but where it follows another (the takeover of LohnfallAusZeile).
   std::string Pruefen(double* werte, bool* gegeben) const;
   // The names of the header's columns that feed no input, as written.
   std::vector<std::string_view> Durchgereicht() const;

@@ -7,8 +7,8 @@
 #include "common/Befehlszeile.h"
 #include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
-#include "csvlauf/Kopfzeile.h"
 #include "csvlauf/LohnSpalten.h"
+#include "engine/Eingabenamen.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -21,12 +21,6 @@ bool GleichOhneGross(std::string_view a, std::string_view b) {
     if (klein(a[i]) != klein(b[i])) return false;
   }
   return true;
-}
-
-std::optional<size_t> Spalte(std::string_view name) {
-  for (size_t i = 0; i < kLohnSpalten.size(); ++i)
-    if (GleichOhneGross(name, kLohnSpalten[i].name)) return i;
-  return std::nullopt;
 }
 
 // An amount of the range: a wage as the form's wage field takes it, in whole
@@ -92,7 +86,7 @@ std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftr
       }
       auftrag.fallAusOptionen = true;
     } else if (const auto spalte = name.starts_with("--")
-                                       ? Spalte(UmlauteUmschreiben(name.substr(2)))
+                                       ? EingabeZuName(name.substr(2), Fallmodus::Nettolohn)
                                        : std::nullopt) {
       if (auftrag.gegeben[*spalte])
         return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";
@@ -161,6 +155,16 @@ std::string KurvenfallPruefen(const Kurvenauftrag& auftrag) {
     if (auftrag.gegeben[folgt])
       return std::string(kLohnSpalten[folgt].name) +
              " folgt in kurve dem Bruttolohn jeder Stufe und bleibt leer";
+  }
+  // The case of the options: no tax class is completed (OhneWert of the
+  // input table).
+  for (std::size_t i = 0; i < kLohnEingabenZahl && auftrag.fallAusOptionen; ++i) {
+    if (kLohnEingaben[i].ohneWert != OhneWert::MussGegeben || auftrag.gegeben[i]) continue;
+    if (i == EingabeSteuerklasse && !auftrag.klassen.empty()) continue;
+    return std::string("--") + kLohnSpalten[i].name + " fehlt; es wird nicht ergänzt" +
+           (i == EingabeSteuerklasse
+                ? " (für keine Lohnsteuer --Steuerklasse 0, mehrere Klassen mit --klasse)"
+                : "");
   }
   return "";
 }

@@ -24,7 +24,8 @@ namespace {
 // separator it was read with.
 std::string FallLesen(std::istream& ein, Kurvenauftrag& auftrag, char& trenner) {
   Zeilenleser zeilen(QuelleAus(ein), kLohnSpalten,
-                     trenner != 0 ? std::optional<char>(trenner) : std::nullopt);
+                     trenner != 0 ? std::optional<char>(trenner) : std::nullopt,
+                     Fallmodus::Nettolohn);
   std::string fehler;
   if (!zeilen.KopfLesen(fehler))
     return "die Eingabe ist leer; der Fall kommt als Kopfzeile und eine Zeile oder als Optionen";

@@ -100,7 +100,9 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        eine Zeile mit den Spalten von lohn auf der Standardeingabe, oder er
        wird mit Optionen --SPALTE WERT angegeben (etwa --Steuerklasse 3
        --Kinderfreibetraege 1, groß oder klein geschrieben); dann wird die
-       Standardeingabe nicht gelesen. SteuerpflLohn und SVpflLohn folgen dem
+       Standardeingabe nicht gelesen. Die Steuerklasse ist nötig wie bei
+       lohn (--Steuerklasse, 0 für keine Lohnsteuer, oder --klasse).
+       SteuerpflLohn und SVpflLohn folgen dem
        Bruttolohn jeder Stufe und bleiben leer; ein Bruttolohn des Falls
        wird in der Grafik markiert.
        --klasse K,...  eine Kurve je Steuerklasse (als Liste oder mehrmals

@@ -199,7 +199,7 @@ TEST_F(KurveBild, TheCaseIsNamedAsItIs) {
     std::vector<std::string> steht, fehlt;
   } faelle[] = {
       // No pay period: no table and no table steps, the burden from row to row.
-      {{"--Steuertabelle", "0"},
+      {{"--Steuertabelle", "0", "--Steuerklasse", "0"},
        {"Grenzbelastung: was von einer Mark mehr Bruttolohn abgezogen wird"},
        {"Tabellenstufen", "inf"}},
       // Class 0 takes no wage tax; it is no class I to VI (the caption
@@ -209,16 +209,16 @@ TEST_F(KurveBild, TheCaseIsNamedAsItIs) {
        {"Bruttolohn, Steuerklasse 0"}},
       // A day: 0 to 500 DM by 0,50 DM; the step of 0,15 DM makes 3 rows of
       // 10 steps.
-      {{"--Steuertabelle", "2"},
+      {{"--Steuertabelle", "2", "--Steuerklasse", "0"},
        {"Bruttolohn 0 bis 500 DM in Schritten von 0,5 DM, 1.001 Stufen",
         "Grenzbelastung über je 1,50 DM mehr Bruttolohn (10 Tabellenstufen)", ">500<"},
        {"10.000"}},
       // Five days: five times the range.
-      {{"--Steuertabelle", "2", "--TageWochen", "5"},
+      {{"--Steuertabelle", "2", "--TageWochen", "5", "--Steuerklasse", "0"},
        {"Bruttolohn 0 bis 2.500 DM in Schritten von 2,5 DM"},
        {}},
       // A range given is the range drawn.
-      {{"--Steuertabelle", "2", "--bis", "10000", "--schritt", "100"},
+      {{"--Steuertabelle", "2", "--bis", "10000", "--schritt", "100", "--Steuerklasse", "0"},
        {"Bruttolohn 0 bis 10.000 DM in Schritten von 100 DM"},
        {}},
   };

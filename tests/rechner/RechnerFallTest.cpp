@@ -109,3 +109,20 @@ TEST(RechnerFall, AGermanFileReadsThousandsPointsAndGetsItsFormBack) {
 
 }  // namespace
 }  // namespace kalvora
+
+namespace kalvora {
+namespace {
+
+// kurve names the inputs of its case as options in the same spellings.
+TEST(RechnerFall, KurveTakesItsOptionsInTheSameSpellings) {
+  const Lauf l = RechnerLauf({"--stamm", kDistStamm, "kurve", "--csv", "--steuerklasse", "1",
+                              "--Kirchensteuerpflicht", "0", "--von", "3000", "--bis", "3000"});
+  ASSERT_EQ(l.status, 0) << l.meldungen;
+  const auto z = CsvZeilen(l.aus);
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[1][SpalteIn(z[0], "Lohnsteuer")], kLohnsteuer3000);
+  EXPECT_EQ(z[1][SpalteIn(z[0], "Kirchensteuer")], "0.00");
+}
+
+}  // namespace
+}  // namespace kalvora
