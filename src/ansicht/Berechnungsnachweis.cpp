@@ -43,7 +43,6 @@ Nachweisabschnitt Eingaben(const Nachweisfall& n, const Stammdaten& stamm) {
   Wort(a.zeilen, std::string("Berechnung: ") +
                      (n.nettoZuBrutto ? "Netto → Brutto (der Bruttolohn zu einem Nettolohn gesucht)"
                                       : "Brutto → Netto"));
-  Wort(a.zeilen, "Rechtskreis: " + std::string(RechtskreisName(f.Rechtskreis)));
   for (const Seitenfeld& feld : Seitenfelder(stamm)) {
     if (n.nettoZuBrutto && !feld.imNettoModus) continue;
     if (feld.eingabe == EingabeTageWochen && !ZeitraumGezaehlt(f.Steuertabelle)) continue;

@@ -3,6 +3,7 @@
 #include "ansicht/RechenwegZeilen.h"
 #include "common/Cp437.h"
 #include "engine/Pfennig.h"
+#include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -46,34 +47,32 @@ Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
   return z;
 }
 
-// A ceiling: the monthly one of the legal area for the period (a day 1/30,
-// a week 7/30, a year 12 months), rounded to pfennigs; per day or week times
-// the count ("190,00 × 5 Tage").
+// A ceiling of the case's Rechtskreis: the monthly one for the period (a
+// day 1/30, a week 7/30, a year 12 months), rounded to pfennigs; per day or
+// week times the count ("190,00 je Tag × 5 Tage").
 void Grenze(Zeilen& z, const GrenzWeg& g, const Lohnfall& f) {
   const Zeitraum zr = ZeitraumAusCode(f.Steuertabelle);
-  const std::string kreis(RechtskreisName(f.Rechtskreis));
-  if (zr == Zeitraum::Monat) {
-    Betrag(z, "Beitragsbemessungsgrenze im Monat (" + kreis + ")", g.grenze);
-    return;
-  }
-  if (zr == Zeitraum::Keiner) {
-    Betrag(z, "ohne Lohnzahlungszeitraum keine Beitragsbemessungsgrenze", g.grenze);
-    return;
-  }
-  const std::string anteil =
-      g.durch == 1 ? " × " + Zahl(g.mal) : " × " + Zahl(g.mal) + " ÷ " + Zahl(g.durch);
-  const std::string einheit = zr == Zeitraum::Tag     ? "je Tag"
-                              : zr == Zeitraum::Woche ? "je Woche"
-                                                      : "im Jahr";
-  Betrag(z,
-         "Beitragsbemessungsgrenze " + einheit + ": " + Dm(g.monat) + " im Monat (" + kreis + ")" +
-             anteil + ", auf Pfennig gerundet",
-         g.je);
-  if (g.gezaehlt)
+  const std::string kreis(RechtskreisName(RechtskreisAusCode(f.Rechtskreis)));
+  const std::string name = "Beitragsbemessungsgrenze im Rechtskreis " + kreis;
+  if (zr != Zeitraum::Monat && zr != Zeitraum::Keiner) {
+    const std::string anteil =
+        g.durch == 1 ? " × " + Zahl(g.mal) : " × " + Zahl(g.mal) + " ÷ " + Zahl(g.durch);
+    const std::string einheit = zr == Zeitraum::Tag     ? "je Tag"
+                                : zr == Zeitraum::Woche ? "je Woche"
+                                                        : "im Jahr";
     Betrag(z,
-           "Beitragsbemessungsgrenze: " + Dm(g.je) + " " + einheit + " × " + Zahl(g.anzahl) + " " +
-               std::string(Regel(zr).mehrzahl),
-           g.grenze);
+           "Beitragsbemessungsgrenze " + einheit + ": " + Dm(g.monat) + " im Monat (" + kreis +
+               ")" + anteil + ", auf Pfennig gerundet",
+           g.je);
+    if (g.gezaehlt) {
+      Betrag(z,
+             name + ": " + Dm(g.je) + " " + einheit + " × " + Zahl(g.anzahl) + " " +
+                 std::string(Regel(zr).mehrzahl),
+             g.grenze);
+      return;
+    }
+  }
+  Betrag(z, name, g.grenze);
 }
 
 // A contribution: the wage, the ceiling, the base and the share.

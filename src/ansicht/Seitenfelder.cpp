@@ -2,6 +2,7 @@
 
 #include "common/Cp437.h"
 #include "common/Muster.h"
+#include "common/ZahlText.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -28,6 +29,11 @@ std::vector<Seitenwahl> Steuerklassen() {
           {5, "V – verheiratet, Ehegatte in III"},
           {6, "VI – ein zweites oder weiteres Dienstverhältnis"},
           {0, "keine Lohnsteuer"}};
+}
+
+std::vector<Seitenwahl> Rechtskreise() {
+  return {{RechtskreisCode(Rechtskreis::West), "West (alte Länder)"},
+          {RechtskreisCode(Rechtskreis::Ost), "Ost (neue Länder und Berlin-Ost)"}};
 }
 
 // 0 to the field's most in steps of 0.5, written as the page writes numbers.
@@ -64,6 +70,9 @@ std::string_view Hilfe(std::size_t eingabe) {
       return "geht nach dem Nettolohn ab (mit Minuszeichen, z. B. ein Vorschuss) oder kommt "
              "dazu (z. B. der Zuschuss für freiwillig Versicherte); Steuern und Beiträge "
              "ändert er nicht, nur die Auszahlung";
+    case EingabeRechtskreis:
+      return "wo die Beiträge gezahlt werden: die Beitragsbemessungsgrenzen der Renten-, "
+             "Arbeitslosen-, Kranken- und Pflegeversicherung";
     default:
       return {};
   }
@@ -105,6 +114,7 @@ std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm) {
   f.push_back(
       Feld(EingabeAVPflicht, kVersicherung, Ankreuzen, "arbeitslosenversicherungspflichtig"));
   f.push_back(Feld(EingabePVPflicht, kVersicherung, Ankreuzen, "pflegeversicherungspflichtig"));
+  f.push_back(Feld(EingabeRechtskreis, kVersicherung, Auswahl, "Rechtskreis", Rechtskreise()));
   f.push_back(Feld(EingabeSteuerklasse, kKarte, Auswahl, "Steuerklasse", Steuerklassen()));
   f.back().start = 1;  // a page's reader means a class; "keine" is a choice of its own
   f.push_back(
@@ -206,6 +216,11 @@ const std::vector<Seitentext>& Seitentexte() {
        "Die Seiten gehören zu früheren Eingaben. „Zeigen“ zeigt sie zu den jetzigen."},
   };
   return texte;
+}
+
+std::string WahlText(std::size_t eingabe, double wert) {
+  const FeldArt& art = kLohnEingaben[eingabe].art;
+  return art.namen.empty() ? ZahlText(wert) : std::string(NameDesWerts(art, wert));
 }
 
 std::string SeitenBetrag(double wert) {

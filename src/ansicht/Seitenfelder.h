@@ -69,6 +69,10 @@ struct Seitentext {
 };
 const std::vector<Seitentext>& Seitentexte();
 
+// A choice's value as the page's form hands it back: the code's number, or
+// its word for an input of words (Rechtskreis: West, Ost).
+std::string WahlText(std::size_t eingabe, double wert);
+
 // A figure as the page shows it: "3.000,00".
 std::string SeitenBetrag(double wert);
 

@@ -1,6 +1,7 @@
 #include "common/FeldLesen.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/DeutscheEingabe.h"
 #include "common/Muster.h"
@@ -90,6 +91,12 @@ Feldlesung FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise wei
   std::string text(OhneBlanks(sichtbar));
   Feldlesung l{0, Verstoss::Keiner, text};
   if (text.empty()) return {0, Verstoss::Leer, text};
+  if (!art.namen.empty()) {  // a field of words takes its words, no number
+    const std::optional<double> wert = WertAusName(art, text);
+    if (!wert) return {0, Verstoss::NichtErlaubt, l.text};
+    l.wert = *wert;
+    return l;
+  }
   if (weise == Zahlweise::Deutsch) text = ZahlAusDeutsch(text);
   // A cell with anything but one number in it is refused: nobody watches a
   // batch file being read, so "12-3" must not pass as 12.

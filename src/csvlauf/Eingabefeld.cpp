@@ -14,6 +14,11 @@ std::string Zahl(double wert) {
 }  // namespace
 
 std::string ErlaubteWerte(const FeldArt& art) {
+  if (!art.namen.empty()) {
+    std::string namen;
+    for (const Wertname& n : art.namen) namen += (namen.empty() ? "" : ", ") + std::string(n.name);
+    return "erlaubt: " + namen;
+  }
   switch (art.regel) {
     case FeldRegel::Ganz:
       return "erlaubt: " + Zahl(art.von) + " bis " + Zahl(art.bis);

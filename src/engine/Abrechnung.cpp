@@ -5,6 +5,7 @@
 
 #include "engine/Lohnsteuer.h"
 #include "engine/Pfennig.h"
+#include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -102,9 +103,9 @@ void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt, Abrechnungsweg* weg) {
   const double n = fall.TageWochen;
   const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
   const Zeitraumregel& r = Regel(zeitraum);
-  const Rechtskreisregel& k = Regel(fall.Rechtskreis);
-  const Grenzen& g =
-      kGrenzen[static_cast<std::size_t>(fall.Rechtskreis)][static_cast<std::size_t>(zeitraum)];
+  const Rechtskreis kreis = RechtskreisAusCode(fall.Rechtskreis);
+  const Rechtskreisregel& k = Regel(kreis);
+  const Grenzen& g = kGrenzen[static_cast<std::size_t>(kreis)][static_cast<std::size_t>(zeitraum)];
   schritt(fall.BBGRente, [&] {
     return Grenze(r, k.bbgRenteMonat, g.rente, n, weg ? &weg->grenzeRente : nullptr);
   });

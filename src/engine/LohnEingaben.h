@@ -13,6 +13,7 @@
 #include "common/FeldRegel.h"
 #include "common/Muster.h"
 #include "engine/Lohnfall.h"
+#include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -28,7 +29,7 @@ struct LohnEingabe {
   double Lohnfall::*ziel;
   // Enter on the untouched field takes this member's value (or nullptr).
   double Lohnfall::*uebernahmeVon = nullptr;
-  // The form: the row, the label with the field's brackets (code page 437;
+  // The terminal's form: the row, the label with the field's brackets (code page 437;
   // none for the day or week count, which the form labels itself), the
   // display pattern, and the help text (code page 437; empty where the form
   // builds it from the master data; a takeover field's is put before the
@@ -69,12 +70,23 @@ enum LohnEingabeNr : std::size_t {
   EingabeSteuerpflLohn,
   EingabeSVpflLohn,
   EingabeAbzugZuzahlung,
+  // Inputs of every face but the terminal, which is the program of the West.
+  EingabeRechtskreis,
   kLohnEingabenZahl
 };
+
+// The terminal's form asks the inputs before EingabeRechtskreis.
+inline constexpr std::size_t kFormularEingabenZahl = EingabeRechtskreis;
 
 namespace lohneingaben {
 inline constexpr std::string_view kHilfeSteuertabelle =
     "1 Monatstabelle     2 Tagestabelle     3 Wochentabelle     4 Jahrestabelle"_cp;
+// Rechtskreis by its names, in the order of kRechtskreise.
+inline constexpr std::array<Wertname, 2> kRechtskreisNamen{{
+    {RechtskreisCode(Rechtskreis::West), RechtskreisName(Rechtskreis::West)},
+    {RechtskreisCode(Rechtskreis::Ost), RechtskreisName(Rechtskreis::Ost)},
+}};
+static_assert(kRechtskreisNamen.size() == kRechtskreise.size());
 }  // namespace lohneingaben
 
 inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
@@ -153,10 +165,19 @@ inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
     {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung, nullptr, 19,
      "Abzug/Zuzahlung... <           >"_cp, kBetragsmuster,
      "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
+    {"Rechtskreis",
+     {4, 1, FeldRegel::Ganz, 0, 1, lohneingaben::kRechtskreisNamen},
+     &Lohnfall::Rechtskreis,
+     nullptr,
+     0,
+     {},
+     {},
+     "West (alte Länder) oder Ost (neue Länder und Berlin-Ost): die Beitragsbemessungsgrenzen"_cp},
 }};
 
 static_assert(std::string_view(kLohnEingaben[EingabeSteuerpflLohn].name) == "SteuerpflLohn");
 static_assert(std::string_view(kLohnEingaben[EingabeAbzugZuzahlung].name) == "AbzugZuzahlung");
+static_assert(std::string_view(kLohnEingaben[EingabeRechtskreis].name) == "Rechtskreis");
 static_assert([] {
   for (const LohnEingabe& e : kLohnEingaben)
     if ((e.uebernahmeVon != nullptr) != (e.ohneWert == OhneWert::Folgt)) return false;

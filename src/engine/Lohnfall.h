@@ -2,8 +2,6 @@
 // program. Inputs come from the net wage form, results from Abrechnung.
 #pragma once
 
-#include "engine/Rechtskreis.h"
-
 namespace kalvora {
 
 struct Lohnfall {
@@ -25,9 +23,10 @@ struct Lohnfall {
   double SteuerpflLohn = 0;
   double SVpflLohn = 0;
   double AbzugZuzahlung = 0;
-  // The legal area of the contribution ceilings. The terminal program, which
-  // is the program of the old Länder, never changes it.
-  kalvora::Rechtskreis Rechtskreis = kalvora::Rechtskreis::West;
+  // The legal area of the contribution ceilings: 0 West (the old Länder),
+  // 1 Ost (the new Länder and East Berlin). The terminal program, which is
+  // the program of the West, never changes it.
+  double Rechtskreis = 0;
 
   // Results of Abrechnung, DM for the pay period.
   double Lohnsteuer = 0;

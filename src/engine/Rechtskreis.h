@@ -42,6 +42,17 @@ constexpr std::string_view RechtskreisName(Rechtskreis r) {
   return Regel(r).name;
 }
 
+// The legal area of a code as the case holds it: 0 West, 1 Ost. The
+// inputs refuse every other code; the engine reckons any other as the West.
+constexpr Rechtskreis RechtskreisAusCode(double code) {
+  return code == 1 ? Rechtskreis::Ost : Rechtskreis::West;
+}
+
+// The code the case holds for a legal area.
+constexpr double RechtskreisCode(Rechtskreis r) {
+  return static_cast<double>(static_cast<int>(r));
+}
+
 // The legal area of a name exactly as kRechtskreise writes it.
 constexpr std::optional<Rechtskreis> RechtskreisAusName(std::string_view name) {
   for (std::size_t i = 0; i < kRechtskreise.size(); ++i)

@@ -4,6 +4,7 @@
 #include "csvlauf/LohnSpalten.h"
 #include "engine/Abzuege.h"
 #include "engine/LohnEingaben.h"
+#include "engine/Rechtskreis.h"
 #include "engine/Zeitraum.h"
 #include "kurve/KurveAchsen.h"
 #include "kurve/KurveStufen.h"
@@ -81,6 +82,8 @@ Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kur
 
   Kurvenbild bild;
   bild.einheit = Einheit(fall);
+  const std::string rechtskreis =
+      ", Rechtskreis " + std::string(RechtskreisName(RechtskreisAusCode(fall.Rechtskreis)));
   if (vergleich) {
     std::string klassen;
     for (size_t k = 0; k < kurven.size(); ++k)
@@ -88,10 +91,10 @@ Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kur
                   : k + 1 == kurven.size() ? " und "
                                            : ", ") +
                  Klasse(kurven[k].steuerklasse);
-    bild.titel = "Nettolohn 1994 nach dem Bruttolohn, Steuerklassen " + klassen;
+    bild.titel = "Nettolohn 1994 nach dem Bruttolohn, Steuerklassen " + klassen + rechtskreis;
   } else {
     bild.titel = "Nettolohn und Abzüge 1994 nach dem Bruttolohn, " +
-                 KlassenWort(kurven.empty() ? 0 : kurven[0].steuerklasse);
+                 KlassenWort(kurven.empty() ? 0 : kurven[0].steuerklasse) + rechtskreis;
   }
 
   const auto stufen = auftrag.Stufen();
@@ -108,8 +111,10 @@ Kurvenbild BildDaten(const Kurvenrechner& rechner, const std::vector<Kurve>& kur
     if (i == EingabeBruttolohn || i == EingabeSteuerpflLohn || i == EingabeSVpflLohn) continue;
     if (i == EingabeTageWochen && !ZeitraumGezaehlt(fall.Steuertabelle)) continue;
     if (i == EingabeSteuerklasse && !auftrag.klassen.empty()) continue;
+    const LohnEingabe& e = kLohnEingaben[i];
     const std::string angabe =
-        std::string(kLohnEingaben[i].name) + " " + Wert(fall.*kLohnEingaben[i].ziel);
+        std::string(e.name) + " " +
+        (e.art.namen.empty() ? Wert(fall.*e.ziel) : std::string(NameDesWerts(e.art, fall.*e.ziel)));
     if (zeile.size() + angabe.size() > kZeichenJeZeile) {
       bild.unterschrift.push_back(zeile + ",");
       zeile.clear();

@@ -83,8 +83,8 @@ void ZeitraumLeeren(Sitzung& s) {
 }  // namespace
 
 std::vector<Formularfeld> NettoFelder(Sitzung& s, Lohnfall& fall, Rechenmodus modus) {
-  std::vector<Formularfeld> felder(kLohnEingabenZahl);
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+  std::vector<Formularfeld> felder(kFormularEingabenZahl);
+  for (std::size_t i = 0; i < kFormularEingabenZahl; ++i) {
     const LohnEingabe& e = kLohnEingaben[i];
     const bool zeitraum = i == EingabeTageWochen;
     Formularfeld& f = felder[i];

@@ -111,7 +111,8 @@ py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& nam
 
 // The input columns of a job: name, older name, what its rule allows, its
 // places before the point, and for the inputs of a payroll case the form's
-// start value and the column an empty cell takes over.
+// start value (a word for a field of words) and the column an empty cell
+// takes over.
 py::list Eingaben(const std::string& befehl) {
   const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, Stammdaten{});
   const auto eingaben = auftrag->Eingaben();
@@ -125,7 +126,10 @@ py::list Eingaben(const std::string& befehl) {
     py::object von = py::none();
     if (lohnfall) {
       const LohnEingabe& l = kLohnEingaben[i];
-      anfang = py::float_(start.*l.ziel);
+      if (l.art.namen.empty())
+        anfang = py::float_(start.*l.ziel);
+      else
+        anfang = py::str(std::string(NameDesWerts(l.art, start.*l.ziel)));
       for (const LohnEingabe& q : kLohnEingaben)
         if (l.uebernahmeVon != nullptr && q.ziel == l.uebernahmeVon)
           von = py::str(eingaben[static_cast<std::size_t>(&q - kLohnEingaben.data())].name);

@@ -55,6 +55,9 @@ lohn   Spalten (beliebige Auswahl und Reihenfolge):
          SteuerpflLohn      fehlt/leer: = Bruttolohn
          SVpflLohn          fehlt/leer: = SteuerpflLohn
          AbzugZuzahlung     Vorschuss negativ, Zuzahlung positiv (Start 0)
+         Rechtskreis        West (alte Länder) oder Ost (neue Länder und
+                            Berlin-Ost), als Wort: die Beitragsbemessungs-
+                            grenzen (Start West)
        Eine fehlende Spalte nimmt den Startwert; ohne Spalte Steuerklasse
        wird keine Zeile gerechnet (Status 2): für keine Lohnsteuer eine
        Spalte Steuerklasse mit 0. Ein leeres Feld ist ein Fehler der Zeile,
@@ -91,7 +94,8 @@ tabelle  Die Zeilen der Steuertabelle NR von VON bis BIS DM, wie der Drucker
        sie bekommt, ohne Steuerzeichen: 1-4 allgemeine Lohnsteuertabelle
        Monat/Tag/Woche/Jahr, 5-8 besondere, 9 Einkommensteuer Grundtabelle,
        10 Splittingtabelle. VON und BIS höchstens 9000000. Ausgabe UTF-8 mit
-       LF; mit --cp437 die Bytes in Codepage 437 mit CR LF.
+       LF; mit --cp437 die Bytes in Codepage 437 mit CR LF. Die Tabellen
+       enthalten nur Steuern und gelten für beide Rechtskreise.
 
 kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        von --von bis --bis in Schritten von --schritt (Start 0, 10000 und

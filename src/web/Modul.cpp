@@ -12,6 +12,7 @@
 #include "engine/Abzuege.h"
 #include "engine/Fallleser.h"
 #include "engine/LohnEingaben.h"
+#include "engine/Rechtskreis.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
@@ -68,6 +69,7 @@ val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
   val werte = val::array();
   for (const LohnEingabe& e : kLohnEingaben) werte.call<void>("push", f.*e.ziel);
   o.set("werte", werte);
+  o.set("rechtskreis", std::string(RechtskreisName(RechtskreisAusCode(f.Rechtskreis))));
   o.set("Bruttolohn", a.brutto);
   o.set("AbzugZuzahlung", f.AbzugZuzahlung);
   for (const Abzug& abzug : kAbzuege) o.set(std::string(abzug.spalte), f.*abzug.betrag);
@@ -185,7 +187,7 @@ val SeitenfelderJs(const WebRechner& r) {
     val wahl = val::array();
     for (const Seitenwahl& w : s.wahl) {
       val o = val::object();
-      o.set("wert", ZahlText(w.wert));
+      o.set("wert", WahlText(s.eingabe, w.wert));
       o.set("text", w.text);
       wahl.call<void>("push", o);
     }

@@ -103,8 +103,9 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
 LohnTexte SeitenStarttexte() {
   LohnTexte t;
   for (const Seitenfeld& s : Seitenfelder(Stammdaten{}))
-    t[s.eingabe] = s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl ? std::string()
-                                                                            : ZahlText(s.start);
+    t[s.eingabe] = s.art == Bedienart::Betrag || s.art == Bedienart::Anzahl
+                       ? std::string()
+                       : WahlText(s.eingabe, s.start);
   return t;
 }
 

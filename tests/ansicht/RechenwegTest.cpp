@@ -229,6 +229,30 @@ TEST(Rechenweg, DayTableDividesByTheDaysAndNotesTheTruncatedReduction) {
                  {{"erhoben ab einem Lohn von 560,00: nicht erreicht", "0,00"}});
 }
 
+// The East's day table case of tests/faelle/rechtskreis.py: 1000 DM for 5
+// days, 2 child allowances. The ceilings of a day are the month's 4425 and
+// 5900 divided by 30, rounded to the pfennig: 147.50 and 196.67.
+TEST(Rechenweg, TheCeilingsNameTheRechtskreis) {
+  Lohnfall f = Fall(1000, 1);
+  f.Steuertabelle = 2;
+  f.TageWochen = 5;
+  f.Kinderfreibetraege = 2;
+  f.Rechtskreis = 1;
+  PrueftSchritte(f, Abzugsart::Krankenversicherung,
+                 {{"Beitragsbemessungsgrenze im Rechtskreis Ost: 147,50 je Tag × 5 Tage", "737,50"},
+                  {"Grenze überschritten", "737,50"},
+                  // 13.9 x 737.50 / 2 x 0.0100000001 = 51.2562505.. -> 51.26
+                  {"13,9 × 737,50 ÷ 2 × 0,0100000001", "51,26"}});
+  PrueftSchritte(f, Abzugsart::Rentenversicherung,
+                 {{"Beitragsbemessungsgrenze im Rechtskreis Ost: 196,67 je Tag × 5 Tage", "983,35"},
+                  {"Grenze überschritten", "983,35"}});
+  f.Rechtskreis = 0;
+  PrueftSchritte(
+      f, Abzugsart::Rentenversicherung,
+      {{"Beitragsbemessungsgrenze im Rechtskreis West: 253,33 je Tag × 5 Tage", "1.266,65"},
+       {"Grenze nicht überschritten", "1.000,00"}});
+}
+
 TEST(Rechenweg, SpecialTableClassThreeShowsTheReducedVorsorgepauschaleAndTheSplitting) {
   Lohnfall f = Fall(8000, 3);
   f.Tabellenart = 2;

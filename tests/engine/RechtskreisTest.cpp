@@ -49,7 +49,9 @@ TEST(Rechtskreis, EveryCeilingOfAPeriodComesFromTheMonthlyOne) {
 }
 
 TEST(Rechtskreis, NamesReadBackAndACaseStartsInTheWest) {
-  EXPECT_EQ(Lohnfall{}.Rechtskreis, Rechtskreis::West);
+  EXPECT_EQ(RechtskreisAusCode(Lohnfall{}.Rechtskreis), Rechtskreis::West);
+  EXPECT_EQ(RechtskreisAusCode(1), Rechtskreis::Ost);
+  EXPECT_EQ(RechtskreisCode(Rechtskreis::Ost), 1);
   EXPECT_EQ(RechtskreisAusName("West"), Rechtskreis::West);
   EXPECT_EQ(RechtskreisAusName("Ost"), Rechtskreis::Ost);
   EXPECT_EQ(RechtskreisAusName("ost"), std::nullopt);
@@ -133,7 +135,7 @@ TEST(Rechtskreis, TheEastTakesItsOwnCeilingsInEveryPeriod) {
   for (const Zeile& z : zeilen) {
     for (int i = 0; i < 2; ++i) {
       Lohnfall f = z.fall;
-      f.Rechtskreis = i == 0 ? Rechtskreis::West : Rechtskreis::Ost;
+      f.Rechtskreis = i;  // 0 West, 1 Ost
       Abrechnung(f, stamm);
       const std::string wo = std::string(z.name) + (i == 0 ? ", West" : ", Ost");
       EXPECT_EQ(f.Lohnsteuer, z.lst) << wo;
@@ -156,14 +158,14 @@ TEST(Rechtskreis, TheEastTakesItsOwnCeilingsInEveryPeriod) {
 TEST(Rechtskreis, TheNetToGrossSearchReckonsWithTheCaseCeilings) {
   const Stammdaten stamm = Beispielstamm();
   Lohnfall ost = MonatsFall(0);
-  ost.Rechtskreis = Rechtskreis::Ost;
+  ost.Rechtskreis = RechtskreisCode(Rechtskreis::Ost);
   const SuchAusgang a = NettoBruttoSuche(ost, 3409.87, stamm);
   ASSERT_TRUE(a.Gefunden);
   EXPECT_GE(a.BruttoGefunden, 5999.99);
   EXPECT_LT(a.BruttoGefunden, 6000.01);
   EXPECT_EQ(ost.BBGRente, 5900);
   EXPECT_EQ(ost.BBGKranken, 4425);
-  EXPECT_EQ(ost.Rechtskreis, Rechtskreis::Ost);
+  EXPECT_EQ(ost.Rechtskreis, 1);
 
   Lohnfall west = MonatsFall(0);
   const SuchAusgang b = NettoBruttoSuche(west, 3409.87, stamm);

@@ -134,8 +134,9 @@ TEST_F(KurveBild, SvgIsXmlAndItsLinesAreTheRows) {
   EXPECT_NE(text.find(">Grenzbelastung über je 2.250,00 DM mehr Bruttolohn (500 Tabellenstufen)"),
             std::string::npos);
 
-  for (const char* wort : {">Bruttolohn in DM je Monat<", ">Grenzbelastung in %<",
-                           ">Rentenversicherung<", ">Nettolohn<", "Steuerklasse I<"})
+  for (const char* wort :
+       {">Bruttolohn in DM je Monat<", ">Grenzbelastung in %<", ">Rentenversicherung<",
+        ">Nettolohn<", "Steuerklasse I, Rechtskreis West<"})
     EXPECT_NE(text.find(wort), std::string::npos) << wort;
 }
 
@@ -205,7 +206,7 @@ TEST_F(KurveBild, TheCaseIsNamedAsItIs) {
       // Class 0 takes no wage tax; it is no class I to VI (the caption
       // lists the input as it is: "Steuerklasse 0").
       {{"--Steuerklasse", "0"},
-       {"nach dem Bruttolohn, keine Lohnsteuer<"},
+       {"nach dem Bruttolohn, keine Lohnsteuer, Rechtskreis West<"},
        {"Bruttolohn, Steuerklasse 0"}},
       // A day: 0 to 500 DM by 0,50 DM; the step of 0,15 DM makes 3 rows of
       // 10 steps.

@@ -75,7 +75,7 @@ TEST(Malliste, EverySurfaceGetsTheSameStepsOfOneCase) {
   for (const Malschritt& m : a4.schritte) texte += m.text + "|";
   for (const char* wort :
        {"|Lohnsteuer: 441,50 DM|", "|Kirchensteuer|", "|Bruttolohn des Falls: 4.000,00 DM|",
-        "|Bruttolohn des Falls|", "Steuerklasse III|"})
+        "|Bruttolohn des Falls|", "Steuerklasse III, Rechtskreis West|"})
     EXPECT_NE(texte.find(wort), std::string::npos) << wort;
 }
 

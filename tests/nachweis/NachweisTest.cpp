@@ -84,6 +84,20 @@ TEST(Nachweis, ACsvRowGivesTheRecordOfTheSameOptions) {
                             "190,00 je Tag × 5 Tage", "950,00"});
 }
 
+// Case 44 of tests/faelle/faelle.csv: 6000 DM a month in the East, the
+// ceilings 4425 and 5900: health 13.9 x 4425 / 2 % = 307.5375 -> 307.54,
+// pension 9.6 % of 5900 = 566.40; net 6000 - 2578.61 = 3421.39.
+TEST(Nachweis, TheEastsRecordNamesItsRechtskreisAndItsCeilings) {
+  const Lauf lauf =
+      Nachweis({"--Steuerklasse", "1", "--Bruttolohn", "6000", "--Rechtskreis", "Ost"});
+  ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+  InDieserFolge(lauf.aus, {"Eingaben", "Rechtskreis: Ost (neue Länder und Berlin-Ost)", "Ergebnis",
+                           "Nettolohn", "3.421,39", "Rechenweg: Krankenversicherung",
+                           "Beitragsbemessungsgrenze im Rechtskreis Ost", "4.425,00", "307,54",
+                           "Rechenweg: Rentenversicherung",
+                           "Beitragsbemessungsgrenze im Rechtskreis Ost", "5.900,00", "566,40"});
+}
+
 TEST(Nachweis, NetToGrossNamesTheWantedNetWageAndTheGrossWageFound) {
   const Lauf lauf = Nachweis({"--netto", "--Steuerklasse", "1", "--Nettolohn", "1920.27"});
   ASSERT_EQ(lauf.status, 0) << lauf.meldungen;

@@ -59,7 +59,7 @@ def gleich_rechner(ergebnis, werkzeug, ausgaben):
 
 
 def faelle(n, seed=1994, fehlerhaft=0.001):
-    """n payroll cases over every input of the form, as a payroll office
+    """n payroll cases over every input of the page's form, as a payroll office
     would have them: codes as whole numbers, amounts in pfennigs; a share of
     them with a value the form refuses (a tax class 7, a negative count of
     days, an amount with eight places before the point)."""
@@ -84,6 +84,7 @@ def faelle(n, seed=1994, fehlerhaft=0.001):
         "Bruttolohn": brutto,
         "SteuerpflLohn": steuerpfl,
         "AbzugZuzahlung": np.where(r.random(n) < 0.05, r.integers(-50_000, 50_000, n) / 100, 0),
+        "Rechtskreis": r.choice(np.array(["West", "Ost"], dtype=object), n),
     }
     rahmen = pd.DataFrame(daten)
     schlecht = np.flatnonzero(r.random(n) < fehlerhaft)

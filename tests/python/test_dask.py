@@ -11,7 +11,7 @@ import time
 import pandas as pd
 import pytest
 
-from conftest import RECHNER, STAMM, als_tabelle, faelle, gleich_rechner
+from conftest import QUELLE, RECHNER, STAMM, als_tabelle, faelle, gleich_rechner
 
 distributed = pytest.importorskip("distributed")
 import kalvora  # noqa: E402
@@ -90,3 +90,24 @@ def test_the_command_line_writes_the_csv_file(cluster, tmp_path):
     assert list(ist.columns) == kopf
     erwartet["Fehler"] = erwartet["Fehler"].str.replace(r"^Zeile \d+(, |: )", "", regex=True)
     pd.testing.assert_frame_equal(ist, erwartet)
+
+
+def test_the_cases_of_both_rechtskreise(cluster, tmp_path):
+    # The cases of the cross-face table that give a Rechtskreis, worked by
+    # hand there: each a file of its own through the workers' CSV pass.
+    sys.path.insert(0, os.path.join(QUELLE, "tests", "faelle"))
+    import faelle
+
+    namen = [e[0] for e in kalvora._k.eingaben("lohn")]
+    gerechnet = 0
+    for fall in faelle.lesen("Rechtskreis"):
+        if fall.netto or not fall.betraege or not fall.fuer("datei") or not fall.schlicht(namen):
+            continue
+        eingabe = tmp_path / f"fall{fall.nr}.csv"
+        eingabe.write_text(",".join(fall.eingaben) + "\n" + ",".join(fall.eingaben.values()) + "\n")
+        ergebnis = verteilt.rahmen(str(eingabe)).compute()
+        assert ergebnis.loc[0, "Fehler"] == "", fall.nr
+        for spalte, betrag in fall.betraege.items():
+            assert f"{ergebnis.loc[0, spalte]:.2f}" == betrag, (fall.nr, spalte)
+        gerechnet += 1
+    assert gerechnet >= 6

@@ -80,7 +80,7 @@ def test_computes_without_the_gil():
 
     from kalvora import _kalvora
 
-    rahmen = faelle(1_000_000, seed=9)
+    rahmen = faelle(1_000_000, seed=9).drop(columns="Rechtskreis")  # numbers only
     spalten = [np.ascontiguousarray(rahmen[n].to_numpy(dtype=float)) for n in rahmen.columns]
     stand = {"zaehler": 0, "weiter": True}
 

@@ -84,6 +84,7 @@ TEST(SeitenModul, APayPeriodGivesTheLinesInGermanAmounts) {
   EXPECT_EQ(a["Kirchensteuer"].as<double>(), 39.73);
   EXPECT_EQ(a["werte"][EingabeBruttolohn].as<double>(), 3000);
   EXPECT_TRUE(a["gefunden"].as<bool>());
+  EXPECT_EQ(a["rechtskreis"].as<std::string>(), "West");
 
   // The same net wage wanted: the search finds a gross wage that gives it.
   const val n = NettoJs(r, Monat3000(1920.27));
@@ -127,10 +128,11 @@ TEST(SeitenModul, TheFormIsReadAsTypedAndRefusesWhatIsNoAmount) {
       const bool betrag = i == EingabeFreibetrag || i == EingabeVersorgungsbezuege ||
                           i == EingabeAbzugZuzahlung || i == EingabeSteuerpflLohn ||
                           i == EingabeSVpflLohn || i == EingabeTageWochen;
-      texte.call<void>("push", std::string(i == EingabeBruttolohn ? brutto
-                                           : eins                 ? "1"
-                                           : betrag               ? ""
-                                                                  : "0"));
+      texte.call<void>("push", std::string(i == EingabeBruttolohn    ? brutto
+                                           : i == EingabeRechtskreis ? "West"
+                                           : eins                    ? "1"
+                                           : betrag                  ? ""
+                                                                     : "0"));
       abweichend.call<void>("push", false);
     }
     return FormularLesenJs(texte, abweichend, false);
@@ -152,14 +154,20 @@ TEST(SeitenModul, TheFormIsReadAsTypedAndRefusesWhatIsNoAmount) {
   const val felder = SeitenfelderJs(WebRechner());
   std::vector<std::string> namen = Texte(felder, "name");
   std::sort(namen.begin(), namen.end());
-  EXPECT_EQ(namen, (std::vector<std::string>{
-                       "AVPflicht", "AbzugZuzahlung", "Altersentlastung", "Bruttolohn",
-                       "Freibetrag", "KiStPflicht", "Kinderfreibetraege", "Krankenkasse",
-                       "PVPflicht", "RVPflicht", "SVpflLohn", "Steuerklasse", "SteuerpflLohn",
-                       "Steuertabelle", "Tabellenart", "TageWochen", "Versorgungsbezuege"}));
+  EXPECT_EQ(namen,
+            (std::vector<std::string>{
+                "AVPflicht", "AbzugZuzahlung", "Altersentlastung", "Bruttolohn", "Freibetrag",
+                "KiStPflicht", "Kinderfreibetraege", "Krankenkasse", "PVPflicht", "RVPflicht",
+                "Rechtskreis", "SVpflLohn", "Steuerklasse", "SteuerpflLohn", "Steuertabelle",
+                "Tabellenart", "TageWochen", "Versorgungsbezuege"}));
   for (std::size_t i = 0; i < felder.laenge(); ++i) {
     if (felder[i]["name"].as<std::string>() == "Bruttolohn") {
       EXPECT_EQ(felder[i]["breite"].as<int>(), 14);
+    }
+    // A choice of words hands its words to the form, not its codes.
+    if (felder[i]["name"].as<std::string>() == "Rechtskreis") {
+      EXPECT_EQ(Texte(felder[i]["wahl"], "wert"), (std::vector<std::string>{"West", "Ost"}));
+      EXPECT_EQ(felder[i]["startText"].as<std::string>(), "West");
     }
   }
 }

@@ -24,6 +24,7 @@ LohnTexte Monat3000(const char* brutto) {
   t[EingabeAltersentlastung] = "0";
   t[EingabeSteuerklasse] = "1";
   t[EingabeKinderfreibetraege] = "0";
+  t[EingabeRechtskreis] = "West";
   t[EingabeBruttolohn] = brutto;
   return t;
 }
@@ -70,6 +71,31 @@ TEST(FormularLesen, ATaxableWageEnteredApartIsKept) {
   ASSERT_TRUE(f.gueltig);
   EXPECT_EQ(f.werte[EingabeSteuerpflLohn], 2500.50);
   EXPECT_EQ(f.werte[EingabeSVpflLohn], 2500.50) << "the insurable wage follows the taxable one";
+}
+
+// The choice Rechtskreis as the page hands it: its word. 6000 DM a month,
+// class I, shipped master data: wage tax 1380.16 and church tax 124.21 in
+// both; the East's ceilings 4425 and 5900 give health 13.9 x 4425 / 2 % =
+// 307.5375 -> 307.54, pension 9.6 % of 5900 = 566.40, unemployment 3.25 % of
+// 5900 = 191.75; chamber levy 9.00 capped at 8.55; net 6000 - 2578.61.
+TEST(FormularLesen, TheEastIsChosenByItsWord) {
+  LohnTexte t = Monat3000("6.000,00");
+  t[EingabeRechtskreis] = "Ost";
+  const WebFormular f = FormularLesen(t, {}, false);
+  ASSERT_TRUE(f.gueltig);
+  EXPECT_EQ(f.werte[EingabeRechtskreis], 1);
+  const WebAbrechnung a = WebRechner().Lohn(f.werte);
+  EXPECT_EQ(a.fall.Lohnsteuer, 1380.16);
+  EXPECT_EQ(a.fall.KVBeitrag, 307.54);
+  EXPECT_EQ(a.fall.RVBeitrag, 566.40);
+  EXPECT_EQ(a.fall.AVBeitrag, 191.75);
+  EXPECT_NEAR(a.fall.Nettolohn, 3421.39, 1e-6);
+
+  t[EingabeRechtskreis] = "1";  // a code is no word
+  const WebFormular g = FormularLesen(t, {}, false);
+  EXPECT_FALSE(g.gueltig);
+  EXPECT_NE(g.felder[EingabeRechtskreis].meldung.find("erlaubt: West, Ost"), std::string::npos)
+      << g.felder[EingabeRechtskreis].meldung;
 }
 
 // The page's start texts: amounts and the count empty, class I.

@@ -57,7 +57,8 @@ def rechner(befehl, eingabe: bytes = b"", stamm=STAMM, argumente=()):
 START = {"Steuertabelle": "1", "TageWochen": "0", "Tabellenart": "1", "Krankenkasse": "1",
          "RVPflicht": "1", "AVPflicht": "1", "PVPflicht": "1", "KiStPflicht": "1",
          "Altersentlastung": "0", "Steuerklasse": "1", "Kinderfreibetraege": "0",
-         "Freibetrag": "0", "Versorgungsbezuege": "0", "Bruttolohn": "0", "AbzugZuzahlung": "0"}
+         "Freibetrag": "0", "Versorgungsbezuege": "0", "Bruttolohn": "0", "AbzugZuzahlung": "0",
+         "Rechtskreis": "West"}
 
 
 def zelle(fall, name):
@@ -147,7 +148,7 @@ for (const el of felder) {
   if (ab) { ab.checked = wert !== undefined && wert !== null && wert !== ''; melden(ab); }
   if (wert === undefined || wert === null || (ab && wert === '')) continue;
   if (el.tagName === 'SELECT') {
-    const o = Array.from(el.options).find(o => Number(o.value) === Number(wert));
+    const o = Array.from(el.options).find(o => o.value === String(wert) || Number(o.value) === Number(wert));
     if (!o) return {fehler: name + ': keine Wahl ' + wert};
     el.value = o.value;
   } else if (el.type === 'checkbox') {

@@ -64,18 +64,18 @@ class Bedienung:
 
     def waehlen(self, name, wert):
         el = self.element("f-" + name)
-        werte = [float(o.get_attribute("value")) for o in el.find_elements(By.TAG_NAME, "option")]
-        ziel = werte.index(float(wert))
+        werte = [wahlwert(o.get_attribute("value")) for o in el.find_elements(By.TAG_NAME, "option")]
+        ziel = werte.index(wahlwert(wert))
         if self.art == "tasten":
             self.hin(el)
-            jetzt = werte.index(float(el.get_attribute("value")))
+            jetzt = werte.index(wahlwert(el.get_attribute("value")))
             taste = Keys.ARROW_DOWN if ziel > jetzt else Keys.ARROW_UP
             ActionChains(self.b).send_keys(*[taste] * abs(ziel - jetzt)).perform()
         else:
             # The list opened by the pointer, the option chosen in it.
             self.antippen(el)
             el.find_elements(By.TAG_NAME, "option")[ziel].click()
-        self.t.assertEqual(float(el.get_attribute("value")), float(wert), name)
+        self.t.assertEqual(wahlwert(el.get_attribute("value")), wahlwert(wert), name)
 
     def ankreuzen(self, id_, an):
         el = self.element(id_)
@@ -105,7 +105,8 @@ class Bedienung:
         """Sets every input of `fall` (batch names) in the order of the page."""
         for name in ["KiStPflicht", "Altersentlastung", "Steuertabelle", "TageWochen", "Bruttolohn",
                      "SteuerpflLohn", "SVpflLohn", "AbzugZuzahlung", "Krankenkasse", "RVPflicht",
-                     "AVPflicht", "PVPflicht", "Steuerklasse", "Kinderfreibetraege", "Tabellenart",
+                     "AVPflicht", "PVPflicht", "Rechtskreis", "Steuerklasse", "Kinderfreibetraege",
+                     "Tabellenart",
                      "Freibetrag", "Versorgungsbezuege"]:
             wert = fall.get(name)
             if wert is None:
@@ -126,7 +127,16 @@ ALLES_ANDERS = {"KiStPflicht": "0", "Altersentlastung": "1", "Steuertabelle": "3
                 "Bruttolohn": "1.234,56", "SteuerpflLohn": "1200", "SVpflLohn": "1.100,50",
                 "AbzugZuzahlung": "-25,50", "Krankenkasse": "3", "RVPflicht": "0", "AVPflicht": "0",
                 "PVPflicht": "0", "Steuerklasse": "3", "Kinderfreibetraege": "1.5",
-                "Tabellenart": "2", "Freibetrag": "50,00", "Versorgungsbezuege": "100.50"}
+                "Tabellenart": "2", "Freibetrag": "50,00", "Versorgungsbezuege": "100.50",
+                "Rechtskreis": "Ost"}
+
+
+def wahlwert(wert):
+    """A choice's value: a code as a number, a word (West, Ost) as it stands."""
+    try:
+        return float(wert)
+    except ValueError:
+        return wert
 
 
 def batch(fall):
@@ -233,19 +243,19 @@ class Formular(Browser):
                     "Versorgungsbezuege": (0, 1000), "TageWochen": (0, 20)}
         wahlen = {"Steuertabelle": [1, 2, 3, 4], "Tabellenart": [1, 2, 3, 4],
                   "Krankenkasse": [0, 1, 2, 3, 4, 5], "Steuerklasse": [0, 1, 2, 3, 4, 5, 6],
-                  "Kinderfreibetraege": [0, 0.5, 1, 2.5, 4]}
+                  "Kinderfreibetraege": [0, 0.5, 1, 2.5, 4], "Rechtskreis": ["West", "Ost"]}
         kaesten = ["RVPflicht", "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung"]
 
         def sichtbar(name):
             return b.find_element(By.ID, "f-" + name).is_displayed()
 
-        for schritt in range(120):
+        for schritt in range(160):
             wahl = z.random()
             if wahl < 0.3:
                 name = z.choice(list(wahlen))
                 wert = z.choice(wahlen[name])
                 bedienung.waehlen(name, wert)
-                stand[name] = f"{wert:g}"
+                stand[name] = wert if isinstance(wert, str) else f"{wert:g}"
             elif wahl < 0.45:
                 name = z.choice(kaesten)
                 an = z.random() < 0.5

@@ -122,25 +122,25 @@ class Kurve(Browser):
         zeilen = kurve("kurve", fall, ["--csv"])
         self.assertEqual(len(zeilen), 1001)
         texte = self.pruefen(self.eingeben(fall), zeilen, 4000)
-        for wort in ["Steuerklasse I|", "Bruttolohn in DM je Monat", "Grenzbelastung in %",
+        for wort in ["Steuerklasse I, Rechtskreis West|", "Bruttolohn in DM je Monat", "Grenzbelastung in %",
                      "Lohnsteuer", "Kirchensteuer", "Rentenversicherung", "Nettolohn",
                      "Bruttolohn des Falls: 4.000,00 DM", "10.000"]:
             self.assertIn(wort, texte)
 
         # The next case on the same page, two weeks of class III with two
-        # children and a gross wage above 10 000 DM: the range is widened by
-        # 2, to 0 to 20 000 DM by 20 DM (1 001 rows again), so the case lies
-        # on the curve.
+        # children and a gross wage above 10 000 DM, in the East: the range is
+        # widened by 2, to 0 to 20 000 DM by 20 DM (1 001 rows again), so the
+        # case lies on the curve.
         fall = {"Steuertabelle": "3", "TageWochen": "2", "Steuerklasse": "3",
                 "Kinderfreibetraege": "2", "KiStPflicht": "0",
-                "Bruttolohn": "12345.67"}
+                "Bruttolohn": "12345.67", "Rechtskreis": "Ost"}
         zeilen = kurve("kurve", fall, ["--csv", "--bis", "20000", "--schritt", "20"])
         self.assertEqual(len(zeilen), 1001)
         self.assertEqual(zeilen[-1]["Bruttolohn"], "20000.00")
         # Two weeks: a table step of 2 x 1.05 DM, 21 rows of 20 DM are 200 steps.
         texte = self.pruefen(self.eingeben(fall), zeilen, 12345.67, spanne=21)
         self.assertIn("Bruttolohn in DM für 2 Wochen", texte)
-        self.assertIn("Steuerklasse III|", texte)
+        self.assertIn("Steuerklasse III, Rechtskreis Ost|", texte)
         self.assertNotIn("Kirchensteuer", texte)  # none paid: no legend entry
 
         # Another mode computes the same inputs anew: the chart marks the gross
@@ -172,7 +172,7 @@ class Kurve(Browser):
                 innen = self.b.execute_script("return [innerWidth, innerHeight]")
                 self.b.set_window_size(2 * breite - innen[0], 2 * hoehe - innen[1])
                 texte = self.pruefen(self.eingeben(fall), zeilen, 4000)
-                self.assertIn("Steuerklasse I|", texte)
+                self.assertIn("Steuerklasse I,", texte)
                 lage = self.b.execute_script(UEBERSTAND)
                 self.assertEqual(lage["draussen"], [], breite)
                 self.assertFalse(lage["breiter"], (breite, lage))

@@ -9,10 +9,15 @@ Environment as for seite_test.py. Exits with 77 (skipped) when the page was
 not built or chromium is missing.
 """
 import os
+import sys
 import unittest
+from urllib.parse import quote
 
 from browser import (By, Keys, WebDriverWait, Browser, ERGEBNIS_LESEN, FALL_SETZEN, rechner,
                      tabelle)
+
+sys.path.insert(0, os.path.join(os.environ.get("KALVORA_SOURCE", ""), "tests", "faelle"))
+import faelle  # noqa: E402
 
 SEITE = "file://" + os.path.join(os.environ.get("KALVORA_WEB", ""), "index.html")
 
@@ -45,6 +50,30 @@ class Link(Browser):
             feld.send_keys(text)
 
     # ---- a link's values go through the form's reading -------------------
+    def test_the_cases_of_both_rechtskreise_from_their_links(self):
+        # The cases of the cross-face table that give a Rechtskreis, worked by
+        # hand there, opened as links: their figures, or the refused field.
+        gerechnet = 0
+        for fall in faelle.lesen("Rechtskreis"):
+            if fall.netto or not fall.fuer("seite"):
+                continue
+            with self.subTest(nr=fall.nr):
+                self.oeffnen("#" + "&".join(f"{quote(n)}={quote(w)}" for n, w in fall.eingaben.items()))
+                ist = self.ergebnis()
+                if fall.abgelehnt:
+                    self.assertIn("fehler", ist)
+                    feld = self.b.find_element(By.ID, "f-" + fall.abgelehnt[0])
+                    self.assertEqual(feld.get_attribute("aria-invalid"), "true")
+                else:
+                    self.assertNotIn("fehler", ist)
+                    for spalte, betrag in fall.betraege.items():
+                        self.assertEqual(ist[spalte].replace(".", "").replace(",", "."), betrag, spalte)
+                    kreis = next(w for n, w in fall.eingaben.items() if n.lower() == "rechtskreis")
+                    self.assertEqual(self.text("ergebnis-titel"),
+                                     "Ergebnis, Rechtskreis " + kreis.title())
+                gerechnet += 1
+        self.assertGreaterEqual(gerechnet, 9)
+
     def test_a_refused_value_of_a_link_stands_refused_at_its_field(self):
         # Each of these the batch tool refuses too; the page computes nothing
         # from it and keeps the text as the link gave it.

@@ -17,7 +17,7 @@ from browser import (By, Keys, WebDriverWait, Browser, ERGEBNIS_LESEN, FALL_SETZ
 LOHN_NAMEN = ["Steuertabelle", "TageWochen", "Tabellenart", "Krankenkasse", "RVPflicht",
               "AVPflicht", "PVPflicht", "KiStPflicht", "Altersentlastung", "Steuerklasse",
               "Kinderfreibetraege", "Freibetrag", "Versorgungsbezuege", "Bruttolohn",
-              "SteuerpflLohn", "SVpflLohn", "AbzugZuzahlung"]
+              "SteuerpflLohn", "SVpflLohn", "AbzugZuzahlung", "Rechtskreis"]
 BETRAEGE = ["Lohnsteuer", "Kirchensteuer", "KVBeitrag", "RVBeitrag", "AVBeitrag", "PVBeitrag",
             "AKBeitrag", "Nettolohn", "Auszahlung"]
 
@@ -45,6 +45,7 @@ def zufallsfall(z: random.Random):
         "SteuerpflLohn": z.choice(["", "", str(round(brutto * z.uniform(0.5, 1), 2))]),
         "SVpflLohn": z.choice(["", "", str(round(brutto * z.uniform(0.5, 1.2), 2))]),
         "AbzugZuzahlung": z.choice(["0", str(round(z.uniform(-500, 500), 2))]),
+        "Rechtskreis": z.choice(["West", "Ost"]),
     }
     return fall
 

@@ -300,7 +300,7 @@ def _eingabezeilen(befehl):
         if von is not None:
             teile.append(f"fehlt/leer: = {von}")
         elif start is not None:
-            teile.append(f"Start {_k.zahltext(start)}")
+            teile.append(f"Start {start if isinstance(start, str) else _k.zahltext(start)}")
         if alt is not None:
             teile.append(f"auch {alt} genannt")
         zeilen.append(f"        {name:<20}{'; '.join(teile)}")

@@ -306,6 +306,8 @@ Module['onRuntimeInitialized'] = function () {
       : 'Dieser Nettolohn ist nicht erreichbar: kein Bruttolohn ergibt ihn (nach ' + a.Versuche +
         ' Versuchen aufgegeben). Die Beträge gehören zum letzten Versuch.';
     e.dataset.gefunden = a.gefunden ? '1' : '0';
+    // Whose ceilings the contributions have: the West's or the East's.
+    $('ergebnis-titel').textContent = 'Ergebnis, Rechtskreis ' + a.rechtskreis;
     tafelZeigen(a);
     letzteZeilen = a.zeilen;
     kurzZeigen(a.zeilen);
