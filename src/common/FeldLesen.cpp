@@ -1,5 +1,6 @@
 #include "common/FeldLesen.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -33,6 +34,13 @@ Verstoss AusZahlFeld(ZahlFeldFehler f) {
       break;
   }
   return Verstoss::Keiner;
+}
+
+// 10^n, exact: every power of ten up to 1e22 is a double.
+constexpr double ZehnHoch(int n) {
+  double zehnHoch = 1;
+  for (int i = 0; i < n; ++i) zehnHoch *= 10;
+  return zehnHoch;
 }
 
 }  // namespace
@@ -76,9 +84,15 @@ bool IstZahl(std::string_view text) {
 }
 
 double FeldHoechstwert(const FeldArt& art) {
-  double zehnHoch = 1;  // exact: every power of ten up to 1e22 is a double
-  for (int i = 0; i < art.vorkomma; ++i) zehnHoch *= 10;
-  return zehnHoch - 0.01;
+  // The powers of ten a field can have, worked out once at compile time.
+  static constexpr auto kZehnHoch = [] {
+    std::array<double, 23> t{};
+    for (std::size_t n = 0; n < t.size(); ++n) t[n] = ZehnHoch(static_cast<int>(n));
+    return t;
+  }();
+  const bool inTafel = art.vorkomma >= 0 && art.vorkomma < static_cast<int>(kZehnHoch.size());
+  return (inTafel ? kZehnHoch[static_cast<std::size_t>(art.vorkomma)] : ZehnHoch(art.vorkomma)) -
+         0.01;
 }
 
 int FeldNachkommastellen(const FeldArt& art) {
@@ -88,30 +102,46 @@ int FeldNachkommastellen(const FeldArt& art) {
 
 Feldlesung FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise) {
   const std::string sichtbar = OhneFormatzeichen(eingabe);
-  std::string text(OhneBlanks(sichtbar));
-  Feldlesung l{0, Verstoss::Keiner, text};
-  if (text.empty()) return {0, Verstoss::Leer, text};
+  Feldlesung l{0, Verstoss::Keiner, std::string(OhneBlanks(sichtbar))};
+  if (l.text.empty()) {
+    l.verstoss = Verstoss::Leer;
+    return l;
+  }
   if (!art.namen.empty()) {  // a field of words takes its words, no number
-    const std::optional<double> wert = WertAusName(art, text);
-    if (!wert) return {0, Verstoss::NichtErlaubt, l.text};
+    const std::optional<double> wert = WertAusName(art, l.text);
+    if (!wert) {
+      l.verstoss = Verstoss::NichtErlaubt;
+      return l;
+    }
     l.wert = *wert;
     return l;
   }
-  if (weise == Zahlweise::Deutsch) text = ZahlAusDeutsch(text);
+  // The number as read: the text itself unless German digits are rewritten.
+  std::string deutsch;
+  if (weise == Zahlweise::Deutsch) deutsch = ZahlAusDeutsch(l.text);
+  const std::string_view text = weise == Zahlweise::Deutsch ? deutsch : l.text;
+  auto abgelehnt = [&l](Verstoss v) {
+    l.verstoss = v;
+    return l;
+  };
   // A cell with anything but one number in it is refused: nobody watches a
   // batch file being read, so "12-3" must not pass as 12.
-  if (!IstZahl(text)) return {0, Verstoss::KeineZahl, l.text};
+  if (!IstZahl(text)) return abgelehnt(Verstoss::KeineZahl);
   std::string_view zahl = text;
   if (zahl.front() == '+') zahl.remove_prefix(1);  // the form has no key for it; it changes nothing
-  if (zahl.size() > static_cast<std::size_t>(art.breite)) return {0, Verstoss::ZuLang, l.text};
-  std::string punkt(zahl);  // a comma is typed as the point
-  for (char& c : punkt)
-    if (c == ',') c = '.';
-  const ZahlFeldWert gelesen = ZahlFeldLesen(punkt, art.vorkomma);
-  if (gelesen.fehler != ZahlFeldFehler::Keiner) return {0, AusZahlFeld(gelesen.fehler), l.text};
+  if (zahl.size() > static_cast<std::size_t>(art.breite)) return abgelehnt(Verstoss::ZuLang);
+  std::string punkt;  // a comma is typed as the point
+  if (zahl.find(',') != std::string_view::npos) {
+    punkt = zahl;
+    for (char& c : punkt)
+      if (c == ',') c = '.';
+    zahl = punkt;
+  }
+  const ZahlFeldWert gelesen = ZahlFeldLesen(zahl, art.vorkomma);
+  if (gelesen.fehler != ZahlFeldFehler::Keiner) return abgelehnt(AusZahlFeld(gelesen.fehler));
   double wert = gelesen.wert;
-  if (wert - FeldHoechstwert(art) > 1e-6) return {0, Verstoss::ZuGross, l.text};
-  if (!RegelAnwenden(art, wert)) return {0, Verstoss::NichtErlaubt, l.text};
+  if (wert - FeldHoechstwert(art) > 1e-6) return abgelehnt(Verstoss::ZuGross);
+  if (!RegelAnwenden(art, wert)) return abgelehnt(Verstoss::NichtErlaubt);
   l.wert = wert;
   return l;
 }

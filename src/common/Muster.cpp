@@ -45,20 +45,33 @@ MusterForm MusterLesen(std::string_view muster) {
 // and at least one digit before the point, behind an optional minus sign, in
 // one append. The text is built from the right.
 void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int stellen) {
+  // The digits 00 to 99 in pairs: two digits for each division.
+  static constexpr char kPaare[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
+      "46"
+      "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
+      "93"
+      "949596979899";
   char text[32];
   char* const ende = text + sizeof text;
   char* p = ende;
-  for (int i = 0; i < stellen; ++i) {
+  auto paar = [&] {
+    const std::size_t i = 2 * static_cast<std::size_t>(ganz % 100);
+    *--p = kPaare[i + 1];
+    *--p = kPaare[i];
+    ganz /= 100;
+  };
+  int rest = stellen;
+  for (; rest >= 2; rest -= 2) paar();
+  if (rest == 1) {
     *--p = static_cast<char>('0' + ganz % 10);
     ganz /= 10;
   }
   if (stellen > 0) *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + ganz % 10);
-    ganz /= 10;
-  } while (ganz != 0);
+  while (ganz >= 10) paar();
+  if (ganz != 0 || p == ende || *p == '.') *--p = static_cast<char>('0' + ganz);
   if (minus) *--p = '-';
-  ziel.append(p, ende);
+  ziel.append(p, static_cast<std::size_t>(ende - p));
 }
 
 // The value rounded to `nachkommastellen` places, half away from zero on

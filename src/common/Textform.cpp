@@ -140,6 +140,10 @@ bool Unsichtbar(char32_t c) {
 }
 
 std::string OhneFormatzeichen(std::string_view text) {
+  // ASCII has no format characters (its controls stay): most cells are
+  // nothing else and are taken as they are.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+    return std::string(text);
   std::string aus;
   JedesZeichen(text, [&](char32_t c, std::string_view bytes, bool utf8) {
     const bool steuer = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);

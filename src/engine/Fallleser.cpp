@@ -1,5 +1,7 @@
 #include "engine/Fallleser.h"
 
+#include <utility>
+
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
@@ -21,7 +23,7 @@ std::size_t Quelle(const LohnEingabe& e) {
 
 Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise) {
   Fallurteil u;
-  const Lohnfall start;
+  static constexpr Lohnfall start{};  // the start values, worked out at compile time
   // In the order of the form, so that a following input reads the value its
   // source has just been given, and the count knows its period.
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
@@ -57,8 +59,8 @@ Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlw
         if (i == EingabeTageWochen && gezaehlt) f.wert = ZeitraumAnzahl(f.wert);
       }
     } else {
-      const Feldlesung l = Lesen(w, e.art, zahlweise);
-      f.text = l.text;
+      Feldlesung l = Lesen(w, e.art, zahlweise);
+      f.text = std::move(l.text);
       if (l.verstoss != Verstoss::Keiner) {
         ablehnen(l.verstoss);
       } else if (i == EingabeTageWochen && gezaehlt && !ZeitraumZulaessig(l.wert)) {

@@ -75,10 +75,12 @@ class Telefon(Browser):
     def test_a_polite_live_region_says_the_result_once_typing_pauses(self):
         ansage = self.el("ansage")
         self.assertEqual(ansage.get_attribute("aria-live"), "polite")
+        # Nothing is said on opening the page, before any input.
+        self.b.execute_script("return new Promise(r => setTimeout(r, 1000))")
+        self.assertEqual(ansage.get_attribute("textContent"), "")
         self.tippen("f-Bruttolohn", "3000")
-        WebDriverWait(self.b, 5).until(lambda b: ansage.get_attribute("textContent") != "")
-        self.assertEqual(ansage.get_attribute("textContent"),
-                         f"Nettolohn {NETTO_3000}, Auszahlung {NETTO_3000}")
+        soll = f"Nettolohn {NETTO_3000}, Auszahlung {NETTO_3000}"
+        WebDriverWait(self.b, 10).until(lambda b: ansage.get_attribute("textContent") == soll)
 
     # ---- the comparison at 390 px ------------------------------------------
     def test_on_a_phone_the_comparison_keeps_its_row_labels_in_view(self):
@@ -116,6 +118,12 @@ class Telefon(Browser):
             "VI – ein zweites oder weiteres Dienstverhältnis",
             "keine Lohnsteuer"])
         self.assertIn("Auszahlung", self.el("f-AbzugZuzahlung-hilfe").text)
+        # The chosen class's description under the control, cut off in it on a phone.
+        self.assertEqual(self.el("f-Steuerklasse-hilfe").text,
+                         "ledig, verwitwet, geschieden oder dauernd getrennt")
+        self.b.execute_script(FALL_SETZEN, {"Steuerklasse": "3"})
+        self.assertEqual(self.el("f-Steuerklasse-hilfe").text,
+                         "verheiratet, Ehegatte ohne Arbeitslohn oder in V")
         self.tippen("f-Bruttolohn", "3000")
         ak = self.b.find_element(By.CSS_SELECTOR, "[data-spalte=AKBeitrag] .zeilen-hinweis").text
         for wort in ["Saarland", "Bremen", "Stammdaten", "auf 0"]:
@@ -138,6 +146,8 @@ class Telefon(Browser):
                          "Gerechnet wird mit 0,00: ein negativer Betrag zählt als 0.")
         self.el("f-Freibetrag").send_keys(Keys.TAB)
         self.assertEqual(self.el("f-Freibetrag").get_attribute("value"), "0,00")
+        self.assertEqual(hinweis("Freibetrag"),
+                         "Gerechnet wird mit 0,00: ein negativer Betrag zählt als 0.")
         # Pensions above the taxable wage (3000 here) are computed as typed.
         self.tippen("f-Versorgungsbezuege", "4000")
         self.assertIn("höher als der steuerpflichtige Lohn (3.000,00)", hinweis("Versorgungsbezuege"))
@@ -158,11 +168,14 @@ class Telefon(Browser):
 
     def test_amounts_of_a_link_are_shown_in_the_german_form(self):
         self.b.get("about:blank")
-        self.b.get(SEITE + "#Bruttolohn=8000&Freibetrag=150")
+        self.b.get(SEITE + "#Bruttolohn=8000&Freibetrag=150&Versorgungsbezuege=-20")
         WebDriverWait(self.b, 30).until(
             lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
         self.assertEqual(self.el("f-Bruttolohn").get_attribute("value"), "8.000,00")
         self.assertEqual(self.el("f-Freibetrag").get_attribute("value"), "150,00")
+        # A value the rules change is shown as taken, with its note.
+        self.assertEqual(self.el("f-Versorgungsbezuege").get_attribute("value"), "0,00")
+        self.assertIn("negativer Betrag zählt als 0", self.el("f-Versorgungsbezuege-hinweis").text)
 
     # ---- little things -----------------------------------------------------
     def test_fall_festhalten_is_disabled_with_its_reason_while_an_input_is_refused(self):

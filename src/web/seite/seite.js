@@ -71,7 +71,7 @@ Module['onRuntimeInitialized'] = function () {
     var fehler = el('p', { id: id + '-fehler', 'class': 'fehler', hidden: '' }, zeile);
     var hinweis = el('p', { id: id + '-hinweis', 'class': 'feld-hinweis', hidden: '' }, zeile);
     hilfe.hidden = !f.hilfe;
-    input.setAttribute('aria-describedby', (f.hilfe ? id + '-hilfe ' : '') + id + '-fehler ' + id + '-hinweis');
+    input.setAttribute('aria-describedby', id + '-hilfe ' + id + '-fehler ' + id + '-hinweis');
     return { input: input, fehler: fehler, hilfe: hilfe, hinweis: hinweis };
   }
   function abweichendBauen(f, gruppe) {
@@ -144,6 +144,14 @@ Module['onRuntimeInitialized'] = function () {
     elemente.forEach(function (e) {
       if (e.feld.labelNetto !== e.feld.label) e.label.textContent = nettoZuBrutto() ? e.feld.labelNetto : e.feld.label;
       if (e.feld.hilfeNetto !== e.feld.hilfe) e.hilfe.textContent = nettoZuBrutto() ? e.feld.hilfeNetto : e.feld.hilfe;
+      // A choice with a description ("III – verheiratet, …") says it under
+      // the control too, where a narrow control cuts it off.
+      if (e.feld.art === 'auswahl' && !e.feld.hilfe) {
+        var o = e.input.options[e.input.selectedIndex];
+        var teil = o ? o.textContent.split(' – ') : [];
+        e.hilfe.textContent = teil.length > 1 ? teil.slice(1).join(' – ') : '';
+        e.hilfe.hidden = !e.hilfe.textContent;
+      }
     });
     $('lohn-titel').textContent = $('lohn-titel').dataset[modus];
   }
@@ -182,7 +190,11 @@ Module['onRuntimeInitialized'] = function () {
   // A value the rules compute otherwise than typed, or an unlikely one, is
   // said at its field.
   function hinweiseZeigen(texte) {
-    var hinweise = M.seitenhinweise(texte, stand.werte, nettoZuBrutto());
+    var getippt = texte.map(function (t, nr) {
+      var g = elemente[nr].getippt;
+      return g && g.geschrieben === t ? g.text : t;
+    });
+    var hinweise = M.seitenhinweise(getippt, stand.werte, nettoZuBrutto());
     elemente.forEach(function (e, nr) {
       var h = stand.felder[nr].angenommen && !e.zeile.hidden ? hinweise[nr] : '';
       e.hinweis.textContent = h;
@@ -240,10 +252,13 @@ Module['onRuntimeInitialized'] = function () {
     k.hidden = !teileK.length;
     if (a) k.removeAttribute('data-veraltet'); else k.setAttribute('data-veraltet', '');
     clearTimeout(ansageBestellt);
-    if (!a) return;
+    if (!a || !eingegeben) return;
     ansageBestellt = setTimeout(function () { $('ansage').textContent = teileK.join(', '); }, 700);
   }
   var letzteZeilen = [];
+  // The result is said once the user has changed an input, not on opening.
+  var eingegeben = false;
+  $('formular').addEventListener('input', function () { eingegeben = true; }, true);
   $('kurz').addEventListener('click', function () {
     $('ergebnis').scrollIntoView({ block: 'start' });
     $('ergebnis').focus({ preventScroll: true });
@@ -494,7 +509,11 @@ Module['onRuntimeInitialized'] = function () {
   function betragSchreiben(nr) {
     var e = elemente[nr];
     if (e.feld.art !== 'betrag' || !e.input.value) return;
-    if (stand && stand.felder[nr].angenommen) e.input.value = stand.felder[nr].text;
+    if (!stand || !stand.felder[nr].angenommen || e.input.value === stand.felder[nr].text) return;
+    // What was typed stays the ground of the field's note (a negative
+    // allowance shown as the 0,00 taken).
+    e.getippt = { text: e.input.value, geschrieben: stand.felder[nr].text };
+    e.input.value = stand.felder[nr].text;
   }
   $('formular').addEventListener('focusout', function (ev) {
     elemente.forEach(function (e, nr) { if (ev.target === e.input) betragSchreiben(nr); });
