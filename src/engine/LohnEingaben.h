@@ -1,8 +1,8 @@
 // The inputs of a payroll case as the net wage form takes them: the name of
 // each input, its field rule (width, characters before the point, accepted
 // values), the member it fills, the takeover of Enter on the untouched field,
-// and where and how the form shows it. The form and the batch calculator read
-// this one table.
+// its display pattern and help line. Every face reads this one table; the
+// terminal form's rows and labels are its own (netwage/Formulartexte.h).
 #pragma once
 
 #include <array>
@@ -29,13 +29,10 @@ struct LohnEingabe {
   double Lohnfall::*ziel;
   // Enter on the untouched field takes this member's value (or nullptr).
   double Lohnfall::*uebernahmeVon = nullptr;
-  // The terminal's form: the row, the label with the field's brackets (code page 437;
-  // none for the day or week count, which the form labels itself), the
-  // display pattern, and the help text (code page 437; empty where the form
-  // builds it from the master data; a takeover field's is put before the
-  // skip help).
-  int zeile = 0;
-  std::string_view label;
+  // The display pattern, and the terminal form's help text (code page 437;
+  // empty where the form builds it from the master data; a takeover field's
+  // is put before the skip help), which the page's CSV area quotes too. The
+  // terminal's rows and labels are its own (netwage/Formulartexte.h).
   std::string_view muster;
   std::string_view hilfe;
   OhneWert ohneWert = OhneWert::Startwert;
@@ -90,87 +87,54 @@ static_assert(kRechtskreisNamen.size() == kRechtskreise.size());
 }  // namespace lohneingaben
 
 inline constexpr std::array<LohnEingabe, kLohnEingabenZahl> kLohnEingaben{{
-    {"Steuertabelle", lohneingaben::Code(0, 4), &Lohnfall::Steuertabelle, nullptr, 4,
-     "Steuertabelle..... <  >"_cp, "#", lohneingaben::kHilfeSteuertabelle},
-    {"TageWochen",
-     {3, 2},
-     &Lohnfall::TageWochen,
-     nullptr,
-     4,
-     {},
-     "##",
+    {"Steuertabelle", lohneingaben::Code(0, 4), &Lohnfall::Steuertabelle, nullptr, "#",
      lohneingaben::kHilfeSteuertabelle},
-    {"Tabellenart", lohneingaben::Code(1, 4), &Lohnfall::Tabellenart, nullptr, 5,
-     "Tabellenart....... <  >"_cp, "#",
+    {"TageWochen", {3, 2}, &Lohnfall::TageWochen, nullptr, "##", lohneingaben::kHilfeSteuertabelle},
+    {"Tabellenart", lohneingaben::Code(1, 4), &Lohnfall::Tabellenart, nullptr, "#",
      "1 allgemeine Steuertabelle (normal)  2 besondere Steuertabelle (z.B. Beamte)"_cp},
-    {"Krankenkasse",
-     lohneingaben::Code(0, 5),
-     &Lohnfall::Krankenkasse,
-     nullptr,
-     6,
-     "Krankenkasse...... <  >"_cp,
-     "#",
-     {}},
-    {"RVPflicht", lohneingaben::Code(0, 1), &Lohnfall::RVPflicht, nullptr, 7,
-     "Rentenversich.pfl. <  >"_cp, "#",
+    {"Krankenkasse", lohneingaben::Code(0, 5), &Lohnfall::Krankenkasse, nullptr, "#", {}},
+    {"RVPflicht", lohneingaben::Code(0, 1), &Lohnfall::RVPflicht, nullptr, "#",
      "0  rentenversicherungfrei (z.B. Beamte)      1 rentenversicherungspflichtig"_cp},
-    {"AVPflicht", lohneingaben::Code(0, 1), &Lohnfall::AVPflicht, nullptr, 8,
-     "Arb.l.versich.pfl. <  >"_cp, "#",
+    {"AVPflicht", lohneingaben::Code(0, 1), &Lohnfall::AVPflicht, nullptr, "#",
      "0  arbeitslosenversicherungsfrei      1  arbeitslosenversicherungspflichtig"_cp},
-    {"PVPflicht", lohneingaben::Code(0, 1), &Lohnfall::PVPflicht, nullptr, 9,
-     "Pflegeversich.pfl. <  >"_cp, "#",
+    {"PVPflicht", lohneingaben::Code(0, 1), &Lohnfall::PVPflicht, nullptr, "#",
      "0  pflegeversicherungsfrei                  1  pflegeversicherungspflichtig"_cp},
-    {"KiStPflicht", lohneingaben::Code(0, 1), &Lohnfall::KiStPflicht, nullptr, 10,
-     "Kirchensteuerpfl.. <  >"_cp, "#",
+    {"KiStPflicht", lohneingaben::Code(0, 1), &Lohnfall::KiStPflicht, nullptr, "#",
      "0  keine Kirchensteuer                            1  kirchensteuerpflichtig"_cp},
-    {"Altersentlastung", lohneingaben::Code(0, 1), &Lohnfall::Altersentlastung, nullptr, 11,
-     "Altersentl.betrag. <  >"_cp, "#",
+    {"Altersentlastung", lohneingaben::Code(0, 1), &Lohnfall::Altersentlastung, nullptr, "#",
      "0  kein Altersentlastungsbetrag  1  Altersentl.betrag wenn über 64 Jahre alt"_cp},
-    {"Steuerklasse", lohneingaben::Code(0, 6), &Lohnfall::Steuerklasse, nullptr, 12,
-     "Steuerklasse...... <  >"_cp, "#", "Steuerklasse lt. Lohnsteuerkarte"_cp,
-     OhneWert::MussGegeben},
+    {"Steuerklasse", lohneingaben::Code(0, 6), &Lohnfall::Steuerklasse, nullptr, "#",
+     "Steuerklasse lt. Lohnsteuerkarte"_cp, OhneWert::MussGegeben},
     {"Kinderfreibetraege",
      {5, 2, FeldRegel::Halbe, 0, 12},
      &Lohnfall::Kinderfreibetraege,
      nullptr,
-     13,
-     "Kinderfreibeträge. <     >"_cp,
      "##.#",
      "Anzahl der Kinderfreibeträge lt. Lohnsteuerkarte"_cp},
     {"Freibetrag",
      {11, 7, FeldRegel::NegativNull},
      &Lohnfall::Freibetrag,
      nullptr,
-     14,
-     "Freibetrag........ <           >"_cp,
      kBetragsmuster,
      "je nach Tabelle Monats/Tages/Wochen/Jahresfreibetrag lt. Lohnsteuerkarte"_cp},
     {"Versorgungsbezuege",
      {11, 7, FeldRegel::NegativNull},
      &Lohnfall::Versorgungsbezuege,
      nullptr,
-     15,
-     "Versorgungsbezüge. <           >"_cp,
      kBetragsmuster,
      "im Bruttolohn enthaltene Versorgungsbezüge (überwiegend nur bei Pensionen)"_cp},
-    {"Bruttolohn", lohneingaben::kBetrag, &Lohnfall::Bruttolohn, nullptr, 16,
-     "BRUTTOLOHN........ <           >"_cp, kBetragsmuster,
+    {"Bruttolohn", lohneingaben::kBetrag, &Lohnfall::Bruttolohn, nullptr, kBetragsmuster,
      "Gesamter Bruttoarbeitslohn einschl. steuerfreien Bezügen wie. z.B. Fahrgeld"_cp},
-    {"SteuerpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SteuerpflLohn, &Lohnfall::Bruttolohn, 17,
-     "Steuerpflichtig... <           >"_cp, kBetragsmuster, "<──┘ = BRUTTOLOHN Übernehmen"_cp,
-     OhneWert::Folgt},
-    {"SVpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SVpflLohn, &Lohnfall::SteuerpflLohn, 18,
-     "Sozialvers.pfl.... <           >"_cp, kBetragsmuster,
-     "<──┘ = Steuerpflichtigen Lohn übernehmen"_cp, OhneWert::Folgt},
-    {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung, nullptr, 19,
-     "Abzug/Zuzahlung... <           >"_cp, kBetragsmuster,
+    {"SteuerpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SteuerpflLohn, &Lohnfall::Bruttolohn,
+     kBetragsmuster, "<──┘ = BRUTTOLOHN Übernehmen"_cp, OhneWert::Folgt},
+    {"SVpflLohn", lohneingaben::kLohnTeil, &Lohnfall::SVpflLohn, &Lohnfall::SteuerpflLohn,
+     kBetragsmuster, "<──┘ = Steuerpflichtigen Lohn übernehmen"_cp, OhneWert::Folgt},
+    {"AbzugZuzahlung", lohneingaben::kLohnTeil, &Lohnfall::AbzugZuzahlung, nullptr, kBetragsmuster,
      "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
     {"Rechtskreis",
      {4, 1, FeldRegel::Ganz, 0, 1, lohneingaben::kRechtskreisNamen},
      &Lohnfall::Rechtskreis,
      nullptr,
-     0,
-     {},
      {},
      "West (alte Länder) oder Ost (neue Länder und Berlin-Ost): die Beitragsbemessungsgrenzen"_cp},
 }};

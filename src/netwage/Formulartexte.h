@@ -1,14 +1,44 @@
-// The texts of the terminal's net wage form beside its inputs' own (which
-// kLohnEingaben holds): the wage field in net-to-gross mode, the day or week
-// label and the skip help.
+// The terminal's net wage form beside what kLohnEingaben holds of its inputs
+// (rules, pattern, help line): where each input stands and its label, the
+// wage field in net-to-gross mode, the day or week label and the skip help.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "common/Cp437Literal.h"
+#include "engine/LohnEingaben.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
+
+// Where the terminal form shows each of its inputs (the first
+// kFormularEingabenZahl of kLohnEingaben, in their order): the row, and the
+// label with the field's brackets (code page 437; none for the day or week
+// count, which the form labels itself).
+struct Formularzeile {
+  int zeile = 0;
+  std::string_view label;
+};
+inline constexpr std::array<Formularzeile, kFormularEingabenZahl> kFormularzeilen{{
+    {4, "Steuertabelle..... <  >"_cp},            // Steuertabelle
+    {4, {}},                                      // TageWochen
+    {5, "Tabellenart....... <  >"_cp},            // Tabellenart
+    {6, "Krankenkasse...... <  >"_cp},            // Krankenkasse
+    {7, "Rentenversich.pfl. <  >"_cp},            // RVPflicht
+    {8, "Arb.l.versich.pfl. <  >"_cp},            // AVPflicht
+    {9, "Pflegeversich.pfl. <  >"_cp},            // PVPflicht
+    {10, "Kirchensteuerpfl.. <  >"_cp},           // KiStPflicht
+    {11, "Altersentl.betrag. <  >"_cp},           // Altersentlastung
+    {12, "Steuerklasse...... <  >"_cp},           // Steuerklasse
+    {13, "Kinderfreibeträge. <     >"_cp},        // Kinderfreibetraege
+    {14, "Freibetrag........ <           >"_cp},  // Freibetrag
+    {15, "Versorgungsbezüge. <           >"_cp},  // Versorgungsbezuege
+    {16, "BRUTTOLOHN........ <           >"_cp},  // Bruttolohn
+    {17, "Steuerpflichtig... <           >"_cp},  // SteuerpflLohn
+    {18, "Sozialvers.pfl.... <           >"_cp},  // SVpflLohn
+    {19, "Abzug/Zuzahlung... <           >"_cp},  // AbzugZuzahlung
+}};
 
 // The wage field in net-to-gross mode, where it holds the wanted net wage.
 inline constexpr std::string_view kNettoLabel = "NETTOLOHN......... <           >"_cp;

@@ -37,7 +37,7 @@ bool NettoBrutto(Rechenmodus modus) {
 
 std::string Label(Rechenmodus modus, std::size_t i) {
   if (i == EingabeBruttolohn && NettoBrutto(modus)) return std::string(kNettoLabel);
-  return std::string(kLohnEingaben[i].label);
+  return std::string(kFormularzeilen[i].label);
 }
 
 // "1  AOK    2  BEK ...": each fund's number and name.
@@ -88,8 +88,9 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s, Lohnfall& fall, Rechenmodus mo
     const LohnEingabe& e = kLohnEingaben[i];
     const bool zeitraum = i == EingabeTageWochen;
     Formularfeld& f = felder[i];
-    f.feld = {e.zeile,         zeitraum ? kZeitraumSpalte : 23, e.art.breite, e.art.vorkomma, {},
-              EingabeStill::Ja};
+    f.feld = {
+        kFormularzeilen[i].zeile, zeitraum ? kZeitraumSpalte : 23, e.art.breite, e.art.vorkomma, {},
+        EingabeStill::Ja};
     f.anzeigeSpalte = f.feld.FeldSpalte + 1;
     f.muster = e.muster;
     f.wert = &(fall.*e.ziel);
