@@ -176,6 +176,11 @@ class Telefon(Browser):
         # A value the rules change is shown as taken, with its note.
         self.assertEqual(self.el("f-Versorgungsbezuege").get_attribute("value"), "0,00")
         self.assertIn("negativer Betrag zählt als 0", self.el("f-Versorgungsbezuege-hinweis").text)
+        # A reload keeps it: the link holds the value as typed.
+        self.b.refresh()
+        WebDriverWait(self.b, 30).until(
+            lambda b: b.execute_script("return document.body.dataset.bereit === '1'"))
+        self.assertIn("negativer Betrag zählt als 0", self.el("f-Versorgungsbezuege-hinweis").text)
 
     # ---- little things -----------------------------------------------------
     def test_fall_festhalten_is_disabled_with_its_reason_while_an_input_is_refused(self):

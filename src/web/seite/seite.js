@@ -187,13 +187,15 @@ Module['onRuntimeInitialized'] = function () {
     return liste;
   }
 
+  // A field's text as typed, where the page shows it as taken.
+  function wieGetippt(nr, t) {
+    var g = elemente[nr].getippt;
+    return g && g.geschrieben === t ? g.text : t;
+  }
   // A value the rules compute otherwise than typed, or an unlikely one, is
   // said at its field.
   function hinweiseZeigen(texte) {
-    var getippt = texte.map(function (t, nr) {
-      var g = elemente[nr].getippt;
-      return g && g.geschrieben === t ? g.text : t;
-    });
+    var getippt = texte.map(function (t, nr) { return wieGetippt(nr, t); });
     var hinweise = M.seitenhinweise(getippt, stand.werte, nettoZuBrutto());
     elemente.forEach(function (e, nr) {
       var h = stand.felder[nr].angenommen && !e.zeile.hidden ? hinweise[nr] : '';
@@ -364,7 +366,8 @@ Module['onRuntimeInitialized'] = function () {
     var teileA = nettoZuBrutto() ? ['modus=brutto'] : [];
     function paar(name, wert) { teileA.push(encodeURIComponent(name) + '=' + encodeURIComponent(wert)); }
     elemente.forEach(function (e, nr) {
-      var t = text(nr);
+      // As typed, so that a note at the field comes with the link.
+      var t = wieGetippt(nr, text(nr));
       if (e.zeile.hidden || (t === e.feld.startText && !e.abweichend)) return;
       paar(e.feld.name, t);
     });
