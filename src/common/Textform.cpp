@@ -74,6 +74,11 @@ void JedesZeichen(std::string_view text, F&& f) {
   }
 }
 
+// Only bytes below 0x80: each is its own character in UTF-8 and Windows-1252.
+bool NurAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
 bool Kombinierend(char32_t c) {
   return c >= 0x0300 && c <= 0x036F;
 }
@@ -142,8 +147,7 @@ bool Unsichtbar(char32_t c) {
 std::string OhneFormatzeichen(std::string_view text) {
   // ASCII has no format characters (its controls stay): most cells are
   // nothing else and are taken as they are.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
-    return std::string(text);
+  if (NurAscii(text)) return std::string(text);
   std::string aus;
   JedesZeichen(text, [&](char32_t c, std::string_view bytes, bool utf8) {
     const bool steuer = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
@@ -202,6 +206,7 @@ bool IstUtf8MitUmlaut(std::string_view text) {
 }
 
 bool IstWindows1252(std::string_view text) {
+  if (NurAscii(text)) return false;  // ASCII is valid UTF-8
   for (std::size_t i = 0; i < text.size();)
     if (Utf8Zeichen(text, i) < 0) return true;
   return false;

@@ -14,6 +14,7 @@
 #include "csvlauf/Eingabefeld.h"
 #include "engine/Abrechnung.h"
 #include "engine/Direktvergleich.h"
+#include "engine/Rechtskreis.h"
 #include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
 #include "web/WebRechner.h"
@@ -103,6 +104,7 @@ val VergleichJs(const WebRechner& r, const val& werte, double dvBeitrag, double 
   const Direktvergleich v = DirektvergleichRechnen(ohne, r.Stamm(), dvBeitrag, dvSVPflicht);
   const Ersparnis& e = v.ersparnis;
   val o = val::object();
+  o.set("rechtskreis", std::string(RechtskreisName(RechtskreisAusCode(ohne.Rechtskreis))));
   o.set("mit", Betraege(v.mit));
   o.set("ersparnis", Box(e));
   // The file's line 8, not on the box: the reduction of the payout alone.

@@ -288,6 +288,7 @@ TEST(SeitenModul, TheSavingsBoxIsTheComparisonScreensBox) {
   const WebRechner r;
   // 100 DM a month into the direct insurance, free of social insurance.
   const val v = VergleichJs(r, Monat3000(3000), 100, 0);
+  EXPECT_EQ(v["rechtskreis"].as<std::string>(), "West");
   const val box = v["ersparnis"];
   // The rows of the screen's box in its order, in words, with the sign it
   // writes before a figure taken off (-), added (+) or a total (=).

@@ -56,7 +56,7 @@
     mit.textContent = '';
     box.textContent = '';
     var c = mit.createCaption();
-    c.textContent = 'Mit Direktversicherung';
+    c.textContent = 'Mit Direktversicherung, Rechtskreis ' + v.rechtskreis;
     v.mit.forEach(function (z) { zeile(mit, z, z.name === 'Nettolohn' || z.name === 'Auszahlung'); });
     c = box.createCaption();
     c.textContent = 'Ersparnis';
