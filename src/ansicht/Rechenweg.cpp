@@ -47,20 +47,32 @@ Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
   return z;
 }
 
-// A ceiling of the case's Rechtskreis: per day or week times the count
-// ("190,00 × 5 Tage").
+// A ceiling of the case's Rechtskreis: the monthly one for the period (a
+// day 1/30, a week 7/30, a year 12 months), rounded to pfennigs; per day or
+// week times the count ("190,00 je Tag × 5 Tage").
 void Grenze(Zeilen& z, const GrenzWeg& g, const Lohnfall& f) {
-  const std::string name = "Beitragsbemessungsgrenze im Rechtskreis " +
-                           std::string(RechtskreisName(RechtskreisAusCode(f.Rechtskreis)));
-  if (g.gezaehlt)
+  const Zeitraum zr = ZeitraumAusCode(f.Steuertabelle);
+  const std::string kreis(RechtskreisName(RechtskreisAusCode(f.Rechtskreis)));
+  const std::string name = "Beitragsbemessungsgrenze im Rechtskreis " + kreis;
+  if (zr != Zeitraum::Monat && zr != Zeitraum::Keiner) {
+    const std::string anteil =
+        g.durch == 1 ? " × " + Zahl(g.mal) : " × " + Zahl(g.mal) + " ÷ " + Zahl(g.durch);
+    const std::string einheit = zr == Zeitraum::Tag     ? "je Tag"
+                                : zr == Zeitraum::Woche ? "je Woche"
+                                                        : "im Jahr";
     Betrag(z,
-           name + ": " + Dm(g.je) + " je " +
-               std::string(ZeitraumAusCode(f.Steuertabelle) == Zeitraum::Tag ? "Tag" : "Woche") +
-               " × " + Zahl(g.anzahl) + " " +
-               std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl),
-           g.grenze);
-  else
-    Betrag(z, name, g.grenze);
+           "Beitragsbemessungsgrenze " + einheit + ": " + Dm(g.monat) + " im Monat (" + kreis +
+               ")" + anteil + ", auf Pfennig gerundet",
+           g.je);
+    if (g.gezaehlt) {
+      Betrag(z,
+             name + ": " + Dm(g.je) + " " + einheit + " × " + Zahl(g.anzahl) + " " +
+                 std::string(Regel(zr).mehrzahl),
+             g.grenze);
+      return;
+    }
+  }
+  Betrag(z, name, g.grenze);
 }
 
 // A contribution: the wage, the ceiling, the base and the share.

@@ -83,10 +83,18 @@ const Grenzentafel kGrenzen = [] {
 }();
 
 // A ceiling of the period: per day or week times the count for a counted
-// period; with `weg`, both figures.
-double Grenze(bool gezaehlt, double grenze, double anzahl, GrenzWeg* weg) {
-  const double ergebnis = gezaehlt ? grenze * anzahl : grenze;
-  if (weg) *weg = {.je = grenze, .gezaehlt = gezaehlt, .anzahl = anzahl, .grenze = ergebnis};
+// period; with `weg`, the figures it comes from (`monat` the monthly ceiling
+// of the legal area).
+double Grenze(const Zeitraumregel& r, double monat, double grenze, double anzahl, GrenzWeg* weg) {
+  const double ergebnis = r.gezaehlt ? grenze * anzahl : grenze;
+  if (weg)
+    *weg = {.monat = monat,
+            .mal = r.grenzeMal,
+            .durch = r.grenzeDurch,
+            .je = grenze,
+            .gezaehlt = r.gezaehlt,
+            .anzahl = anzahl,
+            .grenze = ergebnis};
   return ergebnis;
 }
 
@@ -94,13 +102,16 @@ template <class Schritt>
 void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt, Abrechnungsweg* weg) {
   const double n = fall.TageWochen;
   const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
-  const bool gezaehlt = Regel(zeitraum).gezaehlt;
-  const Grenzen& g = kGrenzen[static_cast<std::size_t>(RechtskreisAusCode(fall.Rechtskreis))]
-                             [static_cast<std::size_t>(zeitraum)];
-  schritt(fall.BBGRente,
-          [&] { return Grenze(gezaehlt, g.rente, n, weg ? &weg->grenzeRente : nullptr); });
-  schritt(fall.BBGKranken,
-          [&] { return Grenze(gezaehlt, g.kranken, n, weg ? &weg->grenzeKranken : nullptr); });
+  const Zeitraumregel& r = Regel(zeitraum);
+  const Rechtskreis kreis = RechtskreisAusCode(fall.Rechtskreis);
+  const Rechtskreisregel& k = Regel(kreis);
+  const Grenzen& g = kGrenzen[static_cast<std::size_t>(kreis)][static_cast<std::size_t>(zeitraum)];
+  schritt(fall.BBGRente, [&] {
+    return Grenze(r, k.bbgRenteMonat, g.rente, n, weg ? &weg->grenzeRente : nullptr);
+  });
+  schritt(fall.BBGKranken, [&] {
+    return Grenze(r, k.bbgKrankenMonat, g.kranken, n, weg ? &weg->grenzeKranken : nullptr);
+  });
 }
 
 // The base of a contribution, and with `weg` its wage, ceiling and base.

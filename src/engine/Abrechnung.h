@@ -34,7 +34,10 @@ struct KirchensteuerWeg {
 // A contribution ceiling of the period: per day or week times the count for a
 // counted period.
 struct GrenzWeg {
-  double je = 0;
+  double monat = 0;  // the legal area's monthly ceiling it comes from
+  double mal = 0;    // and the period's share of a month, mal / durch
+  double durch = 1;
+  double je = 0;  // the ceiling of the period (of one day or week), rounded to pfennigs
   bool gezaehlt = false;
   double anzahl = 0;
   double grenze = 0;

@@ -217,8 +217,14 @@ TEST(Rechenweg, DayTableDividesByTheDaysAndNotesTheTruncatedReduction) {
                      {"9 × 37,51 × 0,0100000001", "3,37"},
                  });
   PrueftSchritte(f, Abzugsart::Krankenversicherung,
-                 {{"190,00 je Tag × 5 Tage", "950,00"}, {"Grenze nicht überschritten", "500,00"}});
-  PrueftSchritte(f, Abzugsart::Rentenversicherung, {{"253,33 je Tag × 5 Tage", "1.266,65"}});
+                 {// 5700 a month / 30 = 190 a day; 5 days: 950
+                  {"je Tag: 5.700,00 im Monat (West) × 1 ÷ 30, auf Pfennig gerundet", "190,00"},
+                  {"190,00 je Tag × 5 Tage", "950,00"},
+                  {"Grenze nicht überschritten", "500,00"}});
+  // 7600 / 30 = 253.333.. -> 253.33 a day; 5 days: 1266.65
+  PrueftSchritte(
+      f, Abzugsart::Rentenversicherung,
+      {{"7.600,00 im Monat (West) × 1 ÷ 30", "253,33"}, {"253,33 je Tag × 5 Tage", "1.266,65"}});
   PrueftSchritte(f, Abzugsart::Arbeitskammer,
                  {{"erhoben ab einem Lohn von 560,00: nicht erreicht", "0,00"}});
 }
