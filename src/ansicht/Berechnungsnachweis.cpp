@@ -6,14 +6,11 @@
 #include "ansicht/RechenwegZeilen.h"
 #include "ansicht/Seitenfelder.h"
 #include "common/Cp437.h"
+#include "common/Version.h"
 #include "engine/Abzuege.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Pfennig.h"
 #include "engine/Zeitraum.h"
-
-#ifndef KALVORA_VERSION
-#error "KALVORA_VERSION is set by src/ansicht/CMakeLists.txt"
-#endif
 
 namespace kalvora {
 namespace {
@@ -83,10 +80,6 @@ Nachweisabschnitt Stammdatenteil(const Lohnfall& f, const Stammdaten& s) {
 }
 
 }  // namespace
-
-std::string_view ProgrammVersion() {
-  return KALVORA_VERSION;
-}
 
 Berechnungsnachweis NachweisErstellen(const Nachweisfall& n, const Stammdaten& stamm,
                                       std::string_view datum, bool euro) {

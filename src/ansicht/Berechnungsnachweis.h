@@ -48,9 +48,6 @@ struct Nachweisfall {
 Berechnungsnachweis NachweisErstellen(const Nachweisfall& fall, const Stammdaten& stamm,
                                       std::string_view datum, bool euro);
 
-// The program's version ("3.5").
-std::string_view ProgrammVersion();
-
 // The euro figure of a line: its DM amount converted, or nothing.
 std::optional<double> EuroBetrag(const Rechenwegzeile& zeile);
 

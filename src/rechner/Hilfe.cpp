@@ -239,6 +239,4 @@ std::string RechnerHilfe() {
   return text;
 }
 
-const char* const kRechnerVersion = KALVORA_VERSION;
-
 }  // namespace kalvora

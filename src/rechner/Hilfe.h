@@ -8,7 +8,4 @@ namespace kalvora {
 // options (Befehle.h, Optionen.h) and the words on each command.
 std::string RechnerHilfe();
 
-// The version of the product, as the build defines it (CMakeLists.txt).
-extern const char* const kRechnerVersion;
-
 }  // namespace kalvora

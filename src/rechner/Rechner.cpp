@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "common/Befehlszeile.h"
+#include "common/Version.h"
 #include "common/Zitat.h"
 #include "csvlauf/CsvDurchlauf.h"
 #include "rechner/Befehle.h"
@@ -20,7 +21,7 @@ int RechnerAusfuehren(const std::vector<std::string>& argumente, std::istream& e
     return AlleGerechnet;
   }
   if (aufruf.version) {
-    aus << "kalvora-rechner " << kRechnerVersion << "\n";
+    aus << "kalvora-rechner " << ProgrammVersion() << "\n";
     return AlleGerechnet;
   }
   if (!fehler.empty()) return AufrufFalsch(meldungen, fehler);
