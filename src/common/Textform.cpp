@@ -271,4 +271,13 @@ std::string NachWindows1252(std::string_view utf8) {
   return aus;
 }
 
+bool GleichOhneGross(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (klein(a[i]) != klein(b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace kalvora

@@ -43,6 +43,10 @@ inline std::size_t Tippgrenze(std::u32string_view soll) {
   return soll.size() >= 8 ? 2 : 1;
 }
 
+// Whether two texts are the same but for the case of the ASCII letters
+// (".PDF" and ".pdf"); other bytes must be equal.
+bool GleichOhneGross(std::string_view a, std::string_view b);
+
 // Whether the text is valid UTF-8 with at least one character beyond ASCII.
 bool IstUtf8MitUmlaut(std::string_view text);
 // Whether the text has a byte beyond ASCII that is not valid UTF-8: a text

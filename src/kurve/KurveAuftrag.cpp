@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/Befehlszeile.h"
+#include "common/Textform.h"
 #include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/LohnSpalten.h"
@@ -13,15 +14,6 @@
 
 namespace kalvora {
 namespace {
-
-bool GleichOhneGross(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (klein(a[i]) != klein(b[i])) return false;
-  }
-  return true;
-}
 
 // An amount of the range: a wage as the form's wage field takes it, in whole
 // pfennigs.

@@ -7,6 +7,7 @@
 #include "common/Befehlszeile.h"
 #include "common/DateiErsetzen.h"
 #include "common/Laufzeitfehler.h"
+#include "common/Textform.h"
 #include "common/Zitat.h"
 #include "csvlauf/Csv.h"
 #include "csvlauf/Eingabefeld.h"
@@ -27,15 +28,6 @@ const std::array<EingabeSpalte, kLohnEingabenZahl>& Spalten(bool netto) {
 
 Fallmodus Modus(bool netto) {
   return netto ? Fallmodus::NettoZuBrutto : Fallmodus::Nettolohn;
-}
-
-bool GleichOhneGross(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (klein(a[i]) != klein(b[i])) return false;
-  }
-  return true;
 }
 
 bool Endet(std::string_view text, std::string_view endung) {
