@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/CairoPdf.h"
 #include "kurve/KurveZeichenflaeche.h"
 
 namespace kalvora {
@@ -15,7 +16,7 @@ namespace {
 class Pdf : public Zeichenflaeche {
  public:
   Pdf(double breite, double hoehe, std::string_view titel)
-      : flaeche_(cairo_pdf_surface_create_for_stream(&Pdf::Anhaengen, &bytes_, breite, hoehe)),
+      : flaeche_(cairo_pdf_surface_create_for_stream(&CairoAnhaengen, &bytes_, breite, hoehe)),
         cr_(cairo_create(flaeche_)) {
     cairo_pdf_surface_set_metadata(flaeche_, CAIRO_PDF_METADATA_TITLE, std::string(titel).c_str());
     cairo_pdf_surface_set_metadata(flaeche_, CAIRO_PDF_METADATA_CREATOR, "kalvora-rechner");
@@ -77,22 +78,10 @@ class Pdf : public Zeichenflaeche {
   double Feinheit() const override { return 0.01; }
 
   bool Abschliessen(std::string& bytes, std::string& fehler) override {
-    cairo_surface_finish(flaeche_);
-    cairo_status_t status = cairo_status(cr_);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(flaeche_);
-    if (status != CAIRO_STATUS_SUCCESS) {
-      fehler = std::string("cairo: ") + cairo_status_to_string(status);
-      return false;
-    }
-    bytes = std::move(bytes_);
-    return true;
+    return CairoAbschliessen(flaeche_, cr_, bytes_, bytes, fehler);
   }
 
  private:
-  static cairo_status_t Anhaengen(void* ziel, const unsigned char* daten, unsigned int laenge) {
-    static_cast<std::string*>(ziel)->append(reinterpret_cast<const char*>(daten), laenge);
-    return CAIRO_STATUS_SUCCESS;
-  }
   bool Pfad(std::span<const Punkt> punkte) {
     if (punkte.empty()) return false;
     cairo_new_path(cr_);

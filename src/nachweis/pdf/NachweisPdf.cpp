@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ansicht/Seitenfelder.h"
+#include "common/CairoPdf.h"
 
 namespace kalvora {
 namespace {
@@ -22,7 +23,7 @@ constexpr double kZeile = 11.5;
 class Seiten {
  public:
   explicit Seiten(const std::string& titel)
-      : flaeche_(cairo_pdf_surface_create_for_stream(&Seiten::Anhaengen, &bytes_, kBreite, kHoehe)),
+      : flaeche_(cairo_pdf_surface_create_for_stream(&CairoAnhaengen, &bytes_, kBreite, kHoehe)),
         cr_(cairo_create(flaeche_)) {
     cairo_pdf_surface_set_metadata(flaeche_, CAIRO_PDF_METADATA_TITLE, titel.c_str());
     cairo_pdf_surface_set_metadata(flaeche_, CAIRO_PDF_METADATA_CREATOR, "KALVORA");
@@ -68,15 +69,7 @@ class Seiten {
 
   bool Abschliessen(std::string& bytes, std::string& fehler) {
     Fuss();
-    cairo_surface_finish(flaeche_);
-    cairo_status_t status = cairo_status(cr_);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(flaeche_);
-    if (status != CAIRO_STATUS_SUCCESS) {
-      fehler = std::string("cairo: ") + cairo_status_to_string(status);
-      return false;
-    }
-    bytes = std::move(bytes_);
-    return true;
+    return CairoAbschliessen(flaeche_, cr_, bytes_, bytes, fehler);
   }
 
   std::string titel;
@@ -99,10 +92,6 @@ class Seiten {
     cairo_show_page(cr_);
     ++seite_;
     y_ = kRand;
-  }
-  static cairo_status_t Anhaengen(void* ziel, const unsigned char* daten, unsigned int laenge) {
-    static_cast<std::string*>(ziel)->append(reinterpret_cast<const char*>(daten), laenge);
-    return CAIRO_STATUS_SUCCESS;
   }
 
   std::string bytes_;
