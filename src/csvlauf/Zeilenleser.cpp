@@ -117,4 +117,19 @@ std::string MitZeile(long zeile, const std::string& fehler) {
   return "Zeile " + std::to_string(zeile) + (fehler.starts_with("Spalte ") ? ", " : ": ") + fehler;
 }
 
+std::string EinenFallLesen(Zeilenleser& zeilen, double* werte, bool* gegeben,
+                           std::string_view befehl, std::string_view nachsatz) {
+  std::string fehler;
+  if (!zeilen.KopfLesen(fehler))
+    return "die Eingabe ist leer; der Fall kommt als Kopfzeile und eine Zeile oder als Optionen";
+  if (!fehler.empty()) return fehler;
+  if (!zeilen.Naechste()) return "unter der Kopfzeile fehlt die Zeile mit dem Fall";
+  fehler = zeilen.Pruefen(werte, gegeben);
+  if (!fehler.empty()) return MitZeile(zeilen.Satz().Zeile(), fehler);
+  if (zeilen.Naechste())
+    return std::string(befehl) + ", die Eingabe hat eine zweite Zeile (" +
+           std::to_string(zeilen.Satz().Zeile()) + ")" + std::string(nachsatz);
+  return "";
+}
+
 }  // namespace kalvora

@@ -92,4 +92,11 @@ std::string ZellePruefen(std::string_view text, const EingabeSpalte& spalte, dou
 // "Zeile 7, Spalte <name>: …" for a field's.
 std::string MitZeile(long zeile, const std::string& fehler);
 
+// One case as one row under the header, as kurve and nachweis take it: the
+// header, the row checked into `werte` and `gegeben`, and no second row.
+// Returns what is wrong, empty when nothing is; a second row is refused as
+// "<befehl>, die Eingabe hat eine zweite Zeile (<line>)<nachsatz>".
+std::string EinenFallLesen(Zeilenleser& zeilen, double* werte, bool* gegeben,
+                           std::string_view befehl, std::string_view nachsatz = "");
+
 }  // namespace kalvora

@@ -26,18 +26,11 @@ std::string FallLesen(std::istream& ein, Kurvenauftrag& auftrag, char& trenner) 
   Zeilenleser zeilen(QuelleAus(ein), kLohnSpalten,
                      trenner != 0 ? std::optional<char>(trenner) : std::nullopt,
                      Fallmodus::Nettolohn);
-  std::string fehler;
-  if (!zeilen.KopfLesen(fehler))
-    return "die Eingabe ist leer; der Fall kommt als Kopfzeile und eine Zeile oder als Optionen";
-  if (!fehler.empty()) return fehler;
+  const std::string fehler =
+      EinenFallLesen(zeilen, auftrag.werte.data(), auftrag.gegeben.data(),
+                     "kurve rechnet einen Fall", "; Steuerklassen vergleicht --klasse");
   trenner = zeilen.Trenner();
-  if (!zeilen.Naechste()) return "unter der Kopfzeile fehlt die Zeile mit dem Fall";
-  fehler = zeilen.Pruefen(auftrag.werte.data(), auftrag.gegeben.data());
-  if (!fehler.empty()) return MitZeile(zeilen.Satz().Zeile(), fehler);
-  if (zeilen.Naechste())
-    return "kurve rechnet einen Fall, die Eingabe hat eine zweite Zeile (" +
-           std::to_string(zeilen.Satz().Zeile()) + "); Steuerklassen vergleicht --klasse";
-  return "";
+  return fehler;
 }
 
 void CsvSchreiben(const Kurvenrechner& rechner, const std::vector<Kurve>& kurven, char trenner,

@@ -40,17 +40,8 @@ bool Endet(std::string_view text, std::string_view endung) {
 std::string FallLesen(std::istream& ein, Nachweisauftrag& auftrag, std::optional<char> trenner) {
   Zeilenleser zeilen(QuelleAus(ein), Spalten(auftrag.nettoZuBrutto), trenner,
                      Modus(auftrag.nettoZuBrutto));
-  std::string fehler;
-  if (!zeilen.KopfLesen(fehler))
-    return "die Eingabe ist leer; der Fall kommt als Kopfzeile und eine Zeile oder als Optionen";
-  if (!fehler.empty()) return fehler;
-  if (!zeilen.Naechste()) return "unter der Kopfzeile fehlt die Zeile mit dem Fall";
-  fehler = zeilen.Pruefen(auftrag.werte.data(), auftrag.gegeben.data());
-  if (!fehler.empty()) return MitZeile(zeilen.Satz().Zeile(), fehler);
-  if (zeilen.Naechste())
-    return "nachweis schreibt den Nachweis eines Falls, die Eingabe hat eine zweite Zeile (" +
-           std::to_string(zeilen.Satz().Zeile()) + ")";
-  return "";
+  return EinenFallLesen(zeilen, auftrag.werte.data(), auftrag.gegeben.data(),
+                        "nachweis schreibt den Nachweis eines Falls");
 }
 
 }  // namespace
