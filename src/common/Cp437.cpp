@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 namespace kalvora {
-namespace {
 
 void Utf8Anhaengen(std::string& aus, char32_t c) {
   if (c < 0x80) {
@@ -17,8 +16,6 @@ void Utf8Anhaengen(std::string& aus, char32_t c) {
     aus += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string Cp437NachUtf8(std::string_view cp437) {
   std::string aus;

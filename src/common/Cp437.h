@@ -93,6 +93,9 @@ constexpr Cp437Umwandlung Cp437Umwandeln(std::string_view utf8, Aus&& aus) {
   return Cp437Umwandlung::Gut;
 }
 
+// Appends the UTF-8 of `c`, a character of the Basic Multilingual Plane.
+void Utf8Anhaengen(std::string& aus, char32_t c);
+
 // Whole texts. Utf8NachCp437 throws std::invalid_argument on malformed UTF-8 or
 // a character the code page lacks.
 std::string Cp437NachUtf8(std::string_view cp437);

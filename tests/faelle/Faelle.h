@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Cp437.h"
 #include "csvlauf/Csv.h"
 
 namespace kalvora::faelle {
@@ -53,15 +54,8 @@ inline std::string Entschluesseln(std::string_view t) {
       const unsigned long c = std::strtoul(std::string(t.substr(i + 2, n)).c_str(), nullptr, 16);
       if (n == 2) {
         aus += static_cast<char>(c);
-      } else if (c < 0x80) {
-        aus += static_cast<char>(c);
-      } else if (c < 0x800) {
-        aus += static_cast<char>(0xC0 | (c >> 6));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
       } else {
-        aus += static_cast<char>(0xE0 | (c >> 12));
-        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (c & 0x3F));
+        Utf8Anhaengen(aus, static_cast<char32_t>(c));
       }
       i += 1 + n;
     } else {

@@ -13,7 +13,7 @@ import time
 import pytest
 
 from conftest import RECHNER, STAMM, faelle
-from test_dask import UMGEBUNG, tls_optionen, zertifikate
+from test_dask import UMGEBUNG, beenden, tls_optionen, zertifikate
 
 pytest.importorskip("distributed")
 
@@ -127,10 +127,4 @@ def test_scheduler_workers_and_client_on_hosts_of_their_own(netz, tmp_path):
               f"status {lauf.returncode}, {dauer:.1f} s; equal to one kalvora-rechner: yes")
         print(f"{lauscht} listened on in {namen['scheduler']} only")
     finally:
-        for p in reversed(prozesse):
-            p.terminate()
-        for p in prozesse:
-            try:
-                p.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        beenden(prozesse)
