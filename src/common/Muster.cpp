@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <stdexcept>
 
 #include <fast_float/fast_float.h>
@@ -42,9 +41,10 @@ MusterForm MusterLesen(std::string_view muster) {
 }
 
 // Writes `ganz` / 10^stellen with a point before the last `stellen` digits
-// and at least one digit before the point, behind an optional minus sign, in
-// one append. The text is built from the right.
-void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int stellen) {
+// and at least one digit before the point, behind an optional minus sign,
+// into `ziel`, which has room for 32 bytes (all of which may be written);
+// returns the length. The text is built from the right.
+std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int stellen) {
   // The digits 00 to 99 in pairs: two digits for each division.
   static constexpr char kPaare[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
@@ -52,8 +52,10 @@ void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int s
       "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
       "93"
       "949596979899";
-  char text[32];
-  char* const ende = text + sizeof text;
+  // The text ends in the middle, so that the 32 bytes from its start, copied
+  // in one piece, stay inside.
+  char text[64] = {};
+  char* const ende = text + 32;
   char* p = ende;
   auto paar = [&] {
     const std::size_t i = 2 * static_cast<std::size_t>(ganz % 100);
@@ -71,7 +73,8 @@ void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int s
   while (ganz >= 10) paar();
   if (ganz != 0 || p == ende || *p == '.') *--p = static_cast<char>('0' + ganz);
   if (minus) *--p = '-';
-  ziel.append(p, static_cast<std::size_t>(ende - p));
+  std::memcpy(ziel, p, 32);
+  return static_cast<std::size_t>(ende - p);
 }
 
 // The value rounded to `nachkommastellen` places, half away from zero on
@@ -110,27 +113,34 @@ constexpr double kGanzAb = 4503599627370496.0;
 
 }  // namespace
 
-void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
+std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen) {
   StellenPruefen(nachkommastellen);
   if (!std::isfinite(wert)) {
-    ziel += std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
-    return;
+    const std::string_view text = std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
+    std::memcpy(ziel, text.data(), text.size());
+    return text.size();
   }
   const double betrag = std::fabs(wert);
   if (betrag >= kGanzAb) {
     // Its digits are exact.
-    if (wert < 0) ziel += '-';
+    char* p = ziel;
+    if (wert < 0) *p++ = '-';
     // The exact digits; the largest double has 309 of them. A whole number:
     // its places are zeros.
-    fmt::format_to(std::back_inserter(ziel), FMT_COMPILE("{:.0f}"), betrag);
+    p = fmt::format_to_n(p, kZahlGerundetHoechstens - 6, FMT_COMPILE("{:.0f}"), betrag).out;
     if (nachkommastellen > 0) {
-      ziel += '.';
-      ziel.append(static_cast<size_t>(nachkommastellen), '0');
+      *p++ = '.';
+      for (int i = 0; i < nachkommastellen; ++i) *p++ = '0';
     }
-    return;
+    return static_cast<std::size_t>(p - ziel);
   }
   const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);
-  FestkommaAnhaengen(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
+  return FestkommaSchreiben(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
+}
+
+void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
+  char text[kZahlGerundetHoechstens];
+  ziel.append(text, ZahlGerundetSchreiben(text, wert, nachkommastellen));
 }
 
 double ZahlGerundetWert(double wert, int nachkommastellen) {
@@ -144,9 +154,9 @@ double ZahlGerundetWert(double wert, int nachkommastellen) {
     // the decimal text reads back as.
     gerundet = static_cast<double>(ganz) / static_cast<double>(kZehnerpotenz[nachkommastellen]);
   } else {
-    std::string text;
-    FestkommaAnhaengen(text, false, ganz, nachkommastellen);
-    fast_float::from_chars(text.data(), text.data() + text.size(), gerundet);
+    char text[32];
+    const std::size_t laenge = FestkommaSchreiben(text, false, ganz, nachkommastellen);
+    fast_float::from_chars(text, text + laenge, gerundet);
   }
   return wert < 0 && gerundet != 0 ? -gerundet : gerundet;
 }

@@ -74,11 +74,6 @@ void JedesZeichen(std::string_view text, F&& f) {
   }
 }
 
-// Only bytes below 0x80: each is its own character in UTF-8 and Windows-1252.
-bool NurAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-}
-
 bool Kombinierend(char32_t c) {
   return c >= 0x0300 && c <= 0x036F;
 }
@@ -130,6 +125,10 @@ void Umschreiben(char32_t c, std::u32string& aus) {
 }
 
 }  // namespace
+
+bool NurAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
 
 std::u32string Zeichen(std::string_view text) {
   std::u32string aus;

@@ -71,6 +71,9 @@ struct Fallurteil {
 // field holds the wanted net wage and the taxable and insurable wage follow
 // the gross wage found (a value given for them is checked, not used).
 Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise);
+// The same into `u`, for a face that reads case after case: the texts of
+// its verdicts keep their storage, so that reading a case allocates nothing.
+void FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise, Fallurteil& u);
 
 // The same from (name, value) pairs in any accepted spelling; a name that
 // is no input goes into `unbekannt` (its index among the pairs), a name
