@@ -44,7 +44,8 @@ MusterForm MusterLesen(std::string_view muster) {
 // and at least one digit before the point, behind an optional minus sign,
 // into `ziel`, which has room for 32 bytes (all of which may be written);
 // returns the length. The text is built from the right.
-std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int stellen) {
+template <class Ganz>
+std::size_t FestkommaSchreibenAls(char* ziel, bool minus, Ganz ganz, int stellen) {
   // The digits 00 to 99 in pairs: two digits for each division.
   static constexpr char kPaare[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
@@ -58,10 +59,9 @@ std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int s
   char* const ende = text + 32;
   char* p = ende;
   auto paar = [&] {
-    const std::size_t i = 2 * static_cast<std::size_t>(ganz % 100);
-    *--p = kPaare[i + 1];
-    *--p = kPaare[i];
+    const Ganz rest = ganz % 100;
     ganz /= 100;
+    std::memcpy(p -= 2, kPaare + 2 * rest, 2);
   };
   int rest = stellen;
   for (; rest >= 2; rest -= 2) paar();
@@ -75,6 +75,13 @@ std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int s
   if (minus) *--p = '-';
   std::memcpy(ziel, p, 32);
   return static_cast<std::size_t>(ende - p);
+}
+
+// In 32 bits where the number fits: every amount of a pay period does.
+std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int stellen) {
+  if (ganz <= UINT32_MAX)
+    return FestkommaSchreibenAls(ziel, minus, static_cast<std::uint32_t>(ganz), stellen);
+  return FestkommaSchreibenAls(ziel, minus, ganz, stellen);
 }
 
 // The value rounded to `nachkommastellen` places, half away from zero on

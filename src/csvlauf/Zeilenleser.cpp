@@ -75,7 +75,7 @@ std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) {
       e.art = Eingabewert::Art::Leer;
     } else {
       e.art = Eingabewert::Art::Text;
-      e.text.assign(text);
+      e.text = text;
     }
   }
   FallLesen(fallwerte_, *fall_, Zahlen(), urteil_);

@@ -33,6 +33,13 @@ constexpr std::array<std::size_t, kLohnEingabenZahl> kQuellen = [] {
 
 }  // namespace
 
+Fallurteil::Fallurteil() {
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    felder[i].art = kLohnEingaben[i].art;
+    felder[i].hoechstens = FeldHoechstwert(kLohnEingaben[i].art);
+  }
+}
+
 Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise) {
   Fallurteil u;
   FallLesen(werte, modus, zahlweise, u);
@@ -41,13 +48,6 @@ Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlw
 
 void FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise, Fallurteil& u) {
   static constexpr Lohnfall start{};  // the start values, worked out at compile time
-  // The most each input's field shows, worked out once.
-  static const std::array<double, kLohnEingabenZahl> hoechstwerte = [] {
-    std::array<double, kLohnEingabenZahl> h{};
-    for (std::size_t i = 0; i < kLohnEingabenZahl; ++i)
-      h[i] = FeldHoechstwert(kLohnEingaben[i].art);
-    return h;
-  }();
   u.fall = start;
   u.gueltig = true;
   // In the order of the form, so that a following input reads the value its
@@ -58,8 +58,6 @@ void FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise, 
     Feldurteil& f = u.felder[i];
     f.verstoss = Verstoss::Keiner;
     f.folgt = kLohnEingabenZahl;
-    f.art = e.art;
-    f.hoechstens = hoechstwerte[i];
     const bool folgtSuche = modus == Fallmodus::NettoZuBrutto && e.ohneWert == OhneWert::Folgt;
     const bool gezaehlt = i != EingabeTageWochen || ZeitraumGezaehlt(u.fall.Steuertabelle);
     auto ablehnen = [&](Verstoss v) {
