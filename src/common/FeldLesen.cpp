@@ -1,5 +1,6 @@
 #include "common/FeldLesen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -130,7 +131,7 @@ Verstoss FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise
   if (zahl.front() == '+') zahl.remove_prefix(1);  // the form has no key for it; it changes nothing
   if (zahl.size() > static_cast<std::size_t>(art.breite)) return Verstoss::ZuLang;
   std::string punkt;  // a comma is typed as the point
-  if (zahl.find(',') != std::string_view::npos) {
+  if (std::any_of(zahl.begin(), zahl.end(), [](char c) { return c == ','; })) {
     punkt = zahl;
     for (char& c : punkt)
       if (c == ',') c = '.';

@@ -1,5 +1,7 @@
 #include "common/Muster.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -40,48 +42,87 @@ MusterForm MusterLesen(std::string_view muster) {
   return {static_cast<int>(muster.size()), nachkomma};
 }
 
-// Writes `ganz` / 10^stellen with a point before the last `stellen` digits
-// and at least one digit before the point, behind an optional minus sign,
-// into `ziel`, which has room for 32 bytes (all of which may be written);
-// returns the length. The text is built from the right.
-template <class Ganz>
-std::size_t FestkommaSchreibenAls(char* ziel, bool minus, Ganz ganz, int stellen) {
-  // The digits 00 to 99 in pairs: two digits for each division.
-  static constexpr char kPaare[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
-      "46"
-      "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
-      "93"
-      "949596979899";
-  // The text ends in the middle, so that the 32 bytes from its start, copied
-  // in one piece, stay inside.
-  char text[64] = {};
-  char* const ende = text + 32;
-  char* p = ende;
-  auto paar = [&] {
-    const Ganz rest = ganz % 100;
-    ganz /= 100;
-    std::memcpy(p -= 2, kPaare + 2 * rest, 2);
-  };
-  int rest = stellen;
-  for (; rest >= 2; rest -= 2) paar();
-  if (rest == 1) {
-    *--p = static_cast<char>('0' + ganz % 10);
-    ganz /= 10;
-  }
-  if (stellen > 0) *--p = '.';
-  while (ganz >= 10) paar();
-  if (ganz != 0 || p == ende || *p == '.') *--p = static_cast<char>('0' + ganz);
-  if (minus) *--p = '-';
-  std::memcpy(ziel, p, 32);
-  return static_cast<std::size_t>(ende - p);
+// The digits 00 to 99 in pairs: two digits for each division.
+constexpr char kPaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
+    "46"
+    "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
+    "93"
+    "949596979899";
+
+// How many digits `zahl` has, at least one: from its bits, log10(2) being
+// about 1233 / 4096, the number of digits or one more.
+int Ziffernzahl(std::uint64_t zahl) {
+  static constexpr auto kZehnHoch = [] {
+    std::array<std::uint64_t, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+  }();
+  const std::uint64_t ungleichNull = zahl | 1;  // 0 has a digit as 1 has
+  const int stufe = static_cast<int>(std::bit_width(ungleichNull)) * 1233 >> 12;
+  return stufe + 1 - (ungleichNull < kZehnHoch[static_cast<std::size_t>(stufe)] ? 1 : 0);
 }
 
-// In 32 bits where the number fits: every amount of a pay period does.
+// The digits of `zahl` (at least one), written from the right so that they
+// end at `ende`.
+template <class Ganz>
+void ZiffernBis(char* ende, Ganz zahl) {
+  while (zahl >= 100) {
+    const Ganz rest = zahl % 100;
+    zahl /= 100;
+    std::memcpy(ende -= 2, kPaare + 2 * rest, 2);
+  }
+  if (zahl >= 10) {
+    std::memcpy(ende - 2, kPaare + 2 * zahl, 2);
+  } else {
+    ende[-1] = static_cast<char>('0' + zahl);
+  }
+}
+
+// Writes `ganz` / 10^kStellen with a point before the last kStellen digits
+// and at least one digit before the point, behind an optional minus sign,
+// into `ziel`; returns the length.
+template <int kStellen>
+std::size_t FestkommaSchreibenMit(char* ziel, bool minus, std::uint64_t ganz) {
+  constexpr std::uint64_t kTeiler = kZehnerpotenz[kStellen];
+  const std::uint64_t vor = ganz / kTeiler;
+  const auto nach = static_cast<std::uint32_t>(ganz % kTeiler);
+  char* p = ziel;
+  if (minus) *p++ = '-';
+  p += Ziffernzahl(vor);
+  // In 32 bits where the number fits: every amount of a pay period does.
+  if (vor <= UINT32_MAX) {
+    ZiffernBis(p, static_cast<std::uint32_t>(vor));
+  } else {
+    ZiffernBis(p, vor);
+  }
+  if constexpr (kStellen > 0) {
+    *p++ = '.';
+    if constexpr (kStellen == 1) *p++ = static_cast<char>('0' + nach);
+    if constexpr (kStellen == 3) *p++ = static_cast<char>('0' + nach / 100);
+    if constexpr (kStellen >= 2) {
+      std::memcpy(p, kPaare + 2 * (nach % 100), 2);
+      p += 2;
+    }
+  }
+  return static_cast<std::size_t>(p - ziel);
+}
+
+// The same for 0 to kMaxNachkommastellen places, into `ziel` with room for
+// 24 bytes.
 std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int stellen) {
-  if (ganz <= UINT32_MAX)
-    return FestkommaSchreibenAls(ziel, minus, static_cast<std::uint32_t>(ganz), stellen);
-  return FestkommaSchreibenAls(ziel, minus, ganz, stellen);
+  static_assert(kMaxNachkommastellen == 3);
+  switch (stellen) {
+    case 0:
+      return FestkommaSchreibenMit<0>(ziel, minus, ganz);
+    case 1:
+      return FestkommaSchreibenMit<1>(ziel, minus, ganz);
+    case 2:
+      return FestkommaSchreibenMit<2>(ziel, minus, ganz);
+    default:
+      return FestkommaSchreibenMit<3>(ziel, minus, ganz);
+  }
 }
 
 // The value rounded to `nachkommastellen` places, half away from zero on
