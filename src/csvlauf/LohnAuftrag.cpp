@@ -1,6 +1,5 @@
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/FallAusgaben.h"
-#include "csvlauf/LohnSpalten.h"
 #include "engine/Abrechnung.h"
 
 namespace kalvora {
@@ -14,16 +13,11 @@ static_assert(AusgabenStimmig(kAusgaben));
 
 }  // namespace
 
-LohnAuftrag::LohnAuftrag(const Stammdaten& stamm) : SpaltenAuftrag(kAusgaben), stamm_(stamm) {}
+LohnAuftrag::LohnAuftrag(const Stammdaten& stamm) : FallAuftrag(kAusgaben, stamm) {}
 
-std::span<const EingabeSpalte> LohnAuftrag::Eingaben() const {
-  return kLohnSpalten;
-}
-
-bool LohnAuftrag::Berechnen(const double* werte, const bool* gegeben, Lohnfall& fall,
-                            std::string& fehler) {
-  if (!LohnfallAusZeile(werte, gegeben, fall, fehler)) return false;
-  Abrechnung(fall, stamm_);
+bool LohnAuftrag::FallBerechnen(const Lohnfall& fall, Lohnfall& e, std::string&) {
+  e = fall;
+  Abrechnung(e, stamm_);
   return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/FallAusgaben.h"
-#include "csvlauf/LohnSpalten.h"
 #include "engine/Abrechnung.h"
 
 namespace kalvora {
@@ -32,17 +31,12 @@ static_assert(AusgabenStimmig(kAusgaben));
 
 }  // namespace
 
-NettoAuftrag::NettoAuftrag(const Stammdaten& stamm) : SpaltenAuftrag(kAusgaben), stamm_(stamm) {}
+NettoAuftrag::NettoAuftrag(const Stammdaten& stamm) : FallAuftrag(kAusgaben, stamm) {}
 
-std::span<const EingabeSpalte> NettoAuftrag::Eingaben() const {
-  return kNettoSpalten;
-}
-
-bool NettoAuftrag::Berechnen(const double* werte, const bool* gegeben, NettoErgebnis& e,
-                             std::string& fehler) {
-  if (!LohnfallAusZeile(werte, gegeben, e.fall, fehler)) return false;
-  const double zielNetto = gegeben[EingabeBruttolohn] ? werte[EingabeBruttolohn] : 0;
-  e.suche = NettoBruttoSuche(e.fall, zielNetto, stamm_);
+bool NettoAuftrag::FallBerechnen(const Lohnfall& fall, NettoErgebnis& e, std::string& fehler) {
+  // The wage field holds the wanted net wage.
+  e.fall = fall;
+  e.suche = NettoBruttoSuche(e.fall, fall.Bruttolohn, stamm_);
   if (!e.suche.Gefunden) {
     fehler = "der Nettolohn wurde nach " + std::to_string(e.suche.Versuche) +
              " Versuchen nicht erreicht";

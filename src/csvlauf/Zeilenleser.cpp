@@ -79,17 +79,27 @@ std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) {
     }
   }
   FallLesen(fallwerte_, *fall_, Zahlen(), urteil_);
+  if (werte == nullptr) return FallFehler(urteil_, *fall_);
   return FallUebernehmen(urteil_, *fall_, werte, gegeben);
 }
 
-std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben) {
+std::string FallFehler(const Fallurteil& u, Fallmodus modus) {
+  if (u.gueltig) return "";
   for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
     const Feldurteil& f = u.felder[i];
     if (f.stand == Feldstand::Abgelehnt)
       return "Spalte " + std::string(EingabeName(i, modus)) + ": " +
              VerstossText(f.verstoss, f.text, f.art, f.hoechstens);
+  }
+  return "";
+}
+
+std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben) {
+  std::string fehler = FallFehler(u, modus);
+  if (!fehler.empty()) return fehler;
+  for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
     werte[i] = u.fall.*kLohnEingaben[i].ziel;
-    gegeben[i] = f.stand != Feldstand::Folgt;
+    gegeben[i] = u.felder[i].stand != Feldstand::Folgt;
   }
   return "";
 }
