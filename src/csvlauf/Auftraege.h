@@ -14,7 +14,7 @@
 namespace kalvora {
 
 // A job over the payroll case of each row, read in `kModus`: its result
-// computed from the case, with the master data.
+// computed from the case with the master data by the job's Rechnung.
 template <class Ergebnis, Fallmodus kModus>
 class FallAuftrag : public SpaltenAuftrag<Ergebnis> {
  public:
@@ -25,33 +25,33 @@ class FallAuftrag : public SpaltenAuftrag<Ergebnis> {
   std::optional<Fallmodus> Fall() const final { return kModus; }
   bool FallRechnen(const Lohnfall& fall, double* ergebnis, std::string& fehler) final {
     Ergebnis e{};
-    if (!FallBerechnen(fall, e, fehler)) return false;
+    if (!rechnung_(fall, stamm_, e, fehler)) return false;
     this->Spaltenwerte(e, ergebnis);
     return true;
   }
 
  protected:
-  FallAuftrag(std::span<const Ausgabe<Ergebnis>> spalten, const Stammdaten& stamm)
-      : SpaltenAuftrag<Ergebnis>(spalten), stamm_(stamm) {}
   // The result of `fall` into `e`, which starts value-initialised; false
   // with `fehler` set when the case has none.
-  virtual bool FallBerechnen(const Lohnfall& fall, Ergebnis& e, std::string& fehler) = 0;
-  const Stammdaten& stamm_;
+  using Rechnung = bool (*)(const Lohnfall& fall, const Stammdaten& stamm, Ergebnis& e,
+                            std::string& fehler);
+  FallAuftrag(std::span<const Ausgabe<Ergebnis>> spalten, Rechnung rechnung,
+              const Stammdaten& stamm)
+      : SpaltenAuftrag<Ergebnis>(spalten), rechnung_(rechnung), stamm_(stamm) {}
 
  private:
   bool Berechnen(const double* werte, const bool* gegeben, Ergebnis& e, std::string& fehler) final {
     Lohnfall fall;
-    return LohnfallAusZeile(werte, gegeben, fall, fehler) && FallBerechnen(fall, e, fehler);
+    return LohnfallAusZeile(werte, gegeben, fall, fehler) && rechnung_(fall, stamm_, e, fehler);
   }
+  Rechnung rechnung_;
+  const Stammdaten& stamm_;
 };
 
 // lohn: the deductions, net wage and payout of each payroll case.
 class LohnAuftrag : public FallAuftrag<Lohnfall, Fallmodus::Nettolohn> {
  public:
   explicit LohnAuftrag(const Stammdaten& stamm);
-
- private:
-  bool FallBerechnen(const Lohnfall& fall, Lohnfall& e, std::string& fehler) override;
 };
 
 // A net-to-gross search: the case of the gross found and how the search went.
@@ -68,9 +68,6 @@ inline constexpr const char* kNettolohnErreicht = "NettolohnErreicht";
 class NettoAuftrag : public FallAuftrag<NettoErgebnis, Fallmodus::NettoZuBrutto> {
  public:
   explicit NettoAuftrag(const Stammdaten& stamm);
-
- private:
-  bool FallBerechnen(const Lohnfall& fall, NettoErgebnis& e, std::string& fehler) override;
 };
 
 // The income tax of one taxable income.

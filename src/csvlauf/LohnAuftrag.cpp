@@ -11,14 +11,14 @@ const Lohnfall& Fall(const Lohnfall& f) {
 constexpr auto kAusgaben = FallAusgaben<Lohnfall, Fall>();
 static_assert(AusgabenStimmig(kAusgaben));
 
-}  // namespace
-
-LohnAuftrag::LohnAuftrag(const Stammdaten& stamm) : FallAuftrag(kAusgaben, stamm) {}
-
-bool LohnAuftrag::FallBerechnen(const Lohnfall& fall, Lohnfall& e, std::string&) {
+bool Abrechnen(const Lohnfall& fall, const Stammdaten& stamm, Lohnfall& e, std::string&) {
   e = fall;
-  Abrechnung(e, stamm_);
+  Abrechnung(e, stamm);
   return true;
 }
+
+}  // namespace
+
+LohnAuftrag::LohnAuftrag(const Stammdaten& stamm) : FallAuftrag(kAusgaben, Abrechnen, stamm) {}
 
 }  // namespace kalvora

@@ -29,20 +29,19 @@ constexpr auto kAusgaben = [] {
 }();
 static_assert(AusgabenStimmig(kAusgaben));
 
-}  // namespace
-
-NettoAuftrag::NettoAuftrag(const Stammdaten& stamm) : FallAuftrag(kAusgaben, stamm) {}
-
-bool NettoAuftrag::FallBerechnen(const Lohnfall& fall, NettoErgebnis& e, std::string& fehler) {
+bool BruttoSuchen(const Lohnfall& fall, const Stammdaten& stamm, NettoErgebnis& e,
+                  std::string& fehler) {
   // The wage field holds the wanted net wage.
   e.fall = fall;
-  e.suche = NettoBruttoSuche(e.fall, fall.Bruttolohn, stamm_);
-  if (!e.suche.Gefunden) {
-    fehler = "der Nettolohn wurde nach " + std::to_string(e.suche.Versuche) +
-             " Versuchen nicht erreicht";
-    return false;
-  }
-  return true;
+  e.suche = NettoBruttoSuche(e.fall, fall.Bruttolohn, stamm);
+  if (e.suche.Gefunden) return true;
+  fehler =
+      "der Nettolohn wurde nach " + std::to_string(e.suche.Versuche) + " Versuchen nicht erreicht";
+  return false;
 }
+
+}  // namespace
+
+NettoAuftrag::NettoAuftrag(const Stammdaten& stamm) : FallAuftrag(kAusgaben, BruttoSuchen, stamm) {}
 
 }  // namespace kalvora
