@@ -27,7 +27,9 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
       werte_(auftrag.Eingaben().size()),
       gegeben_(new bool[auftrag.Eingaben().size()]()),
       ergebnis_(auftrag.Ausgaben().size()),
-      fall_(auftrag.Fall().has_value()) {}
+      fall_(auftrag.Fall().has_value()) {
+  for (const AusgabeSpalte& a : auftrag.Ausgaben()) stellen_.push_back(a.nachkommastellen);
+}
 
 bool CsvAuftrag::FallRechnen(const Lohnfall& fall, double* ergebnis, std::string& fehler) {
   std::array<double, kLohnEingabenZahl> werte{};
@@ -172,8 +174,7 @@ void CsvLauf::Zeile() {
     for (size_t i = 0; i < spalten; ++i) EingabeFeld(NulSichtbar(i < satz.Anzahl() ? satz[i] : ""));
   }
   if (fehler.empty()) {
-    for (size_t k = 0; k < ausgaben.size(); ++k)
-      schreiber.Zahl(ergebnis_[k], ausgaben[k].nachkommastellen);
+    schreiber.Zahlen(ergebnis_, stellen_);
     schreiber.RohFeld();
   } else {
     fehler = MitZeile(satz.Zeile() + optionen_.zeilenVersatz, fehler);

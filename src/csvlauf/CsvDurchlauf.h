@@ -210,6 +210,7 @@ class CsvLauf {
   std::vector<double> werte_;
   std::unique_ptr<bool[]> gegeben_;
   std::vector<double> ergebnis_;
+  std::vector<int> stellen_;  // the places of each output column
   // The job computes the case the reader read (FallRechnen), without the
   // inputs' values between them.
   bool fall_;
