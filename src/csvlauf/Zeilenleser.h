@@ -48,7 +48,7 @@ class Zeilenleser {
   // `werte` and `gegeben` null the case is only in GelesenerFall().
   std::string Pruefen(double* werte, bool* gegeben);
   // The payroll case of the row Pruefen checked, when it is to be computed.
-  const Lohnfall& GelesenerFall() const { return urteil_.fall; }
+  const Lohnfall& GelesenerFall() const { return fallleser_->Urteil().fall; }
   // The names of the header's columns that feed no input, as written.
   std::vector<std::string_view> Durchgereicht() const;
   // How the input writes its numbers: in the German way where ';' separates
@@ -77,10 +77,10 @@ class Zeilenleser {
   CsvSatz satz_;
   std::vector<size_t> zuordnung_;
   size_t spalten_ = 0;
-  // A payroll case's inputs and verdicts, kept from row to row: an input
-  // no column feeds stays not given.
+  // A payroll case's inputs and their reader, kept from row to row (made
+  // with the header): an input no column feeds stays not given.
   Eingabewerte fallwerte_;
-  Fallurteil urteil_;
+  std::optional<Fallleser> fallleser_;
 };
 
 // The case its reader made (`u`, in `modus`) as a job's row: every input
