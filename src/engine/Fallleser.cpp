@@ -48,8 +48,9 @@ constexpr Lohnfall kStart{};  // the start values, worked out at compile time
 // inputs before it as read: read in the order of the form, a following
 // input reads the value its source has just been given, and the count knows
 // its period.
-void EingabeLesen(std::size_t i, const Eingabewert& w, Fallmodus modus, Zahlweise zahlweise,
-                  Fallurteil& u) {
+[[gnu::always_inline]] inline void EingabeLesen(std::size_t i, const Eingabewert& w,
+                                                Fallmodus modus, Zahlweise zahlweise,
+                                                Fallurteil& u) {
   const LohnEingabe& e = kLohnEingaben[i];
   Feldurteil& f = u.felder[i];
   f.verstoss = Verstoss::Keiner;
