@@ -1,10 +1,11 @@
 // The net wage print-out for the browser's printing: the headline and the
 // lines the terminal program prints, from the module, kept ready for every
 // result and headline; while an input is refused, a sheet that says so. A
-// part of the page (see seite.js).
+// part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.ausdruck = function (seite) {
   var $ = function (id) { return document.getElementById(id); };
   var werte = null;
   var nettoZuBrutto = false;
@@ -38,4 +39,4 @@
       $('ausdruck').textContent = seite.M.seitentexte().druckUngueltig;
     },
   };
-});
+};

@@ -4,10 +4,12 @@
 // by the browser as a file, so that memory stays small whatever the file's
 // size. Between slices of a few dozen milliseconds the page shows the share
 // done and stays usable. Any failure ends the run with its reason; the next
-// file can start at once. A part of the page (see seite.js).
+// file can start at once. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.csv = function (seite) {
+  var dateien = Kalvora.dateien;
   var $ = function (id) { return document.getElementById(id); };
   var M = seite.M;
   // How long one slice computes before the page draws again, how many rows
@@ -60,7 +62,7 @@
     });
     $('csv-ausgaben').textContent = art.ausgaben.concat(['Fehler']).join(', ');
     var beispiel = $('csv-beispiel');
-    anbieten(beispiel, art.beispiel, 'beispiel-' + art.befehl + '.csv', 'text/csv');
+    dateien.anbieten(beispiel, art.beispiel, 'beispiel-' + art.befehl + '.csv', 'text/csv');
     beispiel.textContent = 'Beispieldatei „' + art.titel + '“ herunterladen';
   }
 
@@ -92,7 +94,7 @@
             ' Eine andere Datei kann gerechnet werden.', true);
   }
   function fehlerText(e) {
-    if (e && (e.name === 'NotFoundError' || e.name === 'NotReadableError')) return dateiFehlerText(e);
+    if (e && (e.name === 'NotFoundError' || e.name === 'NotReadableError')) return dateien.dateiFehlerText(e);
     if (typeof WebAssembly !== 'undefined' && WebAssembly.Exception && e instanceof WebAssembly.Exception)
       return 'dem Rechenwerk fehlt Speicher, oder es ist ein Fehler aufgetreten.';
     if (e && e.message === ZU_GROSS) return ZU_GROSS;
@@ -112,7 +114,7 @@
     }
     meldung(a.zeilen + (a.zeilen === 1 ? ' Zeile' : ' Zeilen') + ' gerechnet in ' + (ms / 1000).toFixed(2).replace('.', ',') + ' s' +
             (a.status === 1 ? ', fehlerhafte Zeilen haben die Spalte Fehler gefüllt.' : '.'), false);
-    anbieten($('csv-laden'), new Blob(teile), name.replace(/(\.[^.]*)?$/, '-' + befehl + '$1'),
+    dateien.anbieten($('csv-laden'), new Blob(teile), name.replace(/(\.[^.]*)?$/, '-' + befehl + '$1'),
              'text/csv');
     inDenBlick($('csv-laden'));
   }
@@ -210,4 +212,4 @@
     if (e.dataTransfer.files[0]) rechnen(e.dataTransfer.files[0]);
   });
   return {};
-});
+};

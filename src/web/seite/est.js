@@ -1,10 +1,11 @@
 // The income tax query: a list of incomes, one a line, under the basic or the
 // splitting table, computed by the module; each row shows the figures as the
 // module gives them, a refused line the line number it was typed on. The
-// print button prints the list alone. A part of the page (see seite.js).
+// print button prints the list alone. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.est = function (seite) {
   var $ = function (id) { return document.getElementById(id); };
   var M = seite.M;
   var ueberschriften = M.estUeberschriften();
@@ -68,4 +69,4 @@
   $('est-formular').addEventListener('submit', estRechnen);
   $('est-drucken').addEventListener('click', drucken);
   return {};
-});
+};

@@ -1,9 +1,10 @@
 // Cases side by side: results kept as columns (up to three), the present one
 // beside them, its difference to the first after them; above, the inputs in
-// which they differ, as the form shows them. A part of the page (see seite.js).
+// which they differ, as the form shows them. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.faelle = function (seite) {
   var M = seite.M;
   var $ = function (id) { return document.getElementById(id); };
   var HOECHSTENS = 3;
@@ -90,4 +91,4 @@
     ergebnis: function (a) { ungueltig = false; knoepfe(); if (gehalten.length) zeigen(a); },
     veraltet: function () { ungueltig = true; knoepfe(); if (gehalten.length) zeigen(null); },
   };
-});
+};

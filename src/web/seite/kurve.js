@@ -7,8 +7,9 @@
 // rows' own units, the panel's transform carries it onto the page, so every
 // point of a line is a row's values.
 'use strict';
+var Kalvora = Kalvora || {};
 
-function kalvoraKurve(M, rechner, box, ergebnis) {
+Kalvora.kurve = function (M, rechner, box, ergebnis) {
   var NS = 'http://www.w3.org/2000/svg';
   // The narrow layout (a phone) below this box width in pixels.
   var SCHMAL_BIS = 640;
@@ -131,4 +132,4 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       box.dataset.ms = (performance.now() - start).toFixed(1);
     }
   };
-}
+};

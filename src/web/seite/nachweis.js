@@ -1,10 +1,11 @@
 // The record to file (Berechnungsnachweis) of the form's case, shown under
 // the result on request and printed on its own: the module hands its
 // sections and lines with their figures, this part lays them out as tables;
-// the 1994 sheet stays the other print-out. A part of the page (see seite.js).
+// the 1994 sheet stays the other print-out. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.nachweis = function (seite) {
   var $ = function (id) { return document.getElementById(id); };
   var werte = null;
   var nettoZuBrutto = false;
@@ -93,4 +94,4 @@
     },
     zeigen: zeigen,
   };
-});
+};

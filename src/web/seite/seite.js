@@ -1,12 +1,12 @@
-// The page: appended to the module's script by the build, so that one file
-// carries the engine and the page. The form's controls, their labels,
+// The page, started by start.js once the module is ready. The form's controls, their labels,
 // choices and checks, the result's lines and how each came about all come
 // from the module; this script builds the controls, hands their texts to the
 // module on every change and shows what it answers.
 'use strict';
+var Kalvora = Kalvora || {};
 
-Module['onRuntimeInitialized'] = function () {
-  var M = Module;
+Kalvora.seite = function (M) {
+  var dateien = Kalvora.dateien;
   var $ = function (id) { return document.getElementById(id); };
 
   var rechner = new M.Rechner();
@@ -14,7 +14,7 @@ Module['onRuntimeInitialized'] = function () {
   var T = M.seitentexte();
   var geliefert = M.stammWerte(new M.Rechner());  // the shipped master data, by item
   var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
-  var kurve = kalvoraKurve(M, rechner, $('kurve'), $('ergebnis'));
+  var kurve = Kalvora.kurve(M, rechner, $('kurve'), $('ergebnis'));
   var stand = null;     // the form as the module read it last
   var antwort = null;   // the result of the last valid inputs
   var elemente = [];    // by the input's place in the case: {feld, input, zeile, abweichend}
@@ -214,7 +214,7 @@ Module['onRuntimeInitialized'] = function () {
     var texte = [], ab = [];
     elemente.forEach(function (e, nr) { texte[nr] = text(nr); ab[nr] = abweichend(nr); });
     // A change event after the input events of the same text changes nothing.
-    var schluessel = JSON.stringify([texte, ab, modus, binaerText(rechner.stammDatei())]);
+    var schluessel = JSON.stringify([texte, ab, modus, dateien.binaerText(rechner.stammDatei())]);
     if (schluessel === gelesen) return;
     gelesen = schluessel;
     stand = M.formularLesen(texte, ab, nettoZuBrutto());
@@ -446,7 +446,7 @@ Module['onRuntimeInitialized'] = function () {
   function stammHinweisZeigen() {
     var h = $('link-stamm');
     var anders = linkStamm && (linkStamm.fehler ||
-      binaerText(linkStamm.rechner.stammDatei()) !== binaerText(rechner.stammDatei()));
+      dateien.binaerText(linkStamm.rechner.stammDatei()) !== dateien.binaerText(rechner.stammDatei()));
     h.hidden = !anders;
     if (!anders) return;
     $('link-stamm-text').textContent = linkStamm.fehler ? T.linkStammFalsch + linkStamm.fehler : T.linkStammAnders;
@@ -585,7 +585,8 @@ Module['onRuntimeInitialized'] = function () {
   $('drucken').addEventListener('click', drucken);
   // The page's other parts (comparison, print-out, cases side by side) see
   // the form through this and hear of every result.
-  var teile = (Module['seitenTeile'] || []).map(function (teil) {
+  var teile = [Kalvora.est, Kalvora.vergleich, Kalvora.faelle, Kalvora.ausdruck, Kalvora.nachweis,
+               Kalvora.tabellen, Kalvora.csv, Kalvora.stammdaten].map(function (teil) {
     return teil({
       M: M, rechner: rechner, nettoZuBrutto: nettoZuBrutto,
       werte: function () { return stand.werte.slice(); },

@@ -5,10 +5,12 @@
 // and a save over a record changed elsewhere since this tab read it asks
 // first. Changes not taken are not dropped without a question. Each change
 // of the record in force is announced to the page as the event
-// "kalvora-stamm" on document. A part of the page (see seite.js).
+// "kalvora-stamm" on document. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.stammdaten = function (seite) {
+  var dateien = Kalvora.dateien;
   var M = seite.M;
   var rechner = seite.rechner;
   var $ = function (id) { return document.getElementById(id); };
@@ -28,7 +30,7 @@
   }
   // Keeps the record in force; empty when kept, otherwise why not.
   function merken() {
-    var text = binaerText(rechner.stammDatei());
+    var text = dateien.binaerText(rechner.stammDatei());
     try {
       localStorage.setItem(SPEICHER, text);
       if (localStorage.getItem(SPEICHER) !== text) return 'der Browser hat sie nicht behalten';
@@ -262,14 +264,14 @@
     laden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
   });
   $('stamm-export').addEventListener('click', function () {
-    herunterladen(rechner.stammDatei(), 'Stamm.dat', 'application/octet-stream');
+    dateien.herunterladen(rechner.stammDatei(), 'Stamm.dat', 'application/octet-stream');
   });
   $('stamm-import').addEventListener('change', function (e) {
     var d = e.target.files[0];
     e.target.value = '';
     if (!d) return;
     // No more than the program reads: a larger file is refused unread.
-    dateiLesen(d.slice(0, M.stammHoechstens() + 1), function (bytes) {
+    dateien.dateiLesen(d.slice(0, M.stammHoechstens() + 1), function (bytes) {
       laden(bytes, d.name + ' geladen.');
     }, function (warum) {
       meldung(d.name + ' wird nicht geladen: ' + warum, true);
@@ -278,4 +280,4 @@
   return {
     bereich: function (name) { if (name === 'stamm' && !geaendert) zeigen(); },
   };
-});
+};

@@ -1,10 +1,11 @@
 // Wage tax and income tax tables for a range, on screen and printable: the
 // lines of kalvora-rechner tabelle from the module, one sheet per table page,
 // each beginning with the table's header; the screen's sheets show the
-// amounts in the German form. A part of the page (see seite.js).
+// amounts in the German form. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.tabellen = function (seite) {
   var M = seite.M;
   var $ = function (id) { return document.getElementById(id); };
   var menue = M.tabellenMenue();
@@ -70,4 +71,4 @@
   });
   $('nav-tabellen').addEventListener('click', function () { $('tab-nr').focus(); });
   return {};
-});
+};

@@ -2,10 +2,12 @@
 // calculation: the contribution and its social insurance liability, the
 // amounts with it, the savings and Direkt.dat, following the form's case
 // and the contribution as they change. Every check and figure comes from the
-// module. A part of the page (see seite.js).
+// module. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
+var Kalvora = Kalvora || {};
+Kalvora.vergleich = function (seite) {
+  var dateien = Kalvora.dateien;
   var M = seite.M;
   var $ = function (id) { return document.getElementById(id); };
   var felder = M.dvFelder();          // 0 contribution, 1 social insurance liability
@@ -85,7 +87,7 @@
   $('dv-formular').addEventListener('submit', function (e) { e.preventDefault(); });
   $('dv-datei').addEventListener('click', function () {
     if (!datei) return;
-    herunterladen(datei, 'Direkt.dat', 'application/octet-stream');
+    dateien.herunterladen(datei, 'Direkt.dat', 'application/octet-stream');
     $('dv-gespeichert').textContent = 'Direkt.dat wurde gespeichert.';
   });
   $('dv-schliessen').addEventListener('click', schliessen);
@@ -99,4 +101,4 @@
     },
     veraltet: rechnen,
   };
-});
+};
