@@ -5,7 +5,8 @@ set(web ${CMAKE_SOURCE_DIR}/src/web)
 set(KALVORA_WEB_NATIV
     ${web}/Modul.cpp ${web}/WebFormular.cpp ${web}/WebRechner.cpp ${web}/WebCsv.cpp ${web}/CsvModul.cpp
     ${web}/EstModul.cpp ${web}/TabellenModul.cpp ${web}/TabellenSchirm.cpp ${web}/StammModul.cpp
-    ${web}/VergleichModul.cpp ${web}/NachweisModul.cpp)
+    ${web}/VergleichModul.cpp ${web}/NachweisModul.cpp ${web}/FaelleModul.cpp ${web}/CsvBereichModul.cpp
+    ${web}/Seitentexte.cpp)
 # The module's C++: embind's list of names and the chart's binding (it calls
 # back into the page) compile for the browser only.
 set(KALVORA_WEB_QUELLEN ${KALVORA_WEB_NATIV} ${web}/Bindungen.cpp ${web}/KurveModul.cpp)

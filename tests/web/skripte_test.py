@@ -79,6 +79,60 @@ class Namensraum(unittest.TestCase):
             davor.add(eigen)
 
 
+# What only the module may do: write a number as a text, hold a sentence or a
+# word of the program, a threshold, a name of a result's row.
+ZAHLFORMAT = re.compile(r"\.toFixed\(|\.toLocaleString\(|\.toPrecision\(|\bIntl\.|"
+                        r"replace\(\s*['\"]\.['\"]\s*,|padStart\(")
+BRUCHZAHL = re.compile(r"(?<![\w.])\d*\.\d+(?![\w.])")
+LITERAL = re.compile(r"'((?:[^'\\\n]|\\.)*)'|\"((?:[^\"\\\n]|\\.)*)\"")
+# A literal of the program's words: a letter outside ASCII (Umlaut, dash,
+# quotes, ellipsis), a capitalised word, or words with a space between them
+# that are no CSS selector.
+DEUTSCH = re.compile(r"[^\x00-\x7f]|\b[A-Z][a-z]+\b|[a-z]{2,}[ ,.:]+[a-z]{2,}")
+SELEKTOR = re.compile(r"^[a-z0-9\-\[\]=:., #()\"]*$")
+# Literals that are no text of the program: the browser's names (errors,
+# keys, tags), the key the master data are kept under in the browser.
+FREMD = {"NotFoundError", "NotReadableError", "QuotaExceededError", "Enter", "BUTTON",
+         "kalvora.Stamm.dat"}
+
+
+def literale(name):
+    for m in LITERAL.finditer(ohne_kommentare(text(name))):
+        yield m.group(1) if m.group(1) is not None else m.group(2)
+
+
+class Regelfrei(unittest.TestCase):
+    def test_no_script_formats_a_number(self):
+        for name in skripte()[:-1]:
+            with self.subTest(skript=name):
+                self.assertEqual(ZAHLFORMAT.findall(ohne_kommentare(text(name))), [])
+
+    def test_no_script_holds_a_fraction(self):
+        for name in skripte()[:-1]:
+            with self.subTest(skript=name):
+                code = LITERAL.sub("''", ohne_kommentare(text(name)))
+                self.assertEqual(BRUCHZAHL.findall(code), [])
+
+    def test_no_script_holds_a_text_of_the_program(self):
+        for name in skripte()[:-1]:
+            with self.subTest(skript=name):
+                deutsch = [t for t in literale(name)
+                           if t not in FREMD and not t.startswith("http://www.w3.org/")
+                           and DEUTSCH.search(t) and not SELEKTOR.match(t)]
+                self.assertEqual(deutsch, [])
+
+    def test_every_text_a_script_asks_for_is_the_modules(self):
+        with open(os.path.join(QUELLE, "src", "web", "Seitentexte.cpp"), encoding="utf-8") as f:
+            namen = set(re.findall(r'\{"(\w+)",', f.read()))
+        for name in skripte()[:-1]:
+            code = ohne_kommentare(text(name))
+            gefragt = set(re.findall(r"\bT\.(\w+)", code))
+            gefragt |= set(re.findall(r"seitentexte\(\)\.(\w+)", code))
+            gefragt |= set(re.findall(r"seitensatz\('(\w+)'", code))
+            with self.subTest(skript=name):
+                self.assertLessEqual(gefragt, namen)
+
+
 @unittest.skipUnless(BAU and os.path.exists(os.path.join(WEB, "kalvora.js")), "the page is not built")
 class Bau(unittest.TestCase):
     def test_the_modules_link_takes_no_script(self):

@@ -5,9 +5,8 @@
 
 var Kalvora = Kalvora || {};
 Kalvora.faelle = function (seite) {
-  var M = seite.M;
-  var $ = function (id) { return document.getElementById(id); };
-  var HOECHSTENS = 3;
+  var $ = seite.$, M = seite.M, T = seite.T;
+  var HOECHSTENS = M.faelleHoechstens();
   var gehalten = [];  // {antwort, eingaben} of each kept case
 
   // The form's visible inputs as shown, by control and label (the wage
@@ -26,9 +25,7 @@ Kalvora.faelle = function (seite) {
   }
   function kopf(t) {
     var tr = document.createElement('tr');
-    var namen = [M.seitentexte().faelleEcke].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
-      ['Aktuell', gehalten.length > 1 ? 'Unterschied zu Fall 1' : 'Unterschied']);
-    namen.forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
+    M.faelleKopf(gehalten.length).forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
     t.createTHead().appendChild(tr);
   }
   function zeigen(a) {
@@ -42,8 +39,8 @@ Kalvora.faelle = function (seite) {
       Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); });
     });
     ids.forEach(function (id) {
-      var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : '–'; });
-      var neu = jetzt[id] ? jetzt[id].wert : '–';
+      var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : T.ohneBetrag; });
+      var neu = jetzt[id] ? jetzt[id].wert : T.ohneBetrag;
       if (!a || werte.every(function (w) { return w === neu; })) return;
       var tr = body.insertRow();
       tr.className = 'eingabe';
@@ -60,15 +57,14 @@ Kalvora.faelle = function (seite) {
       if (z.summe) tr.className = 'summe';
       zelle(tr, 'th', z.wort, { scope: 'row' });
       gehalten.forEach(function (g) { zelle(tr, 'td', g.antwort.zeilen[i].betrag, { 'class': 'betrag' }); });
-      zelle(tr, 'td', a ? a.zeilen[i].betrag : '–', { 'class': 'betrag' });
-      var d = a ? a[z.spalte] - erster[z.spalte] : NaN;
-      zelle(tr, 'td', isNaN(d) ? '–' : (d > 0.004 ? '+' : '') + M.seitenBetrag(d), { 'class': 'betrag unterschied' });
+      zelle(tr, 'td', a ? a.zeilen[i].betrag : T.ohneBetrag, { 'class': 'betrag' });
+      zelle(tr, 'td', a ? M.faelleUnterschied(a.zeilen[i].wert, z.wert) : T.ohneBetrag,
+            { 'class': 'betrag unterschied' });
     });
   }
   // "Fall festhalten" says why when it cannot keep the case shown.
   var ungueltig = false;
   function knoepfe() {
-    var T = M.seitentexte();
     $('faelle').hidden = !gehalten.length;
     $('loslassen').hidden = !gehalten.length;
     var grund = ungueltig ? T.festhaltenUngueltig : gehalten.length >= HOECHSTENS ? T.festhaltenVoll : '';

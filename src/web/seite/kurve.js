@@ -95,7 +95,7 @@ Kalvora.kurve = function (M, rechner, box, ergebnis) {
       box.removeChild(svg);
       var p = document.createElement('p');
       p.className = 'meldung fehler';
-      p.textContent = 'Keine Kurve: ' + k.fehler;
+      p.textContent = k.fehler;
       box.appendChild(p);
       return;
     }
@@ -129,7 +129,7 @@ Kalvora.kurve = function (M, rechner, box, ergebnis) {
       box.hidden = false;
       gezeigt = { werte: werte, brutto: brutto, betraege: betraege, schmal: schmal() };
       zeichnen(gezeigt);
-      box.dataset.ms = (performance.now() - start).toFixed(1);
+      box.dataset.ms = String(performance.now() - start);
     }
   };
 };

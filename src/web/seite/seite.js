@@ -6,7 +6,7 @@
 var Kalvora = Kalvora || {};
 
 Kalvora.seite = function (M) {
-  var dateien = Kalvora.dateien;
+  var dateien = Kalvora.dateien, el = Kalvora.bauen.el;
   var $ = function (id) { return document.getElementById(id); };
 
   var rechner = new M.Rechner();
@@ -22,13 +22,6 @@ Kalvora.seite = function (M) {
   function nettoZuBrutto() { return modus === 'brutto'; }
 
   // ---- the form -----------------------------------------------------------
-  function el(name, attr, eltern, text) {
-    var e = document.createElement(name);
-    for (var k in attr) e.setAttribute(k, attr[k]);
-    if (text !== undefined) e.textContent = text;
-    if (eltern) eltern.appendChild(e);
-    return e;
-  }
   function auswahlFuellen(select, f) {
     select.textContent = '';
     f.wahl.forEach(function (w) { el('option', { value: w.wert }, select, w.text); });
@@ -64,7 +57,7 @@ Kalvora.seite = function (M) {
       el('label', { for: id }, zeile, f.label);
       input = el('input', { id: id, name: f.name, type: 'text', maxlength: f.breite,
         inputmode: f.vorzeichen ? 'text' : 'decimal', enterkeyhint: 'next',
-        placeholder: f.art === 'anzahl' ? '1' : '0,00', autocomplete: 'off', spellcheck: 'false' }, zeile);
+        placeholder: f.platzhalter, autocomplete: 'off', spellcheck: 'false' }, zeile);
       waehltBeimFokus(input);
     }
     var hilfe = el('p', { id: id + '-hilfe', 'class': 'hilfe' }, zeile, f.hilfe);
@@ -129,27 +122,21 @@ Kalvora.seite = function (M) {
     }
   }
   function abweichend(nr) { var a = elemente[nr].abweichend; return !!a && a.kasten.checked; }
-  // What the page asks in this mode and period.
+  // What the page asks in this mode and period, as the module read it.
   function zeilenZeigen() {
     elemente.forEach(function (e, nr) {
-      var gefragt = !nettoZuBrutto() || e.feld.imNettoModus;
-      if (e.abweichend) e.abweichend.zeile.hidden = !gefragt;
-      if (e.feld.abweichend) gefragt = gefragt && abweichend(nr);
-      if (e.feld.art === 'anzahl') {
-        gefragt = gefragt && stand && stand.anzahlLabel !== '';
-        if (stand && stand.anzahlLabel) e.label.textContent = stand.anzahlLabel;
-      }
-      e.zeile.hidden = !gefragt;
+      if (e.abweichend) e.abweichend.zeile.hidden = !stand.felder[nr].kasten;
+      if (e.feld.art === 'anzahl' && stand.anzahlLabel) e.label.textContent = stand.anzahlLabel;
+      e.zeile.hidden = !stand.felder[nr].gefragt;
     });
     elemente.forEach(function (e) {
       if (e.feld.labelNetto !== e.feld.label) e.label.textContent = nettoZuBrutto() ? e.feld.labelNetto : e.feld.label;
       if (e.feld.hilfeNetto !== e.feld.hilfe) e.hilfe.textContent = nettoZuBrutto() ? e.feld.hilfeNetto : e.feld.hilfe;
-      // A choice with a description ("III – verheiratet, …") says it under
-      // the control too, where a narrow control cuts it off.
+      // A choice with a description says it under the control too, where a
+      // narrow control cuts it off (a value no choice holds has none).
       if (e.feld.art === 'auswahl' && !e.feld.hilfe) {
-        var o = e.input.options[e.input.selectedIndex];
-        var teil = o ? o.textContent.split(' – ') : [];
-        e.hilfe.textContent = teil.length > 1 ? teil.slice(1).join(' – ') : '';
+        var w = e.feld.wahl[e.input.selectedIndex];
+        e.hilfe.textContent = w ? w.beschreibung : '';
         e.hilfe.hidden = !e.hilfe.textContent;
       }
     });
@@ -180,7 +167,10 @@ Kalvora.seite = function (M) {
       var x = e.input, wert;
       if (e.feld.art === 'ankreuzen') wert = x.checked ? T.ja : T.nein;
       // A choice by its short name ("III"), without its description.
-      else if (e.feld.art === 'auswahl') wert = x.options[x.selectedIndex].text.split(' – ')[0];
+      else if (e.feld.art === 'auswahl') {
+        var w = e.feld.wahl[x.selectedIndex];
+        wert = w ? w.kurz : x.options[x.selectedIndex].text;
+      }
       else wert = stand && stand.felder[nr].angenommen && x.value ? stand.felder[nr].text : x.value || x.placeholder;
       liste.push({ id: x.id, label: e.label.textContent, wert: wert });
     });
@@ -228,9 +218,8 @@ Kalvora.seite = function (M) {
   function veraltet() {
     var e = $('ergebnis');
     e.setAttribute('data-veraltet', '');
-    $('ergebnis-stand').textContent =
-      'Das Ergebnis fehlt: eine Eingabe ist nicht gültig (markiert). Es gehört erst wieder zu den Eingaben, wenn sie berichtigt ist.';
-    e.querySelectorAll('[data-spalte] .betrag').forEach(function (b) { b.textContent = '–'; });
+    $('ergebnis-stand').textContent = T.ergebnisVeraltet;
+    e.querySelectorAll('[data-spalte] .betrag').forEach(function (b) { b.textContent = T.ohneBetrag; });
     e.querySelectorAll('[data-spalte] details').forEach(function (d) { d.open = false; d.hidden = true; });
     $('such-ausgang').textContent = '';
     $('kurve').hidden = true;
@@ -243,12 +232,9 @@ Kalvora.seite = function (M) {
   var ansageBestellt = null;
   function kurzZeigen(a) {
     var k = $('kurz');
-    var spalten = nettoZuBrutto() ? ['Bruttolohn', 'Nettolohn'] : ['Nettolohn', 'Auszahlung'];
-    var worte = {};
-    (a || letzteZeilen).forEach(function (z) { worte[z.spalte] = z; });
     k.textContent = '';
-    var teileK = spalten.filter(function (sp) { return worte[sp]; }).map(function (sp) {
-      return worte[sp].wort + ' ' + (a ? worte[sp].betrag : '–');
+    var teileK = (a || letzteZeilen).filter(function (z) { return z.kurz; }).map(function (z) {
+      return z.wort + ' ' + (a ? z.betrag : T.ohneBetrag);
     });
     teileK.forEach(function (t) { el('span', {}, k, t); });
     k.hidden = !teileK.length;
@@ -279,7 +265,7 @@ Kalvora.seite = function (M) {
     el('span', { 'class': 'wort' }, kopf, z.wort);
     el('span', { 'class': 'betrag' }, kopf, z.betrag);
     // A line some readers do not know is explained under it.
-    var hinweis = T['hinweis' + z.spalte];
+    var hinweis = z.hinweis;
     if (!z.rechenweg.length) {
       zeile.appendChild(kopf);
       if (hinweis) el('p', { 'class': 'hilfe zeilen-hinweis' }, zeile, hinweis);
@@ -289,7 +275,7 @@ Kalvora.seite = function (M) {
     d.appendChild(kopf);
     if (hinweis) el('p', { 'class': 'hilfe zeilen-hinweis' }, zeile, hinweis);
     var t = el('table', { 'class': 'rechenweg' }, d);
-    el('caption', {}, t, 'So wurde ' + z.wort + ' berechnet');
+    el('caption', {}, t, z.rechenwegTitel);
     z.rechenweg.forEach(function (s) {
       var tr = el('tr', {}, t);
       el('th', { scope: 'row' }, tr, s.text);
@@ -318,17 +304,13 @@ Kalvora.seite = function (M) {
     $('ergebnis-stand').textContent = '';
     var ausgang = $('such-ausgang');
     ausgang.classList.toggle('fehler', !a.gefunden);
-    ausgang.textContent = !nettoZuBrutto() ? ''
-      : a.gefunden ? 'Gefunden nach ' + a.Versuche + ' Versuchen.'
-      : 'Dieser Nettolohn ist nicht erreichbar: kein Bruttolohn ergibt ihn (nach ' + a.Versuche +
-        ' Versuchen aufgegeben). Die Beträge gehören zum letzten Versuch.';
+    ausgang.textContent = a.ausgang;
     e.dataset.gefunden = a.gefunden ? '1' : '0';
-    // Whose ceilings the contributions have: the West's or the East's.
-    $('ergebnis-titel').textContent = 'Ergebnis, Rechtskreis ' + a.rechtskreis;
+    $('ergebnis-titel').textContent = a.titel;
     tafelZeigen(a);
     letzteZeilen = a.zeilen;
     kurzZeigen(a.zeilen);
-    e.dataset.ms = (performance.now() - start).toFixed(3);
+    e.dataset.ms = String(performance.now() - start);
     antwort = a;
     teile.forEach(function (t) { if (t.ergebnis) t.ergebnis(a); });
     var betraege = {};
@@ -456,7 +438,7 @@ Kalvora.seite = function (M) {
   $('link-stamm-nehmen').addEventListener('click', function () {
     if (!linkStamm || !linkStamm.texte) return;
     document.dispatchEvent(new CustomEvent('kalvora-stamm-nehmen', { detail: linkStamm.texte }));
-    $('f-Bruttolohn').focus();
+    elemente[M.bruttoNr()].input.focus();
   });
   // The user's own change: the case is no longer the link's.
   $('formular').addEventListener('input', function (ev) { if (ev.isTrusted) linkStamm = null; }, true);
@@ -489,7 +471,7 @@ Kalvora.seite = function (M) {
     $('link-feld').hidden = true;
     lesen({ type: 'change' });
     $('knopf-meldung').textContent = T.zurueckGesetzt;
-    $('f-Bruttolohn').focus();
+    elemente[M.bruttoNr()].input.focus();
   });
 
   // ---- keys: Enter moves on, as in the program ----------------------------
@@ -588,11 +570,11 @@ Kalvora.seite = function (M) {
   var teile = [Kalvora.est, Kalvora.vergleich, Kalvora.faelle, Kalvora.ausdruck, Kalvora.nachweis,
                Kalvora.tabellen, Kalvora.csv, Kalvora.stammdaten].map(function (teil) {
     return teil({
-      M: M, rechner: rechner, nettoZuBrutto: nettoZuBrutto,
+      M: M, T: T, $: $, rechner: rechner, nettoZuBrutto: nettoZuBrutto,
       werte: function () { return stand.werte.slice(); },
       eingabenGezeigt: eingabenGezeigt,
       antwort: function () { return antwort; },
-      zurueck: function () { $('f-Bruttolohn').focus(); },
+      zurueck: function () { elemente[M.bruttoNr()].input.focus(); },
     });
   });
   // Master data taken here or in another tab: the funds' choices and the

@@ -6,29 +6,15 @@
 
 var Kalvora = Kalvora || {};
 Kalvora.tabellen = function (seite) {
-  var M = seite.M;
-  var $ = function (id) { return document.getElementById(id); };
+  var $ = seite.$, M = seite.M;
   var menue = M.tabellenMenue();
   menue.forEach(function (t) {
     var o = document.createElement('option');
     o.value = String(t.nr);
-    o.textContent = t.nr + ' ' + t.name;
+    o.textContent = t.text;
     $('tab-nr').append(o);
   });
 
-  // The table pages: a page begins with the header's top line; the empty
-  // lines the printer feeds between two pages are left out.
-  function blaetter(text) {
-    var seiten = [];
-    text.replace(/\n$/, '').split('\n').forEach(function (zeile) {
-      if (zeile.charAt(0) === '┌' || !seiten.length) seiten.push([]);
-      seiten[seiten.length - 1].push(zeile);
-    });
-    return seiten.map(function (s) {
-      while (s.length > 1 && s[s.length - 1] === '') s.pop();
-      return s.join('\n');
-    });
-  }
   function zeigen(ev) {
     if (ev) ev.preventDefault();
     var nr = $('tab-nr').value;
@@ -40,12 +26,12 @@ Kalvora.tabellen = function (seite) {
     ziel.removeAttribute('data-veraltet');
     $('tab-stand').textContent = '';
     if (a.meldung) return false;
-    ziel.dataset.ms = (performance.now() - start).toFixed(1);
+    ziel.dataset.ms = String(performance.now() - start);
     ziel.className = 'tab-seiten ' + (menue[Number(nr) - 1].lohnsteuer ? 'lohnsteuer' : 'einkommensteuer');
-    // On the screen with German amounts; printed with the program's lines.
-    var schirm = blaetter(a.schirm);
-    blaetter(a.text).forEach(function (blatt, n) {
-      [[schirm[n], 'blatt nur-schirm'], [blatt, 'blatt nur-druck']].forEach(function (b) {
+    // By table page: on the screen with German amounts; printed with the
+    // program's lines.
+    a.blaetter.forEach(function (blatt, n) {
+      [[blatt.schirm, 'blatt nur-schirm'], [blatt.text, 'blatt nur-druck']].forEach(function (b) {
         var pre = document.createElement('pre');
         pre.className = b[1];
         pre.dataset.blatt = String(n + 1);
@@ -61,7 +47,7 @@ Kalvora.tabellen = function (seite) {
   function veraltet() {
     if (!$('tab-seiten').childElementCount) return;
     $('tab-seiten').setAttribute('data-veraltet', '');
-    $('tab-stand').textContent = M.seitentexte().tabVeraltet;
+    $('tab-stand').textContent = seite.T.tabVeraltet;
   }
   $('tab-formular').addEventListener('input', veraltet);
   $('tab-formular').addEventListener('change', veraltet);
