@@ -102,6 +102,17 @@ Zahlform ZahlformLesen(std::string_view text) {
   return form;
 }
 
+// The number the editor read (`feld`) as the field's value: the most the
+// field shows and its rule.
+Verstoss FeldWert(const ZahlFeldWert& feld, const FeldArt& art, double& wert) {
+  if (feld.fehler != ZahlFeldFehler::Keiner) return AusZahlFeld(feld.fehler);
+  double gelesen = feld.wert;
+  if (gelesen - FeldHoechstwert(art) > 1e-6) return Verstoss::ZuGross;
+  if (!RegelAnwenden(art, gelesen)) return Verstoss::NichtErlaubt;
+  wert = gelesen;
+  return Verstoss::Keiner;
+}
+
 // The number `text` in a field that takes numbers: the whole text one
 // number, its sign and comma as typed, then the editor's checks, the most
 // the field shows and its rule.
@@ -113,14 +124,9 @@ Verstoss ZahlLesen(std::string_view text, const FeldArt& art, double& wert) {
   if (text.front() == '+') text.remove_prefix(1);  // the form has no key for it; it changes nothing
   if (text.size() > static_cast<std::size_t>(art.breite)) return Verstoss::ZuLang;
   // A comma is typed as the point.
-  const ZahlFeldWert feld =
-      form.komma ? ZahlFeldLesen(MitPunkt(text), art.vorkomma) : ZahlFeldLesen(text, art.vorkomma);
-  if (feld.fehler != ZahlFeldFehler::Keiner) return AusZahlFeld(feld.fehler);
-  double gelesen = feld.wert;
-  if (gelesen - FeldHoechstwert(art) > 1e-6) return Verstoss::ZuGross;
-  if (!RegelAnwenden(art, gelesen)) return Verstoss::NichtErlaubt;
-  wert = gelesen;
-  return Verstoss::Keiner;
+  return FeldWert(
+      form.komma ? ZahlFeldLesen(MitPunkt(text), art.vorkomma) : ZahlFeldLesen(text, art.vorkomma),
+      art, wert);
 }
 
 }  // namespace
@@ -149,6 +155,17 @@ int FeldNachkommastellen(const FeldArt& art) {
 Verstoss FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise, double& wert,
                    std::string& gelesen) {
   wert = 0;
+  // The usual cell, ASCII digits behind an optional minus with at most one
+  // point and nothing around them, is read in one pass over its bytes: it is
+  // one number as it stands, with nothing to leave out.
+  if (weise == Zahlweise::Punkt && art.namen.empty()) {
+    Zahlbild bild;
+    if (GewoehnlichLesen(eingabe, bild) && bild.ziffern > 0) {
+      gelesen.assign(eingabe);
+      if (eingabe.size() > static_cast<std::size_t>(art.breite)) return Verstoss::ZuLang;
+      return FeldWert(ZahlFeldWertAus(eingabe, bild, art.vorkomma), art, wert);
+    }
+  }
   // A text of ASCII alone has no format characters: most cells are read as
   // they stand.
   std::string sichtbar;
