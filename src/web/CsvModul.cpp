@@ -93,8 +93,12 @@ WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, bool form
                         static_cast<std::uintmax_t>(groesse));
 }
 
-void Fuettern(WebCsvLauf& l, const std::string& bytes) {
-  l.Fuettern(bytes);
+void Fuettern(WebCsvLauf& l, const val& bytes) {
+  // The browser copies the slice (a Uint8Array) straight into the module's
+  // memory: no std::string in between, which embind would fill byte by byte.
+  const auto n = bytes["length"].as<std::size_t>();
+  const auto* ziel = reinterpret_cast<const unsigned char*>(l.Platz(n));
+  val(emscripten::typed_memory_view(n, ziel)).call<void>("set", bytes);
 }
 
 std::string SchrittJs(WebCsvLauf& l, double zeilen) {

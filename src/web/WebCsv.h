@@ -47,6 +47,10 @@ class WebCsvLauf {
 
   // The next bytes of the file, then, after the last, Schliessen.
   void Fuettern(std::string_view bytes);
+  // Room for the next `n` bytes of the file, to be written there before the
+  // next call (as Fuettern does; the page's script writes a slice straight
+  // into it).
+  char* Platz(std::size_t n);
   void Schliessen();
   // Computes at most `zeilen` more rows, or fewer, as the Stand says.
   Stand Schritt(long zeilen);
