@@ -4,6 +4,8 @@
 // groesse), then fuettern(bytes) and schliessen() as the slices are read,
 // schritt(zeilen) until "fertig" ("hungrig": the next slice first; "voll":
 // ausgabeNehmen() first), ergebnis() at the end; delete() frees it.
+// ausgabeNehmen() hands a view into the module's memory (a Uint8Array), to
+// be copied before the module is called again.
 #include <emscripten/val.h>
 
 #include <span>
@@ -116,7 +118,11 @@ std::string SchrittJs(WebCsvLauf& l, double zeilen) {
 }
 
 val AusgabeNehmenJs(WebCsvLauf& l) {
-  return Bytes(l.AusgabeNehmen());
+  // A view into the module's memory, not a copy: the page copies it at once
+  // (into a Blob), before it calls the module again.
+  const std::string_view stueck = l.AusgabeNehmen();
+  return val(emscripten::typed_memory_view(stueck.size(),
+                                           reinterpret_cast<const unsigned char*>(stueck.data())));
 }
 
 val ErgebnisJs(const WebCsvLauf& l) {

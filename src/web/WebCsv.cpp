@@ -112,11 +112,11 @@ WebCsvLauf::Stand WebCsvLauf::Beenden() {
   return Stand::Fertig;
 }
 
-std::string WebCsvLauf::AusgabeNehmen() {
-  // A copy, so that the output's buffer keeps its capacity for the next piece.
-  std::string stueck = ergebnis_.ausgabe;
+std::string_view WebCsvLauf::AusgabeNehmen() {
+  // Not copied: the two buffers change places, each keeping its capacity.
+  genommen_.swap(ergebnis_.ausgabe);
   ergebnis_.ausgabe.clear();
-  return stueck;
+  return genommen_;
 }
 
 double WebCsvLauf::Anteil() const {
