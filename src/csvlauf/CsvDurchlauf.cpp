@@ -25,7 +25,9 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
       aus_(std::move(aus)),
       werte_(auftrag.Eingaben().size()),
       gegeben_(new bool[auftrag.Eingaben().size()]()),
-      ergebnis_(auftrag.Ausgaben().size()) {}
+      ergebnis_(auftrag.Ausgaben().size()) {
+  if (optionen.windows1252) zeilen_.KodierungVorgeben(*optionen.windows1252);
+}
 
 bool ZeileRechnen(CsvAuftrag& auftrag, const double* werte, const bool* gegeben, double* ergebnis,
                   std::string& fehler) {

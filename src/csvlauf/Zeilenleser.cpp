@@ -45,7 +45,9 @@ bool Zeilenleser::KopfLesen(std::string& fehler) {
   }
   spalten_ = satz_.Anzahl();
   crlf_ = satz_.Crlf();
-  windows1252_ = IstWindows1252(satz_.Roh()) || IstWindows1252Anfang(leser_.Vorausgelesen());
+  // Naechste has looked at the header itself.
+  windows1252_ = vorgegeben_ ? windows1252_ || *vorgegeben_
+                             : windows1252_ || IstWindows1252Anfang(leser_.Vorausgelesen());
   return true;
 }
 

@@ -129,10 +129,30 @@ def test_a_million_rows_on_two_workers_are_one_rechners_bytes(cluster, tmp_path)
     assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
 
 
+# A row whose message has other bytes in Windows-1252 ("schließenden").
+SCHLIESSEND = b'1,3000,"a"b\n'
+MUELLER = "1,3000,Müller\n".encode("cp1252")
+
 # Rows the CSV pass reads as kalvora-rechner reads them, a block boundary
 # among them: a short row, an unclosed quote, a NUL inside a number, a
-# German spreadsheet file in Windows-1252, CRLF, an empty input.
+# German spreadsheet file in Windows-1252, CRLF, an empty input; quoted
+# cells that hold line ends (a cut at a line end would fall inside them), a
+# stray quote inside a field more than the longest record before the end
+# (no later line end is outside quotes by their count); a file in
+# Windows-1252 whose first such byte stands in the bytes the pass reads
+# ahead behind the header (its messages in Windows-1252 from the first row
+# on), or only far behind them (in UTF-8 up to that row, then in
+# Windows-1252, also in blocks of nothing but ASCII).
 DATEIEN = {
+    "zeilenumbruch": b"Steuerklasse,Bruttolohn,Anschrift\n"
+                     + (b'1,3000,"Hauptstr. 1\n12345 Ort"\n' + b'3,4000,"a ""b"""\n'
+                        + b'1,2000,"x\r\n\ny"\n' + b"2,2500,schlicht\n") * 300,
+    "streuzeichen": b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 300
+                    + b'1,30"00,x\n' + b"1,3000,y\n" * 130_000 + SCHLIESSEND,
+    "deutsch_vorn": b"Steuerklasse,Bruttolohn,Name\n" + SCHLIESSEND + b"1,3000,x\n" * 3000
+                    + MUELLER + b"1,3000,x\n" * 3000 + SCHLIESSEND,
+    "deutsch_spaet": b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 9000 + SCHLIESSEND
+                     + MUELLER + (b"1,3000,y\n" * 500 + SCHLIESSEND) * 20,
     "kurze_zeile": b"Steuerklasse,Kinderfreibetraege,Bruttolohn,Name\n"
                    + b"1,0,3000,a\n" * 300 + b"1,3000\n" + b"3,1,4000,b\n" * 300,
     "anfuehrung": b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 400
@@ -152,6 +172,24 @@ def test_odd_files_as_the_batch_tool(cluster, tmp_path, name):
     erwartet = rechner(eingabe)
     assert lauf.returncode == erwartet.returncode, lauf.stderr.decode()
     assert ausgabe.read_bytes() == erwartet.stdout
+    if name == "deutsch_spaet":  # the file shows both ways of writing the message
+        assert "schließend".encode() in erwartet.stdout and "schließend".encode("cp1252") in \
+            erwartet.stdout.split("Müller".encode("cp1252"))[1]
+
+
+def test_a_quote_open_past_the_longest_record_is_refused_before_any_output(cluster, tmp_path):
+    # The quote swallows every later line, so the file cannot be cut at a
+    # line end: status 2, the old output kept.
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    eingabe.write_bytes(b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 100
+                        + b'1,3000,"offen\n' + b"1,3000,y\n" * 130_000)
+    ausgabe.write_bytes(b"alt")
+    lauf = verteilt(cluster, eingabe, ausgabe, "--block", "4kB")
+    fehler = lauf.stderr.decode()
+    assert lauf.returncode == 2 and "Zeile 102: ein Anführungszeichen ist nach mehr als 1 MiB " \
+        "nicht geschlossen" in fehler, fehler
+    assert ausgabe.read_bytes() == b"alt"
+    assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
 
 
 @pytest.mark.parametrize("ziel, meldung", [
