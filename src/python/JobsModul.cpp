@@ -177,8 +177,8 @@ py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& nam
   py::list meldungen;
   for (const std::string& m : besitz->meldungen) meldungen.append(m);
   py::array_t<double> ergebnis({static_cast<py::ssize_t>(k), static_cast<py::ssize_t>(zeilen)},
-                               besitz->ergebnis.data(), frei);
-  py::array_t<std::uint32_t> nummern(static_cast<py::ssize_t>(zeilen), besitz->fehler.data(), frei);
+                               besitz->ergebnis.get(), frei);
+  py::array_t<std::uint32_t> nummern(static_cast<py::ssize_t>(zeilen), besitz->fehler.get(), frei);
   return py::make_tuple(ausgaben, ergebnis, nummern, meldungen);
 }
 

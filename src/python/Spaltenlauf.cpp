@@ -174,7 +174,8 @@ bool GrenzbelastungRechnen(CsvAuftrag& auftrag, double* werte, bool* gegeben, st
 }
 
 // Rows `von` to `bis` of the run into `ergebnis` and `fehlerNummern` (the
-// texts in `meldungen`); stops early once `abbrechen` is set.
+// texts in `meldungen`), every row's values and number; stops early once
+// `abbrechen` is set (the rows left are not written).
 void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_t zeilen,
           std::size_t von, std::size_t bis, double* ergebnis, std::uint32_t* fehlerNummern,
           Meldungen& meldungen, const std::atomic<bool>& abbrechen,
@@ -218,15 +219,20 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
     }
     if (fehler.empty() && grenzSchritt) {
       if (GrenzbelastungRechnen(auftrag, werte.data(), gegeben.get(), *grenzSchritt, netto,
-                                zeile.data(), ergebnis[i], fehler))
+                                zeile.data(), ergebnis[i], fehler)) {
+        fehlerNummern[i] = 0;
         continue;
+      }
     } else if (fehler.empty() &&
                ZeileRechnen(auftrag, werte.data(), gegeben.get(), zeile.data(), fehler)) {
       for (std::size_t c = 0; c < k; ++c)
         ergebnis[c * zeilen + i] = ZahlGerundetWert(zeile[c], ausgaben[c].nachkommastellen);
+      fehlerNummern[i] = 0;
       continue;
     }
-    { fehlerNummern[i] = meldungen.Nummer(fehler); }
+    for (std::size_t c = 0; c < (grenzSchritt ? 1 : k); ++c)
+      ergebnis[c * zeilen + i] = std::numeric_limits<double>::quiet_NaN();
+    fehlerNummern[i] = meldungen.Nummer(fehler);
   }
 }
 
@@ -242,13 +248,13 @@ Spaltenergebnis SpaltenRechnen(const Auftragsquelle& auftrag, std::span<const Sp
   std::vector<std::unique_ptr<CsvAuftrag>> auftraege;
   for (std::size_t t = 0; t < teile; ++t) auftraege.push_back(auftrag());
   Spaltenergebnis e;
-  e.ergebnis.assign((grenzSchritt ? 1 : auftraege[0]->Ausgaben().size()) * zeilen,
-                    std::numeric_limits<double>::quiet_NaN());
-  e.fehler.assign(zeilen, 0);
+  e.ergebnis = std::make_unique_for_overwrite<double[]>(
+      (grenzSchritt ? 1 : auftraege[0]->Ausgaben().size()) * zeilen);
+  e.fehler = std::make_unique_for_overwrite<std::uint32_t[]>(zeilen);
   std::vector<Meldungen> meldungen(teile);
   auto teil = [&](std::size_t t) {
     Teil(*auftraege[t], spalten, zeilen, zeilen * t / teile, zeilen * (t + 1) / teile,
-         e.ergebnis.data(), e.fehler.data(), meldungen[t], abbrechen, grenzSchritt);
+         e.ergebnis.get(), e.fehler.get(), meldungen[t], abbrechen, grenzSchritt);
   };
   std::vector<std::jthread> faedenListe;
   for (std::size_t t = 1; t < teile; ++t) faedenListe.emplace_back(teil, t);

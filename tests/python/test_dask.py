@@ -39,8 +39,12 @@ def tls_optionen(z):
 
 
 def starten(befehl, ordner, name):
-    return subprocess.Popen(befehl, cwd=ordner, env=UMGEBUNG,
-                            stderr=open(ordner / f"{name}.log", "w"))
+    # A session of its own, so that a worker's nanny and its process end
+    # together (beenden).
+    p = subprocess.Popen(befehl, cwd=ordner, env=UMGEBUNG, start_new_session=True,
+                         stderr=open(ordner / f"{name}.log", "w"))
+    p.sitzung = True
+    return p
 
 
 def beenden(prozesse):
@@ -51,6 +55,12 @@ def beenden(prozesse):
             p.wait(timeout=30)
         except subprocess.TimeoutExpired:
             p.kill()
+            p.wait(timeout=30)
+        if getattr(p, "sitzung", False):
+            try:  # what is left of its session: a worker whose nanny was killed
+                os.killpg(p.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
 
 
 def scheduler(ordner, z, name="scheduler"):
@@ -263,6 +273,15 @@ def test_time_outs_for_a_missing_scheduler_file_no_scheduler_and_no_worker(clust
     assert not ausgabe.exists()
 
 
+def teil_begonnen(p, ordner):
+    """Waits (a minute at most) until the run `p` has begun its temporary
+    file in `ordner`."""
+    ende = time.monotonic() + 60
+    while not [n for n in os.listdir(ordner) if n.endswith(".teil")]:
+        assert p.poll() is None and time.monotonic() < ende, p.communicate(timeout=60)
+        time.sleep(0.01)
+
+
 def grosse_eingabe(pfad):
     faelle(400_000, seed=3).to_csv(pfad, index=False)
 
@@ -272,8 +291,7 @@ def test_an_input_changed_during_the_run_gives_no_output(cluster, tmp_path):
     grosse_eingabe(eingabe)
     ausgabe.write_bytes(b"alt")
     p = verteilt(cluster, eingabe, ausgabe, "--block", "16kB", warten=False)  # many blocks
-    while not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]:
-        time.sleep(0.01)
+    teil_begonnen(p, tmp_path)
     with open(eingabe, "ab") as f:
         f.write(b"1,0,1,1,0,0,0,0,0,1,0,0,0,3000,,0\n")
     _, fehler = p.communicate(timeout=300)
@@ -288,8 +306,7 @@ def test_ctrl_c_and_sigterm_leave_the_old_output(cluster, tmp_path, nummer):
     grosse_eingabe(eingabe)
     ausgabe.write_bytes(b"alt")
     p = verteilt(cluster, eingabe, ausgabe, "--block", "16kB", warten=False)  # many blocks
-    while not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]:
-        time.sleep(0.01)
+    teil_begonnen(p, tmp_path)
     time.sleep(0.5)
     p.send_signal(nummer)
     _, fehler = p.communicate(timeout=60)
@@ -322,3 +339,30 @@ def test_the_cases_of_both_rechtskreise(cluster, tmp_path):
             assert ergebnis.loc[0, spalte] == betrag, (fall.nr, spalte)
         gerechnet += 1
     assert gerechnet >= 6
+
+
+def test_the_last_worker_gone_ends_the_run_after_the_time_out(cluster, tmp_path):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    grosse_eingabe(eingabe)
+    ausgabe.write_bytes(b"alt")
+    s, datei = scheduler(tmp_path, cluster["z"], "allein")  # a scheduler of one worker
+    w = starten(["dask", "worker", "--scheduler-file", str(datei), "--host", "127.0.0.1",
+                 "--nworkers", "1", "--nthreads", "1", "--no-dashboard",
+                 *tls_optionen(cluster["z"]), "--local-directory", str(tmp_path / "w")],
+                tmp_path, "worker")
+    try:
+        ende = time.time() + 90
+        while "Registered to" not in (tmp_path / "worker.log").read_text() and time.time() < ende:
+            time.sleep(0.1)
+        p = verteilt(dict(cluster, datei=str(datei)), eingabe, ausgabe, "--block", "16kB",
+                     zeitlimit=3, warten=False)
+        teil_begonnen(p, tmp_path)
+        time.sleep(1)
+        anfang = time.monotonic()
+        os.killpg(w.pid, signal.SIGKILL)  # nanny and worker end at once, their blocks undone
+        _, fehler = p.communicate(timeout=120)
+        assert time.monotonic() - anfang < 60
+        assert p.returncode == 2 and "kein Worker mehr" in fehler.decode(), fehler.decode()
+        assert ausgabe.read_bytes() == b"alt"
+    finally:
+        beenden([w, s])

@@ -1,19 +1,23 @@
 """kalvora-rechner lohn, netto oder est auf einem Dask-Cluster.
 
     python3 -m kalvora.verteilt SCHEDULER EINGABE.csv AUSGABE.csv
-            [--befehl lohn|netto|est] [--stamm DATEI] [--block 16MB]
+            [--befehl lohn|netto|est] [--stamm DATEI] [--block 1MB]
             [--zeitlimit SEKUNDEN] [--tls-ca-file CA.pem --tls-cert CERT.pem
              --tls-key KEY.pem]
 
 SCHEDULER ist die Adresse eines laufenden `dask scheduler` (tcp://host:8786,
 mit TLS tls://host:8786) oder der Pfad seiner --scheduler-file. Die Worker
 lesen EINGABE.csv selbst (der Pfad gilt auf jedem Worker: ein gemeinsames
-Verzeichnis), in Blöcken von etwa --block Bytes, an Zeilenenden geschnitten,
-und geben jeden Block mit der Kopfzeile davor durch denselben CSV-Lauf wie
+Verzeichnis), in Blöcken von etwa --block Bytes, an Zeilenenden außerhalb
+von Anführungszeichen geschnitten (eine Zelle in Anführungszeichen darf
+Zeilenumbrüche enthalten; bleibt ein Anführungszeichen länger als der
+längste Datensatz offen, wird die Datei vor jeder Ausgabe abgewiesen), und
+geben jeden Block mit der Kopfzeile davor durch denselben CSV-Lauf wie
 kalvora-rechner: AUSGABE.csv ist Byte für Byte, was ein kalvora-rechner mit
 EINGABE.csv auf der Standardeingabe schriebe, eine fehlerhafte Zeile mit
-ihrer Zeile in der Datei in der Spalte Fehler. Die Meldungen der Zeilen
-gehen auf die Standardfehlerausgabe.
+ihrer Zeile in der Datei in der Spalte Fehler, die Meldungen in der
+Kodierung, die kalvora-rechner an dieser Zeile der Datei hätte. Die
+Meldungen der Zeilen gehen auf die Standardfehlerausgabe.
 
 Der Client schreibt die Blöcke in der Reihenfolge der Datei, sobald sie
 fertig sind, in eine temporäre Datei neben AUSGABE.csv und setzt sie erst
@@ -196,7 +200,7 @@ def _groesse(text):
     try:
         zahl = parse_bytes(text)
     except (ValueError, TypeError):
-        raise Unbrauchbar(f"--block: {text!r} ist keine Größe (etwa 16MB)") from None
+        raise Unbrauchbar(f"--block: {text!r} ist keine Größe (etwa 1MB)") from None
     if not 1000 <= zahl <= 1 << 30:
         raise Unbrauchbar(f"--block: {text} liegt nicht zwischen 1kB und 1GiB")
     return int(zahl)
@@ -269,13 +273,22 @@ class _Lauf:
         self.a = a
         self.stamm_bytes = stamm_bytes
         self.zeitlimit = zeitlimit
+        self._ohne = None  # since when no worker has been there
+
+    def _kein_worker(self):
+        """Unbrauchbar once no worker has been there for the time-out."""
+        if _worker_zahl(self.c):
+            self._ohne = None
+        elif self._ohne is None:
+            self._ohne = time.monotonic()
+        elif time.monotonic() - self._ohne > self.zeitlimit:
+            raise Unbrauchbar(f"kein Worker mehr seit {self.zeitlimit:g} s")
 
     def _warten(self, futures):
         """Waits until one of `futures` is done; Unbrauchbar when no worker
         has been there for the time-out."""
         from distributed import wait
 
-        ohne = None
         while True:
             try:
                 fertig, _ = wait(futures, timeout=0.5, return_when="FIRST_COMPLETED")
@@ -283,12 +296,17 @@ class _Lauf:
                 fertig = None
             if fertig:
                 return fertig
-            if _worker_zahl(self.c):
-                ohne = None
-            elif ohne is None:
-                ohne = time.monotonic()
-            elif time.monotonic() - ohne > self.zeitlimit:
-                raise Unbrauchbar(f"kein Worker mehr seit {self.zeitlimit:g} s")
+            self._kein_worker()
+
+    def _ergebnis(self, f):
+        """The result of the future `f`, which is done: a worker gone with it
+        has it computed again, so this waits too as long as there is a
+        worker."""
+        while True:
+            try:
+                return f.result(timeout=0.5)
+            except TimeoutError:
+                self._kein_worker()
 
     def _alle(self, funktion, argumente, im_flug, fertig_mit):
         """`funktion` over every item of the iterable `argumente` on the
@@ -315,7 +333,7 @@ class _Lauf:
                 for f in self._warten(list(laufend)):
                     i, weiter = laufend.pop(f)
                     try:
-                        bereit[i] = f.result(), weiter
+                        bereit[i] = self._ergebnis(f), weiter
                     except EingabeGeaendert:
                         raise Unbrauchbar(f"{self.a.eingabe} hat sich während des Laufs "
                                           "geändert; keine Ausgabe") from None
@@ -415,7 +433,7 @@ def main(argumente=None):
     p.add_argument("ausgabe")
     p.add_argument("--befehl", choices=_BEFEHLE, default="lohn")
     p.add_argument("--stamm")
-    p.add_argument("--block", default="16MB")
+    p.add_argument("--block", default="1MB")
     p.add_argument("--zeitlimit", type=float, default=60.0)
     p.add_argument("--tls-ca-file")
     p.add_argument("--tls-cert")
