@@ -138,6 +138,6 @@ WEBBAU  := $(BUILD)/webbau
 EMENV   := NODE_PATH=/usr/share/nodejs
 .PHONY: web
 web:
-	$(EMENV) emcmake $(CMAKE) -S . -B $(WEBBAU) $(GEN) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	$(EMENV) emcmake $(CMAKE) -S . -B $(WEBBAU) $(GEN) -DCMAKE_BUILD_TYPE=Release \
 	  -DKALVORA_TESTS=OFF -DKALVORA_WEB_AUSGABE=$(abspath $(WEBDIR))
 	$(EMENV) $(CMAKE) --build $(WEBBAU) -j $(JOBS) --target kalvora_web

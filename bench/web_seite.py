@@ -3,7 +3,12 @@ compressed), milliseconds from a changed input to the updated result (and
 the module's share of them; the chart follows a frame later) and for a
 net-to-gross search, and 100 000 CSV rows
 computed in the page beside kalvora-rechner on the same file, the page's
-bytes compared with the program's.
+bytes compared with the program's: the page's time from the file's choice to
+the result offered (reading the file in slices, the module, the progress
+shown, the result's parts), the module's share of it (the same bytes fed at
+once and computed in one go), and kalvora-rechner's (the median of three runs
+of the whole program, right before each run of the page, so that both are
+measured under the same load).
 
   /usr/bin/python3 bench/web_seite.py build/web build/release/bin/kalvora-rechner
 
@@ -74,6 +79,23 @@ for (const [name, wert] of arguments[0]) {
   f.value = wert;
   f.dispatchEvent(new Event('input', {bubbles: true}));
 }
+"""
+
+# The module alone on the CSV file's bytes (arguments[0], a text): fed at
+# once, computed in one go, the output taken as it fills; seconds.
+CSV_NUR_MODUL = """
+const M = Module, bytes = new TextEncoder().encode(arguments[0]), r = new M.Rechner();
+const t0 = performance.now();
+const l = new M.CsvLauf(r, 'lohn', false, bytes.length);
+l.fuettern(bytes);
+l.schliessen();
+let stand;
+while ((stand = l.schritt(1e9)) !== 'fertig') l.ausgabeNehmen();
+l.ausgabeNehmen();
+const s = (performance.now() - t0) / 1000;
+l.delete();
+r.delete();
+return s;
 """
 
 # The share shown while a file is computed: every text of the message line.
@@ -177,12 +199,19 @@ def main():
         datei = os.path.join(ablage, "faelle.csv")
         with open(datei, "w") as d:
             d.write("\n".join(zeilen) + "\n")
-        t0 = time.perf_counter()
-        erwartet = subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=open(datei, "rb"),
-                                  capture_output=True, check=True).stdout
-        nativ = time.perf_counter() - t0
+        def rechner():
+            """kalvora-rechner on the file: its output, its seconds (median of three)."""
+            sekunden = []
+            for _ in range(3):
+                t0 = time.perf_counter()
+                aus = subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=open(datei, "rb"),
+                                     capture_output=True, check=True).stdout
+                sekunden.append(time.perf_counter() - t0)
+            return aus, statistics.median(sekunden)
+
         b.find_element(By.ID, "nav-csv").click()
         for lauf in ("erster Lauf", "zweiter Lauf"):
+            erwartet, nativ = rechner()
             b.execute_script(MELDUNGEN_MERKEN)
             b.find_element(By.ID, "csv-datei").send_keys(datei)
             WebDriverWait(b, 600).until(lambda b: b.find_element(By.ID, "csv-laden").is_displayed())
@@ -190,8 +219,10 @@ def main():
             anzeigen = sum(" %" in t for t in b.execute_script("return csvTexte"))
             b.find_element(By.ID, "csv-laden").click()
             gleich = herunterladen(ablage, "faelle-lohn.csv") == erwartet
-            print(f"{ZEILEN} CSV-Zeilen lohn, {lauf}: Seite {seite:.2f} s ({anzeigen} Fortschrittsanzeigen), "
-                  f"kalvora-rechner {nativ:.2f} s; Bytes {'gleich' if gleich else 'VERSCHIEDEN'}")
+            modul = b.execute_script(CSV_NUR_MODUL, "\n".join(zeilen) + "\n")
+            print(f"{ZEILEN} CSV-Zeilen lohn, {lauf}: Seite {seite:.3f} s ({anzeigen} Fortschrittsanzeigen; "
+                  f"davon Modul {modul:.3f} s), kalvora-rechner {nativ:.3f} s, Faktor {seite / nativ:.2f}; "
+                  f"Bytes {'gleich' if gleich else 'VERSCHIEDEN'}")
     finally:
         b.quit()
         shutil.rmtree(ablage, ignore_errors=True)

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "ansicht/TabellenZeilen.h"
 #include "engine/Abrechnung.h"
 #include "engine/Beispielfall.h"
 #include "engine/Lohnfall.h"
 #include "engine/Lohnsteuer.h"
 #include "engine/NettoBruttoSuche.h"
-#include "engine/TabellenZeilen.h"
 #include "masterdata/Stammdaten.h"
 
 namespace kalvora {

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/TabellenZeilen.h"
+#include "ansicht/TabellenZeilen.h"
 #include "printer/Drucker.h"
 #include "printer/DruckerSteuerung.h"
 #include "shell/Farben.h"

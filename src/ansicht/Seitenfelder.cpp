@@ -57,7 +57,7 @@ std::vector<Seitenwahl> Kassen(const Stammdaten& stamm) {
   return wahl;
 }
 
-// The engine's help line of an input, in UTF-8.
+// The page's line under an input, where it has one.
 std::string_view Hilfe(std::size_t eingabe) {
   switch (eingabe) {
     case EingabeBruttolohn:
@@ -78,9 +78,32 @@ std::string_view Hilfe(std::size_t eingabe) {
   }
 }
 
-Seitenfeld Feld(std::size_t eingabe, std::string_view gruppe, Bedienart art, std::string_view label,
+// The control of each input, indexed like kLohnEingaben.
+constexpr Bedienart kBedienarten[kLohnEingabenZahl] = {
+    Auswahl,    // Steuertabelle
+    Anzahl,     // TageWochen
+    Auswahl,    // Tabellenart
+    Auswahl,    // Krankenkasse
+    Ankreuzen,  // RVPflicht
+    Ankreuzen,  // AVPflicht
+    Ankreuzen,  // PVPflicht
+    Ankreuzen,  // KiStPflicht
+    Ankreuzen,  // Altersentlastung
+    Auswahl,    // Steuerklasse
+    Auswahl,    // Kinderfreibetraege
+    Betrag,     // Freibetrag
+    Betrag,     // Versorgungsbezuege
+    Betrag,     // Bruttolohn
+    Betrag,     // SteuerpflLohn
+    Betrag,     // SVpflLohn
+    Betrag,     // AbzugZuzahlung
+    Auswahl,    // Rechtskreis
+};
+
+Seitenfeld Feld(std::size_t eingabe, std::string_view gruppe, std::string_view label,
                 std::vector<Seitenwahl> wahl = {}) {
-  Seitenfeld f{eingabe, gruppe, art, label, {}, Hilfe(eingabe), {}, {}, std::move(wahl)};
+  Seitenfeld f{eingabe, gruppe, SeitenBedienart(eingabe), label, {}, Hilfe(eingabe),
+               {},      {},     std::move(wahl)};
   f.start = Lohnfall{}.*kLohnEingaben[eingabe].ziel;
   f.imNettoModus = ImNettoModus(eingabe);
   return f;
@@ -94,35 +117,37 @@ std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm) {
   constexpr std::string_view kVersicherung = "Versicherung";
   constexpr std::string_view kKarte = "Steuerkarte";
   std::vector<Seitenfeld> f;
-  f.push_back(Feld(EingabeKiStPflicht, kPerson, Ankreuzen, "Kirchensteuer"));
-  f.push_back(Feld(EingabeAltersentlastung, kPerson, Ankreuzen,
-                   "Altersentlastungsbetrag (älter als 64 Jahre)"));
-  f.push_back(Feld(EingabeSteuertabelle, kLohn, Auswahl, "Lohnzahlungszeitraum", Zeitraeume()));
-  f.push_back(Feld(EingabeTageWochen, kLohn, Anzahl, "Anzahl"));
-  f.push_back(Feld(EingabeBruttolohn, kLohn, Betrag, "Bruttolohn"));
+  f.push_back(Feld(EingabeKiStPflicht, kPerson, "Kirchensteuer"));
+  f.push_back(
+      Feld(EingabeAltersentlastung, kPerson, "Altersentlastungsbetrag (älter als 64 Jahre)"));
+  f.push_back(Feld(EingabeSteuertabelle, kLohn, "Lohnzahlungszeitraum", Zeitraeume()));
+  f.push_back(Feld(EingabeTageWochen, kLohn, "Anzahl"));
+  f.push_back(Feld(EingabeBruttolohn, kLohn, "Bruttolohn"));
   f.back().labelNetto = "Gewünschter Nettolohn";
   f.back().hilfeNetto =
       "der Nettolohn, der herauskommen soll; gesucht wird der Bruttolohn, der ihn ergibt";
-  f.push_back(Feld(EingabeSteuerpflLohn, kLohn, Betrag, "Steuerpflichtiger Lohn"));
+  f.push_back(Feld(EingabeSteuerpflLohn, kLohn, "Steuerpflichtiger Lohn"));
   f.back().abweichend = "Steuerpflichtiger Lohn weicht vom Bruttolohn ab";
-  f.push_back(Feld(EingabeSVpflLohn, kLohn, Betrag, "Sozialversicherungspflichtiger Lohn"));
+  f.push_back(Feld(EingabeSVpflLohn, kLohn, "Sozialversicherungspflichtiger Lohn"));
   f.back().abweichend = "Sozialversicherungspflichtiger Lohn weicht vom steuerpflichtigen ab";
-  f.push_back(Feld(EingabeAbzugZuzahlung, kLohn, Betrag, "Abzug/Zuzahlung"));
+  f.push_back(Feld(EingabeAbzugZuzahlung, kLohn, "Abzug/Zuzahlung"));
   f.back().vorzeichen = true;
-  f.push_back(Feld(EingabeKrankenkasse, kVersicherung, Auswahl, "Krankenkasse", Kassen(stamm)));
-  f.push_back(Feld(EingabeRVPflicht, kVersicherung, Ankreuzen, "rentenversicherungspflichtig"));
-  f.push_back(
-      Feld(EingabeAVPflicht, kVersicherung, Ankreuzen, "arbeitslosenversicherungspflichtig"));
-  f.push_back(Feld(EingabePVPflicht, kVersicherung, Ankreuzen, "pflegeversicherungspflichtig"));
-  f.push_back(Feld(EingabeRechtskreis, kVersicherung, Auswahl, "Rechtskreis", Rechtskreise()));
-  f.push_back(Feld(EingabeSteuerklasse, kKarte, Auswahl, "Steuerklasse", Steuerklassen()));
+  f.push_back(Feld(EingabeKrankenkasse, kVersicherung, "Krankenkasse", Kassen(stamm)));
+  f.push_back(Feld(EingabeRVPflicht, kVersicherung, "rentenversicherungspflichtig"));
+  f.push_back(Feld(EingabeAVPflicht, kVersicherung, "arbeitslosenversicherungspflichtig"));
+  f.push_back(Feld(EingabePVPflicht, kVersicherung, "pflegeversicherungspflichtig"));
+  f.push_back(Feld(EingabeRechtskreis, kVersicherung, "Rechtskreis", Rechtskreise()));
+  f.push_back(Feld(EingabeSteuerklasse, kKarte, "Steuerklasse", Steuerklassen()));
   f.back().start = 1;  // a page's reader means a class; "keine" is a choice of its own
-  f.push_back(
-      Feld(EingabeKinderfreibetraege, kKarte, Auswahl, "Kinderfreibeträge", Kinderfreibetraege()));
-  f.push_back(Feld(EingabeTabellenart, kKarte, Auswahl, "Lohnsteuertabelle", Tabellenarten()));
-  f.push_back(Feld(EingabeFreibetrag, kKarte, Betrag, "Freibetrag"));
-  f.push_back(Feld(EingabeVersorgungsbezuege, kKarte, Betrag, "Versorgungsbezüge"));
+  f.push_back(Feld(EingabeKinderfreibetraege, kKarte, "Kinderfreibeträge", Kinderfreibetraege()));
+  f.push_back(Feld(EingabeTabellenart, kKarte, "Lohnsteuertabelle", Tabellenarten()));
+  f.push_back(Feld(EingabeFreibetrag, kKarte, "Freibetrag"));
+  f.push_back(Feld(EingabeVersorgungsbezuege, kKarte, "Versorgungsbezüge"));
   return f;
+}
+
+Bedienart SeitenBedienart(std::size_t eingabe) {
+  return kBedienarten[eingabe];
 }
 
 bool ImNettoModus(std::size_t eingabe) {

@@ -46,6 +46,9 @@ struct Seitenfeld {
 // The groups in the order of the page, each input once.
 std::vector<Seitenfeld> Seitenfelder(const Stammdaten& stamm);
 
+// The control that shows input `eingabe` (its place in kLohnEingaben).
+Bedienart SeitenBedienart(std::size_t eingabe);
+
 // Whether the page asks input `eingabe` when it searches the gross wage for
 // a wanted net wage (the taxable and insurable wage follow the search).
 bool ImNettoModus(std::size_t eingabe);

@@ -1,5 +1,6 @@
 #include "common/FeldLesen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -100,49 +101,54 @@ int FeldNachkommastellen(const FeldArt& art) {
   return stellen < 0 ? 0 : stellen;
 }
 
-Feldlesung FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise) {
-  const std::string sichtbar = OhneFormatzeichen(eingabe);
-  Feldlesung l{0, Verstoss::Keiner, std::string(OhneBlanks(sichtbar))};
-  if (l.text.empty()) {
-    l.verstoss = Verstoss::Leer;
-    return l;
+Verstoss FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise, double& wert,
+                   std::string& gelesen) {
+  wert = 0;
+  // A text of ASCII alone has no format characters: most cells are read as
+  // they stand.
+  std::string sichtbar;
+  std::string_view ohne = eingabe;
+  if (!NurAscii(eingabe)) {
+    sichtbar = OhneFormatzeichen(eingabe);
+    ohne = sichtbar;
   }
+  gelesen.assign(OhneBlanks(ohne));
+  if (gelesen.empty()) return Verstoss::Leer;
   if (!art.namen.empty()) {  // a field of words takes its words, no number
-    const std::optional<double> wert = WertAusName(art, l.text);
-    if (!wert) {
-      l.verstoss = Verstoss::NichtErlaubt;
-      return l;
-    }
-    l.wert = *wert;
-    return l;
+    const std::optional<double> name = WertAusName(art, gelesen);
+    if (!name) return Verstoss::NichtErlaubt;
+    wert = *name;
+    return Verstoss::Keiner;
   }
   // The number as read: the text itself unless German digits are rewritten.
   std::string deutsch;
-  if (weise == Zahlweise::Deutsch) deutsch = ZahlAusDeutsch(l.text);
-  const std::string_view text = weise == Zahlweise::Deutsch ? deutsch : l.text;
-  auto abgelehnt = [&l](Verstoss v) {
-    l.verstoss = v;
-    return l;
-  };
+  if (weise == Zahlweise::Deutsch) deutsch = ZahlAusDeutsch(gelesen);
+  const std::string_view text = weise == Zahlweise::Deutsch ? deutsch : gelesen;
   // A cell with anything but one number in it is refused: nobody watches a
   // batch file being read, so "12-3" must not pass as 12.
-  if (!IstZahl(text)) return abgelehnt(Verstoss::KeineZahl);
+  if (!IstZahl(text)) return Verstoss::KeineZahl;
   std::string_view zahl = text;
   if (zahl.front() == '+') zahl.remove_prefix(1);  // the form has no key for it; it changes nothing
-  if (zahl.size() > static_cast<std::size_t>(art.breite)) return abgelehnt(Verstoss::ZuLang);
+  if (zahl.size() > static_cast<std::size_t>(art.breite)) return Verstoss::ZuLang;
   std::string punkt;  // a comma is typed as the point
-  if (zahl.find(',') != std::string_view::npos) {
+  if (std::any_of(zahl.begin(), zahl.end(), [](char c) { return c == ','; })) {
     punkt = zahl;
     for (char& c : punkt)
       if (c == ',') c = '.';
     zahl = punkt;
   }
-  const ZahlFeldWert gelesen = ZahlFeldLesen(zahl, art.vorkomma);
-  if (gelesen.fehler != ZahlFeldFehler::Keiner) return abgelehnt(AusZahlFeld(gelesen.fehler));
-  double wert = gelesen.wert;
-  if (wert - FeldHoechstwert(art) > 1e-6) return abgelehnt(Verstoss::ZuGross);
-  if (!RegelAnwenden(art, wert)) return abgelehnt(Verstoss::NichtErlaubt);
-  l.wert = wert;
+  const ZahlFeldWert feld = ZahlFeldLesen(zahl, art.vorkomma);
+  if (feld.fehler != ZahlFeldFehler::Keiner) return AusZahlFeld(feld.fehler);
+  double gelesenerWert = feld.wert;
+  if (gelesenerWert - FeldHoechstwert(art) > 1e-6) return Verstoss::ZuGross;
+  if (!RegelAnwenden(art, gelesenerWert)) return Verstoss::NichtErlaubt;
+  wert = gelesenerWert;
+  return Verstoss::Keiner;
+}
+
+Feldlesung FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise) {
+  Feldlesung l;
+  l.verstoss = FeldLesen(eingabe, art, weise, l.wert, l.text);
   return l;
 }
 

@@ -57,6 +57,10 @@ struct Feldlesung {
 // left out, then the editor's checks, the most the field shows and its rule.
 // An empty text is Verstoss::Leer.
 Feldlesung FeldLesen(std::string_view text, const FeldArt& art, Zahlweise weise);
+// The same into `wert` and `gelesen` (the text the value was read from, which
+// keeps its storage from value to value); returns the rule broken.
+Verstoss FeldLesen(std::string_view text, const FeldArt& art, Zahlweise weise, double& wert,
+                   std::string& gelesen);
 
 // The value of a field given as a number: a number that is a value of the
 // field's decimals but for the last bits of a binary fraction (3000 * 1.1)

@@ -1,9 +1,10 @@
 #include "common/Muster.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <stdexcept>
 
 #include <fast_float/fast_float.h>
@@ -41,37 +42,87 @@ MusterForm MusterLesen(std::string_view muster) {
   return {static_cast<int>(muster.size()), nachkomma};
 }
 
-// Writes `ganz` / 10^stellen with a point before the last `stellen` digits
-// and at least one digit before the point, behind an optional minus sign, in
-// one append. The text is built from the right.
-void FestkommaAnhaengen(std::string& ziel, bool minus, std::uint64_t ganz, int stellen) {
-  // The digits 00 to 99 in pairs: two digits for each division.
-  static constexpr char kPaare[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
-      "46"
-      "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
-      "93"
-      "949596979899";
-  char text[32];
-  char* const ende = text + sizeof text;
-  char* p = ende;
-  auto paar = [&] {
-    const std::size_t i = 2 * static_cast<std::size_t>(ganz % 100);
-    *--p = kPaare[i + 1];
-    *--p = kPaare[i];
-    ganz /= 100;
-  };
-  int rest = stellen;
-  for (; rest >= 2; rest -= 2) paar();
-  if (rest == 1) {
-    *--p = static_cast<char>('0' + ganz % 10);
-    ganz /= 10;
+// The digits 00 to 99 in pairs: two digits for each division.
+constexpr char kPaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
+    "46"
+    "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
+    "93"
+    "949596979899";
+
+// How many digits `zahl` has, at least one: from its bits, log10(2) being
+// about 1233 / 4096, the number of digits or one more.
+int Ziffernzahl(std::uint64_t zahl) {
+  static constexpr auto kZehnHoch = [] {
+    std::array<std::uint64_t, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+  }();
+  const std::uint64_t ungleichNull = zahl | 1;  // 0 has a digit as 1 has
+  const int stufe = static_cast<int>(std::bit_width(ungleichNull)) * 1233 >> 12;
+  return stufe + 1 - (ungleichNull < kZehnHoch[static_cast<std::size_t>(stufe)] ? 1 : 0);
+}
+
+// The digits of `zahl` (at least one), written from the right so that they
+// end at `ende`.
+template <class Ganz>
+void ZiffernBis(char* ende, Ganz zahl) {
+  while (zahl >= 100) {
+    const Ganz rest = zahl % 100;
+    zahl /= 100;
+    std::memcpy(ende -= 2, kPaare + 2 * rest, 2);
   }
-  if (stellen > 0) *--p = '.';
-  while (ganz >= 10) paar();
-  if (ganz != 0 || p == ende || *p == '.') *--p = static_cast<char>('0' + ganz);
-  if (minus) *--p = '-';
-  ziel.append(p, static_cast<std::size_t>(ende - p));
+  if (zahl >= 10) {
+    std::memcpy(ende - 2, kPaare + 2 * zahl, 2);
+  } else {
+    ende[-1] = static_cast<char>('0' + zahl);
+  }
+}
+
+// Writes `ganz` / 10^kStellen with a point before the last kStellen digits
+// and at least one digit before the point, behind an optional minus sign,
+// into `ziel`; returns the length.
+template <int kStellen>
+std::size_t FestkommaSchreibenMit(char* ziel, bool minus, std::uint64_t ganz) {
+  constexpr std::uint64_t kTeiler = kZehnerpotenz[kStellen];
+  const std::uint64_t vor = ganz / kTeiler;
+  const auto nach = static_cast<std::uint32_t>(ganz % kTeiler);
+  char* p = ziel;
+  if (minus) *p++ = '-';
+  p += Ziffernzahl(vor);
+  // In 32 bits where the number fits: every amount of a pay period does.
+  if (vor <= UINT32_MAX) {
+    ZiffernBis(p, static_cast<std::uint32_t>(vor));
+  } else {
+    ZiffernBis(p, vor);
+  }
+  if constexpr (kStellen > 0) {
+    *p++ = '.';
+    if constexpr (kStellen == 1) *p++ = static_cast<char>('0' + nach);
+    if constexpr (kStellen == 3) *p++ = static_cast<char>('0' + nach / 100);
+    if constexpr (kStellen >= 2) {
+      std::memcpy(p, kPaare + 2 * (nach % 100), 2);
+      p += 2;
+    }
+  }
+  return static_cast<std::size_t>(p - ziel);
+}
+
+// The same for 0 to kMaxNachkommastellen places, into `ziel` with room for
+// 24 bytes.
+std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int stellen) {
+  static_assert(kMaxNachkommastellen == 3);
+  switch (stellen) {
+    case 0:
+      return FestkommaSchreibenMit<0>(ziel, minus, ganz);
+    case 1:
+      return FestkommaSchreibenMit<1>(ziel, minus, ganz);
+    case 2:
+      return FestkommaSchreibenMit<2>(ziel, minus, ganz);
+    default:
+      return FestkommaSchreibenMit<3>(ziel, minus, ganz);
+  }
 }
 
 // The value rounded to `nachkommastellen` places, half away from zero on
@@ -110,27 +161,34 @@ constexpr double kGanzAb = 4503599627370496.0;
 
 }  // namespace
 
-void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
+std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen) {
   StellenPruefen(nachkommastellen);
   if (!std::isfinite(wert)) {
-    ziel += std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
-    return;
+    const std::string_view text = std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
+    std::memcpy(ziel, text.data(), text.size());
+    return text.size();
   }
   const double betrag = std::fabs(wert);
   if (betrag >= kGanzAb) {
     // Its digits are exact.
-    if (wert < 0) ziel += '-';
+    char* p = ziel;
+    if (wert < 0) *p++ = '-';
     // The exact digits; the largest double has 309 of them. A whole number:
     // its places are zeros.
-    fmt::format_to(std::back_inserter(ziel), FMT_COMPILE("{:.0f}"), betrag);
+    p = fmt::format_to_n(p, kZahlGerundetHoechstens - 6, FMT_COMPILE("{:.0f}"), betrag).out;
     if (nachkommastellen > 0) {
-      ziel += '.';
-      ziel.append(static_cast<size_t>(nachkommastellen), '0');
+      *p++ = '.';
+      for (int i = 0; i < nachkommastellen; ++i) *p++ = '0';
     }
-    return;
+    return static_cast<std::size_t>(p - ziel);
   }
   const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);
-  FestkommaAnhaengen(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
+  return FestkommaSchreiben(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
+}
+
+void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {
+  char text[kZahlGerundetHoechstens];
+  ziel.append(text, ZahlGerundetSchreiben(text, wert, nachkommastellen));
 }
 
 double ZahlGerundetWert(double wert, int nachkommastellen) {
@@ -144,9 +202,9 @@ double ZahlGerundetWert(double wert, int nachkommastellen) {
     // the decimal text reads back as.
     gerundet = static_cast<double>(ganz) / static_cast<double>(kZehnerpotenz[nachkommastellen]);
   } else {
-    std::string text;
-    FestkommaAnhaengen(text, false, ganz, nachkommastellen);
-    fast_float::from_chars(text.data(), text.data() + text.size(), gerundet);
+    char text[32];
+    const std::size_t laenge = FestkommaSchreiben(text, false, ganz, nachkommastellen);
+    fast_float::from_chars(text, text + laenge, gerundet);
   }
   return wert < 0 && gerundet != 0 ? -gerundet : gerundet;
 }

@@ -3,6 +3,7 @@
 // goes through these functions.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ inline constexpr std::string_view kBetragsmuster = "#######.##";
 // with a minus directly before the first digit, a digit before the point
 // always, and no "-0.00". Appends to `ziel`; allocates only when it grows.
 void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen);
+
+// The longest of these texts: the 309 digits of the largest double, a minus,
+// a point and three places.
+inline constexpr std::size_t kZahlGerundetHoechstens = 320;
+// The same text into `ziel`, which has room for kZahlGerundetHoechstens
+// bytes (some behind the text may be written too); returns its length.
+std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen);
 
 // The same text as a string: ZahlGerundet(-3.456, 2) is "-3.46".
 std::string ZahlGerundet(double wert, int nachkommastellen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kalvora {
@@ -74,11 +75,6 @@ void JedesZeichen(std::string_view text, F&& f) {
   }
 }
 
-// Only bytes below 0x80: each is its own character in UTF-8 and Windows-1252.
-bool NurAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-}
-
 bool Kombinierend(char32_t c) {
   return c >= 0x0300 && c <= 0x036F;
 }
@@ -130,6 +126,34 @@ void Umschreiben(char32_t c, std::u32string& aus) {
 }
 
 }  // namespace
+
+bool NurAscii(std::string_view text) {
+  // Eight bytes at a time, then four, two and one: the high bits of them all.
+  const char* p = text.data();
+  std::size_t n = text.size();
+  std::uint64_t hoch = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t acht = 0;
+    std::memcpy(&acht, p, 8);
+    hoch |= acht;
+  }
+  if (n >= 4) {
+    std::uint32_t vier = 0;
+    std::memcpy(&vier, p, 4);
+    hoch |= vier;
+    p += 4;
+    n -= 4;
+  }
+  if (n >= 2) {
+    std::uint16_t zwei = 0;
+    std::memcpy(&zwei, p, 2);
+    hoch |= zwei;
+    p += 2;
+    n -= 2;
+  }
+  if (n == 1) hoch |= static_cast<unsigned char>(*p);
+  return (hoch & 0x8080808080808080u) == 0;
+}
 
 std::u32string Zeichen(std::string_view text) {
   std::u32string aus;

@@ -20,6 +20,10 @@ std::u32string Zeichen(std::string_view text);
 // direction) and the control characters other than tab, CR and LF.
 bool Unsichtbar(char32_t c);
 
+// Whether the text has only bytes below 0x80: each is its own character in
+// UTF-8 and Windows-1252, and none of them is a format character.
+bool NurAscii(std::string_view text);
+
 // `text` without its format characters (Unsichtbar, controls excepted: a
 // NUL inside a number must stay and be refused); other bytes stay as they are.
 std::string OhneFormatzeichen(std::string_view text);

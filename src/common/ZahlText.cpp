@@ -125,56 +125,96 @@ ZahlFeldFehler FeldPruefung(std::string_view text, int vorkomma) {
 
 }  // namespace
 
-ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
-  // One pass from the left gathers what the checks need for a text with at
-  // most one "-" and one "." (any other text fails them), and the leading
-  // number [-]digits[.digits].
+namespace {
+
+// What the checks and the value of a field's text need of it.
+struct Zahlbild {
   int punkte = 0;
   int minusZeichen = 0;
-  int vorPunkt = 0;  // digits and "-" left of the point
-  int stellen = 0;   // digits, "." and "-"
-  bool inZahl = true;
-  bool nachPunkt = false;
+  int vorPunkt = 0;        // digits and "-" left of the point
+  int stellen = 0;         // digits, "." and "-"
   std::uint64_t ganz = 0;  // the digits of the leading number without the point
   int ziffern = 0;
   int nachkomma = 0;
+};
+
+// The usual text, digits behind an optional minus with at most one point,
+// in one tight pass; false for any other text.
+bool GewoehnlichLesen(std::string_view text, Zahlbild& b) {
+  const bool minus = !text.empty() && text[0] == '-';
+  std::size_t punkt = std::string_view::npos;
+  for (std::size_t i = minus ? 1 : 0; i < text.size(); ++i) {
+    const unsigned ziffer = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (ziffer < 10) {
+      if (b.ziffern < 19) b.ganz = b.ganz * 10 + ziffer;
+      ++b.ziffern;
+    } else if (text[i] == '.' && punkt == std::string_view::npos) {
+      punkt = i;
+    } else {
+      return false;
+    }
+  }
+  const auto laenge = static_cast<int>(text.size());
+  b.punkte = punkt != std::string_view::npos ? 1 : 0;
+  b.minusZeichen = minus ? 1 : 0;
+  b.vorPunkt = b.punkte == 1 ? static_cast<int>(punkt) : laenge;
+  b.stellen = laenge;
+  b.nachkomma = b.punkte == 1 ? laenge - static_cast<int>(punkt) - 1 : 0;
+  return true;
+}
+
+// Any text: one pass from the left gathers what the checks need for a text
+// with at most one "-" and one "." (any other text fails them), and the
+// leading number [-]digits[.digits].
+Zahlbild AllgemeinLesen(std::string_view text) {
+  Zahlbild b;
+  bool inZahl = true;
+  bool nachPunkt = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      ++stellen;
-      vorPunkt += punkte == 0;
+      ++b.stellen;
+      b.vorPunkt += b.punkte == 0;
       if (inZahl) {
-        if (ziffern < 19) ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
-        ++ziffern;
-        nachkomma += nachPunkt;
+        if (b.ziffern < 19) b.ganz = b.ganz * 10 + static_cast<std::uint64_t>(c - '0');
+        ++b.ziffern;
+        b.nachkomma += nachPunkt;
       }
     } else if (c == '-') {
-      ++minusZeichen;
-      ++stellen;
-      vorPunkt += punkte == 0;
+      ++b.minusZeichen;
+      ++b.stellen;
+      b.vorPunkt += b.punkte == 0;
       inZahl = inZahl && i == 0;
     } else if (c == '.') {
-      ++punkte;
-      ++stellen;
+      ++b.punkte;
+      ++b.stellen;
       inZahl = inZahl && !nachPunkt;
       nachPunkt = true;
     } else {
       inZahl = false;
     }
   }
-  if (punkte > 1 || minusZeichen > 1) return {FeldPruefung(text, vorkomma), 0};
-  const int vor = punkte == 1 ? vorPunkt : 0;
-  if (vor > vorkomma || (vor == 0 && stellen > vorkomma)) return {ZahlFeldFehler::Vorkomma, 0};
+  return b;
+}
 
-  if (ziffern == 0) return {ZahlFeldFehler::Keiner, 0.0};
+}  // namespace
+
+ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
+  Zahlbild b;
+  if (!GewoehnlichLesen(text, b)) b = AllgemeinLesen(text);
+  if (b.punkte > 1 || b.minusZeichen > 1) return {FeldPruefung(text, vorkomma), 0};
+  const int vor = b.punkte == 1 ? b.vorPunkt : 0;
+  if (vor > vorkomma || (vor == 0 && b.stellen > vorkomma)) return {ZahlFeldFehler::Vorkomma, 0};
+
+  if (b.ziffern == 0) return {ZahlFeldFehler::Keiner, 0.0};
   double wert = 0;
-  if (ziffern <= 15 && nachkomma <= 22) {
+  if (b.ziffern <= 15 && b.nachkomma <= 22) {
     // Both are exact doubles, so the one division rounds correctly, to the
     // same double as reading the decimal text.
     static constexpr double kZehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    wert = static_cast<double>(ganz) / kZehnHoch[nachkomma];
+    wert = static_cast<double>(b.ganz) / kZehnHoch[b.nachkomma];
     if (text[0] == '-') wert = -wert;
   } else {
     const char* ende = text.data();

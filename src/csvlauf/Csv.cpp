@@ -263,38 +263,47 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
 }
 
 CsvSchreiber::CsvSchreiber(CsvZiel ziel, char trenner) : ziel_(std::move(ziel)), trenner_(trenner) {
-  puffer_.reserve(kVoll + 4096);
+  Vergroessern(kVoll + 4096);
 }
 
 CsvSchreiber::~CsvSchreiber() {
   Leeren();
 }
 
+void CsvSchreiber::Vergroessern(size_t n) {
+  const size_t kapazitaet = std::max(groesse_ + n, 2 * kapazitaet_);
+  std::unique_ptr<char[]> neu(new char[kapazitaet]);
+  if (groesse_ > 0) std::memcpy(neu.get(), puffer_.get(), groesse_);
+  puffer_ = std::move(neu);
+  kapazitaet_ = kapazitaet;
+}
+
 void CsvSchreiber::Feld(std::string_view text) {
-  Trenner();
   bool quoten = false;
   for (char c : text) quoten |= BrauchtAnfuehrung(static_cast<unsigned char>(c), trenner_);
-  if (quoten) puffer_ += '"';
+  // Each quote doubled, and the quotes around it.
+  char* p = Trenner(Platz(2 * text.size() + 3));
+  if (quoten) *p++ = '"';
   for (char c : text) {
     if (c == '\0') continue;
-    if (c == '"') puffer_ += '"';
-    puffer_ += c;
+    if (c == '"') *p++ = '"';
+    *p++ = c;
   }
-  if (quoten) puffer_ += '"';
+  if (quoten) *p++ = '"';
+  groesse_ = static_cast<size_t>(p - puffer_.get());
 }
 
 void CsvSchreiber::Zahl(double wert, int nachkommastellen) {
-  Trenner();
-  const size_t anfang = puffer_.size();
-  ZahlGerundetAnhaengen(puffer_, wert, nachkommastellen);
-  if (trenner_ == ';')
-    std::replace(puffer_.begin() + static_cast<std::ptrdiff_t>(anfang), puffer_.end(), '.', ',');
+  char* const anfang = Trenner(Platz(kZahlGerundetHoechstens + 1));
+  const size_t laenge = ZahlGerundetSchreiben(anfang, wert, nachkommastellen);
+  if (trenner_ == ';') std::replace(anfang, anfang + laenge, '.', ',');
+  groesse_ = static_cast<size_t>(anfang - puffer_.get()) + laenge;
 }
 
 void CsvSchreiber::Leeren() {
-  if (puffer_.empty()) return;
-  ziel_(puffer_);
-  puffer_.clear();
+  if (groesse_ == 0) return;
+  ziel_(std::string_view(puffer_.get(), groesse_));
+  groesse_ = 0;
 }
 
 }  // namespace kalvora

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,11 +157,12 @@ class CsvSchreiber {
   // A field, quoted when it holds the separator, a quote, CR or LF. NUL
   // bytes are left out.
   void Feld(std::string_view text);
-  // Appends the next field to the returned buffer directly; the caller
-  // writes only text that needs no quotes (numbers).
-  std::string& RohFeld() {
-    Trenner();
-    return puffer_;
+  // The next field as it stands (empty: an empty field); the caller writes
+  // only text that needs no quotes, such as a record read as it stands.
+  void RohFeld(std::string_view text = {}) {
+    char* p = Trenner(Platz(text.size() + 1));
+    if (!text.empty()) std::memcpy(p, text.data(), text.size());
+    groesse_ = static_cast<size_t>(p - puffer_.get()) + text.size();
   }
   // A number rounded to `nachkommastellen` as the display patterns round,
   // with a decimal comma where ';' separates the fields (German
@@ -168,22 +171,35 @@ class CsvSchreiber {
   // The line end written: LF, or CR LF where the input has it.
   void CrlfSetzen(bool crlf) { zeilenende_ = crlf ? "\r\n" : "\n"; }
   void ZeileEnde() {
-    puffer_ += zeilenende_;
+    std::memcpy(Platz(2), zeilenende_.data(), zeilenende_.size());
+    groesse_ += zeilenende_.size();
     zeilenanfang_ = true;
-    if (puffer_.size() >= kVoll) Leeren();
+    if (groesse_ >= kVoll) Leeren();
   }
   void Leeren();
 
  private:
   static constexpr size_t kVoll = 1 << 16;
-  void Trenner() {
-    if (!zeilenanfang_) puffer_ += trenner_;
+  // Room for `n` more bytes behind the text written; where they begin.
+  char* Platz(size_t n) {
+    if (kapazitaet_ - groesse_ < n) Vergroessern(n);
+    return puffer_.get() + groesse_;
+  }
+  void Vergroessern(size_t n);
+  // The separator before a field but the first of a line, at `p`; where the
+  // field begins.
+  char* Trenner(char* p) {
+    if (!zeilenanfang_) *p++ = trenner_;
     zeilenanfang_ = false;
+    return p;
   }
 
   CsvZiel ziel_;
   char trenner_;
-  std::string puffer_;
+  // The bytes not yet handed to the target, kept between rows.
+  std::unique_ptr<char[]> puffer_;
+  size_t groesse_ = 0;
+  size_t kapazitaet_ = 0;
   bool zeilenanfang_ = true;
   std::string_view zeilenende_ = "\n";
 };

@@ -131,7 +131,7 @@ void CsvLauf::Zeile() {
   if (satz.Fehler().empty() && satz.Anzahl() == spalten && !optionen_.formelnEntschaerfen &&
       std::memchr(roh.data(), '\r', roh.size()) == nullptr &&
       std::memchr(roh.data(), '\0', roh.size()) == nullptr) {
-    schreiber.RohFeld() += roh;
+    schreiber.RohFeld(roh);
   } else if (fehler.empty()) {
     for (size_t i = 0; i < spalten; ++i) EingabeFeld(i < satz.Anzahl() ? satz[i] : "");
   } else {

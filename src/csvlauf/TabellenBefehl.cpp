@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "ansicht/TabellenZeilen.h"
 #include "common/Cp437.h"
 #include "csvlauf/Eingabefeld.h"
 #include "engine/SteuerEingaben.h"
-#include "engine/TabellenZeilen.h"
 
 namespace kalvora {
 

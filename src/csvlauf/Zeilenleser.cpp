@@ -67,15 +67,21 @@ std::vector<std::string_view> Zeilenleser::Durchgereicht() const {
   return namen;
 }
 
-std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) const {
-  Eingabewerte eingaben;
+std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) {
   for (size_t i = 0; i < spalten_; ++i) {
     const size_t feld = zuordnung_[i];
     if (feld == kDurchgereicht) continue;
     const std::string_view text = satz_[i];
-    eingaben[feld] = OhneBlanks(text).empty() ? Eingabewert::Leer() : Eingabewert::Getippt(text);
+    Eingabewert& e = fallwerte_[feld];
+    if (OhneBlanks(text).empty()) {
+      e.art = Eingabewert::Art::Leer;
+    } else {
+      e.art = Eingabewert::Art::Text;
+      e.text = text;
+    }
   }
-  return FallUebernehmen(FallLesen(eingaben, *fall_, Zahlen()), *fall_, werte, gegeben);
+  FallLesen(fallwerte_, *fall_, Zahlen(), urteil_);
+  return FallUebernehmen(urteil_, *fall_, werte, gegeben);
 }
 
 std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben) {
@@ -90,7 +96,7 @@ std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte,
   return "";
 }
 
-std::string Zeilenleser::Pruefen(double* werte, bool* gegeben) const {
+std::string Zeilenleser::Pruefen(double* werte, bool* gegeben) {
   if (!satz_.Fehler().empty()) return satz_.Fehler();
   if (satz_.Anzahl() != spalten_)
     return Felder(satz_.Anzahl()) + " statt " + std::to_string(spalten_);

@@ -45,7 +45,7 @@ class Zeilenleser {
   // record's own fault, its count of fields, or "Spalte <name>: <message>".
   // For a payroll case every input is the value its reader gave it, given
   // but where it follows another (the takeover of LohnfallAusZeile).
-  std::string Pruefen(double* werte, bool* gegeben) const;
+  std::string Pruefen(double* werte, bool* gegeben);
   // The names of the header's columns that feed no input, as written.
   std::vector<std::string_view> Durchgereicht() const;
   // How the input writes its numbers: in the German way where ';' separates
@@ -67,7 +67,7 @@ class Zeilenleser {
   std::uintmax_t Verbraucht() const { return leser_.Verbraucht(); }
 
  private:
-  std::string FallPruefen(double* werte, bool* gegeben) const;
+  std::string FallPruefen(double* werte, bool* gegeben);
 
   std::span<const EingabeSpalte> eingaben_;
   std::optional<char> trenner_;
@@ -79,6 +79,10 @@ class Zeilenleser {
   CsvSatz satz_;
   std::vector<size_t> zuordnung_;
   size_t spalten_ = 0;
+  // A payroll case's inputs and verdicts, kept from row to row: an input
+  // no column feeds stays not given.
+  Eingabewerte fallwerte_;
+  Fallurteil urteil_;
 };
 
 // The case its reader made (`u`, in `modus`) as a job's row: every input

@@ -7,32 +7,57 @@
 namespace kalvora {
 namespace {
 
-Feldlesung Lesen(const Eingabewert& w, const FeldArt& art, Zahlweise zahlweise) {
-  if (w.art == Eingabewert::Art::Gelesen) return w.lesung;
-  if (w.art == Eingabewert::Art::Zahl) return FeldLesen(w.zahl, art);
-  return FeldLesen(w.text, art, zahlweise);
+// The value `w` gives the field of input `art` into `f` (its value and
+// text), and the rule broken.
+Verstoss Lesen(const Eingabewert& w, const FeldArt& art, Zahlweise zahlweise, Feldurteil& f) {
+  if (w.art == Eingabewert::Art::Text) return FeldLesen(w.text, art, zahlweise, f.wert, f.text);
+  const Feldlesung l = w.art == Eingabewert::Art::Gelesen ? w.lesung : FeldLesen(w.zahl, art);
+  f.wert = l.wert;
+  f.text = l.text;
+  return l.verstoss;
 }
 
-// The input whose member a takeover input reads.
-std::size_t Quelle(const LohnEingabe& e) {
-  for (std::size_t k = 0; k < kLohnEingabenZahl; ++k)
-    if (kLohnEingaben[k].ziel == e.uebernahmeVon) return k;
-  return kLohnEingabenZahl;
-}
+// The input whose member each takeover input reads (kLohnEingabenZahl for
+// the others).
+constexpr std::array<std::size_t, kLohnEingabenZahl> kQuellen = [] {
+  std::array<std::size_t, kLohnEingabenZahl> q{};
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    q[i] = kLohnEingabenZahl;
+    for (std::size_t k = 0; k < kLohnEingabenZahl; ++k)
+      if (kLohnEingaben[i].uebernahmeVon != nullptr &&
+          kLohnEingaben[k].ziel == kLohnEingaben[i].uebernahmeVon)
+        q[i] = k;
+  }
+  return q;
+}();
 
 }  // namespace
 
+Fallurteil::Fallurteil() {
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    felder[i].art = kLohnEingaben[i].art;
+    felder[i].hoechstens = FeldHoechstwert(kLohnEingaben[i].art);
+  }
+}
+
 Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise) {
   Fallurteil u;
+  FallLesen(werte, modus, zahlweise, u);
+  return u;
+}
+
+void FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise, Fallurteil& u) {
   static constexpr Lohnfall start{};  // the start values, worked out at compile time
+  u.fall = start;
+  u.gueltig = true;
   // In the order of the form, so that a following input reads the value its
   // source has just been given, and the count knows its period.
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
     const LohnEingabe& e = kLohnEingaben[i];
     const Eingabewert& w = werte[i];
     Feldurteil& f = u.felder[i];
-    f.art = e.art;
-    f.hoechstens = FeldHoechstwert(e.art);
+    f.verstoss = Verstoss::Keiner;
+    f.folgt = kLohnEingabenZahl;
     const bool folgtSuche = modus == Fallmodus::NettoZuBrutto && e.ohneWert == OhneWert::Folgt;
     const bool gezaehlt = i != EingabeTageWochen || ZeitraumGezaehlt(u.fall.Steuertabelle);
     auto ablehnen = [&](Verstoss v) {
@@ -43,11 +68,12 @@ Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlw
     };
     auto folgen = [&] {
       f.stand = Feldstand::Folgt;
-      f.folgt = folgtSuche ? EingabeBruttolohn : Quelle(e);
+      f.folgt = folgtSuche ? EingabeBruttolohn : kQuellen[i];
       f.wert = u.fall.*e.uebernahmeVon;
     };
     const bool ohne = w.art == Eingabewert::Art::Fehlt || w.art == Eingabewert::Art::Leer;
     if (ohne) {
+      f.text.clear();
       if (e.ohneWert == OhneWert::Folgt) {
         folgen();
       } else if (w.art == Eingabewert::Art::Leer && gezaehlt) {
@@ -60,22 +86,20 @@ Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlw
         if (i == EingabeTageWochen && gezaehlt) f.wert = ZeitraumAnzahl(f.wert);
       }
     } else {
-      Feldlesung l = Lesen(w, e.art, zahlweise);
-      f.text = std::move(l.text);
-      if (l.verstoss != Verstoss::Keiner) {
-        ablehnen(l.verstoss);
-      } else if (i == EingabeTageWochen && gezaehlt && !ZeitraumZulaessig(l.wert)) {
+      const Verstoss v = Lesen(w, e.art, zahlweise, f);
+      if (v != Verstoss::Keiner) {
+        ablehnen(v);
+      } else if (i == EingabeTageWochen && gezaehlt && !ZeitraumZulaessig(f.wert)) {
         ablehnen(Verstoss::NegativeAnzahl);
       } else if (folgtSuche) {
         folgen();
       } else {
         f.stand = Feldstand::Gegeben;
-        f.wert = i == EingabeTageWochen && gezaehlt ? ZeitraumAnzahl(l.wert) : l.wert;
+        if (i == EingabeTageWochen && gezaehlt) f.wert = ZeitraumAnzahl(f.wert);
       }
     }
     u.fall.*e.ziel = f.stand == Feldstand::Abgelehnt ? start.*e.ziel : f.wert;
   }
-  return u;
 }
 
 Fallurteil FallLesen(std::span<const BenannterWert> paare, Fallmodus modus, Zahlweise zahlweise,

@@ -32,13 +32,14 @@ struct Eingabewert {
   // input's field (a column of numbers reads each distinct number once).
   enum class Art { Fehlt, Leer, Text, Zahl, Gelesen };
   Art art = Art::Fehlt;
-  std::string text;     // Text: as typed
+  // Text: as typed; the face keeps its bytes until the case is read.
+  std::string_view text;
   double zahl = 0;      // Zahl
   Feldlesung lesung{};  // Gelesen
 
   static Eingabewert Nicht() { return {}; }
   static Eingabewert Leer() { return {Art::Leer, {}, 0}; }
-  static Eingabewert Getippt(std::string_view t) { return {Art::Text, std::string(t), 0}; }
+  static Eingabewert Getippt(std::string_view t) { return {Art::Text, t, 0}; }
   static Eingabewert AlsZahl(double z) { return {Art::Zahl, {}, z}; }
   static Eingabewert Gelesen(Feldlesung l) { return {Art::Gelesen, {}, 0, std::move(l)}; }
 };
@@ -62,6 +63,7 @@ struct Feldurteil {
 };
 
 struct Fallurteil {
+  Fallurteil();   // each field with its limits
   Lohnfall fall;  // the start values where an input is refused
   std::array<Feldurteil, kLohnEingabenZahl> felder;
   bool gueltig = true;  // no input refused
@@ -71,6 +73,10 @@ struct Fallurteil {
 // field holds the wanted net wage and the taxable and insurable wage follow
 // the gross wage found (a value given for them is checked, not used).
 Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise);
+// The same into `u`, for a face that reads case after case: the texts of
+// its verdicts keep their storage, so that reading a case allocates nothing,
+// and the limits of its fields stay as its construction gave them.
+void FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise, Fallurteil& u);
 
 // The same from (name, value) pairs in any accepted spelling; a name that
 // is no input goes into `unbekannt` (its index among the pairs), a name

@@ -7,58 +7,77 @@
 
 namespace kalvora {
 
+// floor(x), the one rounding every other here is built on. The baseline
+// x86-64 has no instruction for it, and the compiler's std::floor there is a
+// dozen instructions through the integers; every x86-64 processor since 2008
+// has SSE4.1's roundsd, asked here of the flags the run-time library fills
+// before the program starts (until then, and elsewhere, std::floor). roundsd
+// with mode 9 (towards minus infinity, no inexact flag) gives the same double
+// as std::floor for every input, -0 and NaN included, and raises the same
+// arithmetic faults (invalid only for a signalling NaN).
+inline double Abgerundet(double x) {
+#if defined(__x86_64__) && !defined(__SSE4_1__) && defined(__GNUC__)
+  if (__builtin_cpu_supports("sse4.1")) {
+    double r;
+    asm("roundsd $9, %1, %0" : "=x"(r) : "x"(x));
+    return r;
+  }
+#endif
+  return std::floor(x);
+}
+
 // Down to a whole DM (towards minus infinity), floor(x): the tariff's tax,
 // the 19 % and 53 % of classes V and VI.
 inline double AufDMAbgerundet(double x) {
-  return std::floor(x);
+  return Abgerundet(x);
 }
 
 // Up to a whole DM unless the fraction is below 0.009, floor(x + 0.991): the
 // half of the rest in the Vorsorgepauschale.
 inline double AufDMAufgerundet(double x) {
-  return std::floor(x + 0.991);
+  return Abgerundet(x + 0.991);
 }
 
 // Down to a multiple of the 54-DM step, 54 floor(x / 54): the tariff's step
 // amount, the Vorsorgepauschale and the step amount of classes V and VI.
 inline double AufStufeAbgerundet(double x) {
-  return 54 * std::floor(x / 54);
+  return 54 * Abgerundet(x / 54);
 }
 
 // Taxes of a period: truncated to pfennigs, floor(100 x) / 100.
 inline double AufPfennigAbgeschnitten(double x) {
-  return std::floor(100 * x) / 100;
+  return Abgerundet(100 * x) / 100;
 }
 
 // Contributions: rounded half up to pfennigs, floor(100 (x + 0.005)) / 100.
 inline double AufPfennigGerundet(double x) {
-  return std::floor(100 * (x + 0.005)) / 100;
+  return Abgerundet(100 * (x + 0.005)) / 100;
 }
 
 // The wage tax of a month from the annual tax: a twelfth of the tax in
 // pfennigs, truncated, floor(100 j / 12) / 100 (100 j divided by 12, not the
 // twelfth times 100).
 inline double ZwoelftelAufPfennig(double jahressteuer) {
-  return std::floor(100 * jahressteuer / 12) / 100;
+  return Abgerundet(100 * jahressteuer / 12) / 100;
 }
 
 // The chamber levy: truncated to pfennigs and times a factor a hair above
 // 1/100, 0.010000000001 floor(100 x).
 inline constexpr double kKammerFaktor = 0.010000000001;
 inline double KammerAufPfennig(double x) {
-  return kKammerFaktor * std::floor(100 * x);
+  return kKammerFaktor * Abgerundet(100 * x);
 }
 
 // Truncated to thousandths, floor(1000 x) / 1000: the tariff's p, and the net
 // wages the search compares.
 inline double AufTausendstelAbgeschnitten(double x) {
-  return std::floor(1000 * x) / 1000;
+  return Abgerundet(1000 * x) / 1000;
 }
 
 // Truncated to five places, floor(100000 x) / 100000: the quotient that finds
 // the end of a 54-DM step.
 inline double AufFuenfStellenAbgeschnitten(double x) {
-  return std::floor(100000 * x) / 100000;
+  return Abgerundet(100000 * x) / 100000;
 }
 
 // An amount in DM as euros at the fixed rate of 1.95583 DM per euro, rounded

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/FeldRegel.h"
-#include "engine/TabellenZeilen.h"
+#include "engine/TabellenStufen.h"
 
 namespace kalvora {
 

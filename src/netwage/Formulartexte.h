@@ -1,43 +1,67 @@
 // The terminal's net wage form beside what kLohnEingaben holds of its inputs
-// (rules, pattern, help line): where each input stands and its label, the
-// wage field in net-to-gross mode, the day or week label and the skip help.
+// (names, rules, members): where each input stands, its label, its display
+// pattern and its help line, the wage field in net-to-gross mode, the day or
+// week label and the skip help.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "common/Cp437Literal.h"
+#include "common/Muster.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Zeitraum.h"
 
 namespace kalvora {
 
 // Where the terminal form shows each of its inputs (the first
-// kFormularEingabenZahl of kLohnEingaben, in their order): the row, and the
-// label with the field's brackets (code page 437; none for the day or week
-// count, which the form labels itself).
+// kFormularEingabenZahl of kLohnEingaben, in their order): the row, the label
+// with the field's brackets (none for the day or week count, which the form
+// labels itself), the display pattern and the help line (code page 437;
+// empty where the form builds it from the master data; a takeover field's is
+// put before the skip help).
 struct Formularzeile {
   int zeile = 0;
   std::string_view label;
+  std::string_view muster;
+  std::string_view hilfe;
 };
+
+namespace formulartexte {
+inline constexpr std::string_view kHilfeSteuertabelle =
+    "1 Monatstabelle     2 Tagestabelle     3 Wochentabelle     4 Jahrestabelle"_cp;
+}  // namespace formulartexte
+
 inline constexpr std::array<Formularzeile, kFormularEingabenZahl> kFormularzeilen{{
-    {4, "Steuertabelle..... <  >"_cp},            // Steuertabelle
-    {4, {}},                                      // TageWochen
-    {5, "Tabellenart....... <  >"_cp},            // Tabellenart
-    {6, "Krankenkasse...... <  >"_cp},            // Krankenkasse
-    {7, "Rentenversich.pfl. <  >"_cp},            // RVPflicht
-    {8, "Arb.l.versich.pfl. <  >"_cp},            // AVPflicht
-    {9, "Pflegeversich.pfl. <  >"_cp},            // PVPflicht
-    {10, "Kirchensteuerpfl.. <  >"_cp},           // KiStPflicht
-    {11, "Altersentl.betrag. <  >"_cp},           // Altersentlastung
-    {12, "Steuerklasse...... <  >"_cp},           // Steuerklasse
-    {13, "Kinderfreibeträge. <     >"_cp},        // Kinderfreibetraege
-    {14, "Freibetrag........ <           >"_cp},  // Freibetrag
-    {15, "Versorgungsbezüge. <           >"_cp},  // Versorgungsbezuege
-    {16, "BRUTTOLOHN........ <           >"_cp},  // Bruttolohn
-    {17, "Steuerpflichtig... <           >"_cp},  // SteuerpflLohn
-    {18, "Sozialvers.pfl.... <           >"_cp},  // SVpflLohn
-    {19, "Abzug/Zuzahlung... <           >"_cp},  // AbzugZuzahlung
+    {4, "Steuertabelle..... <  >"_cp, "#", formulartexte::kHilfeSteuertabelle},
+    {4, {}, "##", formulartexte::kHilfeSteuertabelle},  // TageWochen
+    {5, "Tabellenart....... <  >"_cp, "#",
+     "1 allgemeine Steuertabelle (normal)  2 besondere Steuertabelle (z.B. Beamte)"_cp},
+    {6, "Krankenkasse...... <  >"_cp, "#", {}},
+    {7, "Rentenversich.pfl. <  >"_cp, "#",
+     "0  rentenversicherungfrei (z.B. Beamte)      1 rentenversicherungspflichtig"_cp},
+    {8, "Arb.l.versich.pfl. <  >"_cp, "#",
+     "0  arbeitslosenversicherungsfrei      1  arbeitslosenversicherungspflichtig"_cp},
+    {9, "Pflegeversich.pfl. <  >"_cp, "#",
+     "0  pflegeversicherungsfrei                  1  pflegeversicherungspflichtig"_cp},
+    {10, "Kirchensteuerpfl.. <  >"_cp, "#",
+     "0  keine Kirchensteuer                            1  kirchensteuerpflichtig"_cp},
+    {11, "Altersentl.betrag. <  >"_cp, "#",
+     "0  kein Altersentlastungsbetrag  1  Altersentl.betrag wenn über 64 Jahre alt"_cp},
+    {12, "Steuerklasse...... <  >"_cp, "#", "Steuerklasse lt. Lohnsteuerkarte"_cp},
+    {13, "Kinderfreibeträge. <     >"_cp, "##.#",
+     "Anzahl der Kinderfreibeträge lt. Lohnsteuerkarte"_cp},
+    {14, "Freibetrag........ <           >"_cp, kBetragsmuster,
+     "je nach Tabelle Monats/Tages/Wochen/Jahresfreibetrag lt. Lohnsteuerkarte"_cp},
+    {15, "Versorgungsbezüge. <           >"_cp, kBetragsmuster,
+     "im Bruttolohn enthaltene Versorgungsbezüge (überwiegend nur bei Pensionen)"_cp},
+    {16, "BRUTTOLOHN........ <           >"_cp, kBetragsmuster,
+     "Gesamter Bruttoarbeitslohn einschl. steuerfreien Bezügen wie. z.B. Fahrgeld"_cp},
+    {17, "Steuerpflichtig... <           >"_cp, kBetragsmuster, "<──┘ = BRUTTOLOHN Übernehmen"_cp},
+    {18, "Sozialvers.pfl.... <           >"_cp, kBetragsmuster,
+     "<──┘ = Steuerpflichtigen Lohn übernehmen"_cp},
+    {19, "Abzug/Zuzahlung... <           >"_cp, kBetragsmuster,
+     "z.B. Vorschuß (mit Minuszeichen) oder Festbetrag bei freiwillig Versicherten"_cp},
 }};
 
 // The wage field in net-to-gross mode, where it holds the wanted net wage.

@@ -56,14 +56,14 @@ std::string Hilfe(const Sitzung& s, Rechenmodus modus, std::size_t i) {
       return Kassenhilfe(s.stammdaten);
     case EingabeSteuerpflLohn:
     case EingabeSVpflLohn:
-      return Uebernahmehilfe(kLohnEingaben[i].hilfe);
+      return Uebernahmehilfe(kFormularzeilen[i].hilfe);
     case EingabeBruttolohn:
       if (NettoBrutto(modus)) return Hilfezeile(std::string(kNettoHilfe));
       break;
     default:
       break;
   }
-  return Hilfezeile(std::string(kLohnEingaben[i].hilfe));
+  return Hilfezeile(std::string(kFormularzeilen[i].hilfe));
 }
 
 // The day or week count beside Steuertabelle, for the day and week tables only.
@@ -73,7 +73,7 @@ void ZeitraumZeigen(Sitzung& s, const Lohnfall& fall) {
   Schreiben(s, Farbe::Text, kZeitraumZeile, kZeitraumLabelSpalte,
             std::string(ZeitraumLabel(tabelle)));
   Schreiben(s, Farbe::Text, kZeitraumZeile, kZeitraumSpalte + 1,
-            MitMuster(fall.TageWochen, kLohnEingaben[EingabeTageWochen].muster));
+            MitMuster(fall.TageWochen, kFormularzeilen[EingabeTageWochen].muster));
 }
 
 void ZeitraumLeeren(Sitzung& s) {
@@ -92,7 +92,7 @@ std::vector<Formularfeld> NettoFelder(Sitzung& s, Lohnfall& fall, Rechenmodus mo
         kFormularzeilen[i].zeile, zeitraum ? kZeitraumSpalte : 23, e.art.breite, e.art.vorkomma, {},
         EingabeStill::Ja};
     f.anzeigeSpalte = f.feld.FeldSpalte + 1;
-    f.muster = e.muster;
+    f.muster = kFormularzeilen[i].muster;
     f.wert = &(fall.*e.ziel);
     f.hilfe = [&s, modus, i] { return Hilfe(s, modus, i); };
     f.pruefen = [&fall, i](double& wert, const Feldergebnis& ergebnis) {

@@ -8,9 +8,10 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include "ansicht/TabellenZeilen.h"
 #include "common/Cp437.h"
 #include "csvlauf/TabellenBefehl.h"
-#include "engine/TabellenZeilen.h"
+#include "engine/TabellenStufen.h"
 #include "kurve/KurveAuftrag.h"
 #include "kurve/KurveRechnen.h"
 #include "python/Modul.h"
@@ -92,7 +93,7 @@ Tabellenauswahl Waehlen(const std::vector<std::string>& operanden) {
 
 // The figures of table `nr` from `von` to `bis`, a block of rows at a time:
 // each row as many values as the table has figures in a row
-// (TabellenZeilen::NaechsteStufe). Looks for Ctrl-C every thousand rows.
+// (TabellenStufen::Naechste). Looks for Ctrl-C every thousand rows.
 class Tabellenstufen {
  public:
   explicit Tabellenstufen(const std::vector<std::string>& operanden)
@@ -112,7 +113,7 @@ class Tabellenstufen {
       {
         py::gil_scoped_release ohneGil;
         for (const std::size_t ende = std::min(zeilen, n + 1000); n < ende; ++n) {
-          if (!tabelle_.NaechsteStufe(stufe)) {
+          if (!tabelle_.Naechste(stufe)) {
             fertig = true;
             break;
           }
@@ -130,7 +131,7 @@ class Tabellenstufen {
 
  private:
   Tabellenauswahl auswahl_;
-  TabellenZeilen tabelle_;
+  TabellenStufen tabelle_;
   std::size_t breite_;
 };
 

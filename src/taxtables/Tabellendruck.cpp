@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TabellenZeilen.h"
+#include "ansicht/TabellenZeilen.h"
 #include "shell/Ausdruck.h"
 #include "shell/Farben.h"
 #include "shell/Schirm.h"

@@ -5,7 +5,7 @@
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "engine/SteuerEingaben.h"
-#include "engine/TabellenZeilen.h"
+#include "engine/TabellenStufen.h"
 #include "shell/Ablauf.h"
 #include "shell/Farben.h"
 #include "shell/Formular.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "ansicht/Spaltentexte.h"
 #include "csvlauf/Auftraege.h"
-#include "engine/LohnEingaben.h"
 #include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
 #include "web/WebCsv.h"
@@ -39,33 +39,6 @@ constexpr CsvArt kArten[] = {
     {"est", "Einkommensteuer eines zu versteuernden Einkommens", "ZvE,Tabelle",
      "ZvE,Tabelle\n30000,1\n60000,2\n1000000,1\n"},
 };
-
-// What a column of a job holds, in words; a wage column says it as the form
-// helps with it.
-std::string SpaltenText(std::string_view befehl, std::size_t i) {
-  if (befehl == "est") {
-    return i == 0 ? "zu versteuerndes Einkommen in DM" : "1 Grundtabelle, 2 Splittingtabelle";
-  }
-  switch (i) {
-    case EingabeBruttolohn:
-      if (befehl == "netto") return "der gewünschte Nettolohn; gesucht wird der Bruttolohn dazu";
-      break;
-    case EingabeTageWochen:
-      return "Zahl der Tage oder Wochen, nur zur Tages- und zur Wochentabelle";
-    case EingabeKrankenkasse:
-      return "0 keine, 1 bis 5 die Krankenkassen der Stammdaten";
-    case EingabeSteuerklasse:
-      return "1 bis 6 die Steuerklasse der Lohnsteuerkarte, 0 keine Lohnsteuer; die Spalte ist "
-             "nötig";
-    case EingabeSteuerpflLohn:
-      return "steuerpflichtiger Lohn; ohne ihn gilt der Bruttolohn";
-    case EingabeSVpflLohn:
-      return "sozialversicherungspflichtiger Lohn; ohne ihn gilt der steuerpflichtige";
-    default:
-      break;
-  }
-  return Cp437NachUtf8(kLohnEingaben[i].hilfe);
-}
 
 val Liste(std::string_view text) {
   val liste = val::array();
@@ -99,7 +72,8 @@ val CsvArten() {
       for (std::size_t i = 0; i < spalten.size(); ++i) {
         val s = val::object();
         s.set("name", std::string(spalten[i].name));
-        s.set("text", SpaltenText(art.befehl, i));
+        s.set("text", std::string(art.befehl == "est" ? EstSpaltentext(i)
+                                                      : LohnSpaltentext(i, art.befehl == "netto")));
         eingaben.call<void>("push", s);
       }
       val ausgaben = val::array();

@@ -25,7 +25,7 @@ std::string Bereich(const Feldurteil& u, bool betrag) {
 }
 
 bool IstBetrag(std::size_t i) {
-  return kLohnEingaben[i].muster == kBetragsmuster;
+  return SeitenBedienart(i) == Bedienart::Betrag;
 }
 
 }  // namespace

@@ -96,6 +96,34 @@ TEST(Muster, RoundedNumberWithoutPadding) {
   EXPECT_EQ(ZahlGerundet(std::ldexp(1.0, 70), 0), "1180591620717411303424");
 }
 
+// Each count of digits before the point, at each count of places: the
+// places keep their leading zeros, the digits change count at each power of
+// ten, and a whole part beyond 32 bits (2^32 = 4294967296) is written whole.
+TEST(Muster, EveryCountOfDigitsAndPlacesIsWrittenWhole) {
+  const struct {
+    double wert;
+    int stellen;
+    const char* text;
+  } faelle[] = {
+      {0, 0, "0"},
+      {0, 2, "0.00"},
+      {0.05, 2, "0.05"},    // 0.05000000000000000277...
+      {0.007, 3, "0.007"},  // 0.00700000000000000015...
+      {-7.25, 1, "-7.3"},   // exact, half away from zero
+      {9.99, 2, "9.99"},
+      {10, 2, "10.00"},
+      {99, 0, "99"},
+      {100, 0, "100"},
+      {999.5, 0, "1000"},  // exact, half away from zero
+      {42949672.96, 2, "42949672.96"},
+      {4294967296.5, 1, "4294967296.5"},
+      {12345678901234.5, 3, "12345678901234.500"},
+      {999999999999999, 0, "999999999999999"},
+      {1e15, 2, "1000000000000000.00"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(ZahlGerundet(f.wert, f.stellen), f.text) << f.text;
+}
+
 // The number a rounded text stands for is the double that text reads back
 // as: the decision is taken on the exact binary value, as for the text.
 TEST(Muster, RoundedValueIsTheDoubleOfItsText) {

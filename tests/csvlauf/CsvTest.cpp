@@ -172,7 +172,7 @@ TEST(CsvSchreiber, QuotesOnlyWhereNeeded) {
   {
     CsvSchreiber schreiber(aus);
     for (const char* text : {"1.5", "a,b", "sagt \"ja\"", "zwei\nZeilen", ""}) schreiber.Feld(text);
-    schreiber.RohFeld() += "7.00";
+    schreiber.RohFeld("7.00");
     schreiber.ZeileEnde();
   }
   EXPECT_EQ(aus.str(), "1.5,\"a,b\",\"sagt \"\"ja\"\"\",\"zwei\nZeilen\",,7.00\n");

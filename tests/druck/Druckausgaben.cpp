@@ -1,7 +1,7 @@
 #include "Druckausgaben.h"
 
+#include "ansicht/TabellenZeilen.h"
 #include "common/Cp437.h"
-#include "engine/TabellenZeilen.h"
 #include "printer/Drucker.h"
 #include "printer/DruckerSteuerung.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TabellenZeilen.h"
+#include "ansicht/TabellenZeilen.h"
 #include "shell/Ablauf.h"
 #include "support/Prueflauf.h"
 #include "support/Tabellentext.h"

@@ -9,6 +9,6 @@ if ! command -v emcmake >/dev/null || ! command -v emcc >/dev/null; then
   exit 77
 fi
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S "$KALVORA_SOURCE" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+emcmake cmake -S "$KALVORA_SOURCE" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKALVORA_TESTS=OFF -DKALVORA_WEB_AUSGABE="$ausgabe" >/dev/null
 cmake --build "$bau" --target kalvora_web

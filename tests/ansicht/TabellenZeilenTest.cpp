@@ -1,4 +1,4 @@
-#include "engine/TabellenZeilen.h"
+#include "ansicht/TabellenZeilen.h"
 
 #include <gtest/gtest.h>
 
