@@ -106,16 +106,17 @@ class Zahlenlesung {
 // `werte` and `gegeben`: a number (NaN or None: given empty), a text (blank:
 // empty), a column that is not there: not given. With `folgenLassen` the
 // inputs that follow the gross wage stay not given, to follow each step's.
+// `eingaben` and `u` are the thread's, kept from row to row.
 std::string FallZeile(std::span<const Spaltendaten> spalten, std::size_t i, Fallmodus modus,
                       std::vector<std::unique_ptr<Zahlenlesung>>& lesungen, Eingabewerte& eingaben,
-                      double* werte, bool* gegeben, bool folgenLassen) {
+                      Fallurteil& u, double* werte, bool* gegeben, bool folgenLassen) {
   for (Eingabewert& e : eingaben) e.art = Eingabewert::Art::Fehlt;
   for (std::size_t c = 0; c < spalten.size(); ++c) {
     const Spaltendaten& s = spalten[c];
     Eingabewert& e = eingaben[s.eingabe];
     if (s.zahlen != nullptr) {
       if (std::isnan(s.zahlen[i])) {
-        e = Eingabewert::Leer();
+        e.art = Eingabewert::Art::Leer;
       } else {
         e.art = Eingabewert::Art::Gelesen;
         e.lesung = lesungen[c]->Lesen(s.zahlen[i]);
@@ -125,10 +126,10 @@ std::string FallZeile(std::span<const Spaltendaten> spalten, std::size_t i, Fall
       e.art = Eingabewert::Art::Text;
       e.text = *text;
     } else {
-      e = Eingabewert::Leer();
+      e.art = Eingabewert::Art::Leer;
     }
   }
-  const Fallurteil u = FallLesen(eingaben, modus, Zahlweise::Punkt);
+  FallLesen(eingaben, modus, Zahlweise::Punkt, u);
   std::string fehler = FallUebernehmen(u, modus, werte, gegeben);
   if (folgenLassen)
     for (std::size_t k = 0; k < kLohnEingabenZahl; ++k)
@@ -193,6 +194,7 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
                                         : nullptr);
   }
   Eingabewerte fallwerte;
+  Fallurteil urteil;
   std::vector<double> werte(eingaben.size());
   const std::unique_ptr<bool[]> gegeben(new bool[eingaben.size()]);
   std::vector<double> zeile(k);
@@ -205,8 +207,8 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
     std::fill(gegeben.get(), gegeben.get() + eingaben.size(), false);
     fehler.clear();
     if (fall)
-      fehler = FallZeile(spalten, i, *fall, lesungen, fallwerte, werte.data(), gegeben.get(),
-                         grenzSchritt.has_value());
+      fehler = FallZeile(spalten, i, *fall, lesungen, fallwerte, urteil, werte.data(),
+                         gegeben.get(), grenzSchritt.has_value());
     for (std::size_t c = 0; c < spalten.size() && fehler.empty() && !fall; ++c) {
       const Spaltendaten& s = spalten[c];
       double& wert = werte[s.eingabe];
