@@ -4,7 +4,9 @@ no more than a good one."""
 
 import contextlib
 import os
+import shutil
 import subprocess
+import sys
 import threading
 import time
 
@@ -39,6 +41,63 @@ def test_master_data_changed_by_another_thread_do_not_reach_a_running_call():
     for kirchensteuer in ergebnisse:
         assert len(kirchensteuer) == 1 and kirchensteuer[0] in (39.73, 35.32), kirchensteuer
     assert all(k in ([39.73], [35.32]) for k in kurven)
+
+
+# The test above, smaller, in a process of its own.
+WECHSEL = """
+import threading, numpy as np, kalvora
+s = kalvora.Stammdaten()
+n = 20_000
+daten = {"Steuerklasse": np.ones(n), "KiStPflicht": np.ones(n), "Bruttolohn": np.full(n, 3000.0)}
+weiter = True
+def wechseln():
+    while weiter:
+        s.KiStSatz = 8
+        s.KiStSatz = 9
+faden = threading.Thread(target=wechseln)
+faden.start()
+try:
+    for _ in range(3):
+        assert len(kalvora.lohn(daten, s, faeden=4)["Kirchensteuer"].unique()) == 1
+        kalvora.kurve(Steuerklasse=1, KiStPflicht=1, von=3000, bis=3100, stamm=s)
+finally:
+    weiter = False
+    faden.join()
+print("gerechnet")
+"""
+
+
+def tsan_modul():
+    """The package built with ThreadSanitizer (make python-tsan) and the
+    run-time library to preload, or the reason why there is none."""
+    ordner = os.environ.get("KALVORA_TSAN_PYTHON", "")
+    paket = os.path.join(ordner, "kalvora")
+    if not ordner or not os.path.isdir(paket) or not any(
+            n.startswith("_kalvora") for n in os.listdir(paket)):
+        return None, f"kein mit ThreadSanitizer gebautes Paket in {ordner!r} (make python-tsan)"
+    gcc = shutil.which("gcc")
+    bibliothek = subprocess.run([gcc, "-print-file-name=libtsan.so"], capture_output=True,
+                                text=True, timeout=60).stdout.strip() if gcc else ""
+    if not os.path.isabs(bibliothek):
+        return None, "libtsan nicht gefunden (Debian: libgcc-12-dev)"
+    return (ordner, bibliothek), ""
+
+
+def test_master_data_changed_by_another_thread_under_thread_sanitizer():
+    # The module, the engine and the master data built with ThreadSanitizer,
+    # loaded into this interpreter with its run-time library preloaded: the
+    # thread that changes the master data and the call's threads share
+    # nothing unguarded (a report ends the process with status 66).
+    modul, grund = tsan_modul()
+    if modul is None:
+        pytest.skip(grund)
+    ordner, bibliothek = modul
+    lauf = subprocess.run(
+        [sys.executable, "-c", WECHSEL], capture_output=True, text=True, timeout=600,
+        env=dict(os.environ, PYTHONPATH=ordner, LD_PRELOAD=bibliothek,
+                 TSAN_OPTIONS="exitcode=66 halt_on_error=0"))
+    assert "ThreadSanitizer" not in lauf.stderr, lauf.stderr[-20000:]
+    assert lauf.returncode == 0 and "gerechnet" in lauf.stdout, lauf.stderr[-5000:]
 
 
 @contextlib.contextmanager
