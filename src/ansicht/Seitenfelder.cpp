@@ -199,50 +199,6 @@ std::string Seitenhinweis(std::size_t eingabe, std::string_view getippt,
   }
 }
 
-const std::vector<Seitentext>& Seitentexte() {
-  static const std::vector<Seitentext> texte{
-      {"linkKaputt",
-       "Der Link lässt sich nicht lesen; das Formular beginnt mit den Anfangswerten. Grund: "},
-      {"linkKodierung", "ein %-Zeichen, dem keine gültige Kodierung folgt"},
-      {"linkOhneName", "ein Teil ohne Namen vor dem „=“"},
-      {"linkDoppelt", "ein Name steht zweimal: "},
-      {"linkModus", "unbekannte Rechenart: "},
-      {"linkUnbekannt",
-       "Der Link nennt Felder, die das Formular nicht hat; sie sind nicht gelesen: "},
-      {"linkStammAnders",
-       "Dieser Fall wurde mit anderen Stammdaten gerechnet als denen dieses Browsers. Die Beträge "
-       "unten gehören zu den Stammdaten dieses Browsers."},
-      {"linkStammNehmen", "Stammdaten des Links übernehmen"},
-      {"linkStammFalsch",
-       "Die Stammdaten im Link sind nicht in Ordnung; die Seite rechnet mit denen dieses "
-       "Browsers. Grund: "},
-      {"linkStammGenommen", "Die Stammdaten des Links gelten jetzt."},
-      {"faelleEcke", "Posten"},
-      {"festhaltenUngueltig",
-       "Festhalten geht erst wieder, wenn alle Eingaben gültig sind (die markierten Felder)."},
-      {"festhaltenVoll", "Es sind schon drei Fälle festgehalten; „Vergleich beenden“ macht Platz."},
-      {"hinweisAKBeitrag",
-       "Den Beitrag zur Arbeitskammer behielten 1994 nur das Saarland und Bremen vom Lohn ein. "
-       "Wer anderswo arbeitet, setzt in den Stammdaten „Arbeitskammer: Satz in %“ auf 0."},
-      {"ja", "ja"},
-      {"nein", "nein"},
-      {"wahlFremd", " (nicht gültig)"},
-      {"druckUngueltig",
-       "Kein Ausdruck: eine Eingabe ist nicht gültig. Bitte die markierten Felder berichtigen."},
-      {"linkKopiert", "Der Link zu diesem Fall ist kopiert."},
-      {"linkNichtKopiert",
-       "Der Browser lässt die Seite nicht in die Zwischenablage schreiben. Der Link steht "
-       "markiert im Feld und lässt sich von Hand kopieren."},
-      {"linkFeld", "Link zu diesem Fall"},
-      {"zurueckGesetzt", "Das Formular steht wieder auf den Anfangswerten."},
-      {"estVeraltet",
-       "Die Liste gehört zu früheren Eingaben. „Rechnen“ rechnet sie zu den jetzigen."},
-      {"tabVeraltet",
-       "Die Seiten gehören zu früheren Eingaben. „Zeigen“ zeigt sie zu den jetzigen."},
-  };
-  return texte;
-}
-
 std::string WahlText(std::size_t eingabe, double wert) {
   const FeldArt& art = kLohnEingaben[eingabe].art;
   return art.namen.empty() ? ZahlText(wert) : std::string(NameDesWerts(art, wert));

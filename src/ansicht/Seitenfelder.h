@@ -64,14 +64,6 @@ std::string_view AnzahlLabel(double steuertabelle);
 std::string Seitenhinweis(std::size_t eingabe, std::string_view getippt,
                           std::span<const double, kLohnEingabenZahl> werte, bool nettoModus);
 
-// The page's own sentences that are not a field's (a link it cannot open, a
-// print-out it refuses, ...), by the name the scripts ask them by (UTF-8).
-struct Seitentext {
-  std::string_view name;
-  std::string_view text;
-};
-const std::vector<Seitentext>& Seitentexte();
-
 // A choice's value as the page's form hands it back: the code's number, or
 // its word for an input of words (Rechtskreis: West, Ost).
 std::string WahlText(std::size_t eingabe, double wert);

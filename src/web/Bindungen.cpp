@@ -14,6 +14,8 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
   function("seitentexte", &SeitentexteJs);
   function("seitenhinweise", &SeitenhinweiseJs);
+  function("seitensatz", &SeitensatzJs);
+  function("bruttoNr", &BruttoNr);
   emscripten::class_<kalvora::WebRechner>("Rechner")
       .constructor<>()
       .function("seitenfelder", &SeitenfelderJs)
@@ -31,7 +33,6 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   // The direct insurance comparison and the print-out.
   function("dvFelder", &DvFelder);
   function("dvFeld", &DvFeld);
-  function("dvBruttoNr", &DvBruttoNr);
   function("vergleich", &VergleichJs);
   function("ausdruck", &AusdruckJs);
   // The record to file.
@@ -41,8 +42,14 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   // Income tax and the tables.
   function("einkommensteuer", &Einkommensteuer);
   function("estUeberschriften", &Ueberschriften);
+  function("estTitel", &EstTitel);
+  function("estMeldung", &EstMeldung);
   function("tabelle", &TabelleJs);
   function("tabellenMenue", &TabellenMenue);
+  // Cases side by side.
+  function("faelleHoechstens", &FaelleHoechstens);
+  function("faelleKopf", &FaelleKopf);
+  function("faelleUnterschied", &FaelleUnterschied);
   // A CSV file computed in slices.
   function("csvArten", &CsvArten);
   emscripten::class_<kalvora::WebCsvLauf>("CsvLauf")
@@ -53,4 +60,10 @@ EMSCRIPTEN_BINDINGS(kalvora) {
       .function("ausgabeNehmen", &AusgabeNehmenJs)
       .function("anteil", &kalvora::WebCsvLauf::Anteil)
       .function("ergebnis", &ErgebnisJs);
+  function("csvGrenze", &CsvGrenze);
+  function("csvStand", &CsvStand);
+  function("csvFertig", &CsvFertig);
+  function("csvAusgaben", &CsvAusgaben);
+  function("csvBeispielName", &CsvBeispielName);
+  function("csvErgebnisName", &CsvErgebnisName);
 }

@@ -12,6 +12,7 @@
 #include "csvlauf/Eingabefeld.h"
 #include "engine/SteuerEingaben.h"
 #include "web/Seitenaufrufe.h"
+#include "web/Seitentexte.h"
 
 namespace kalvora {
 namespace {
@@ -79,6 +80,17 @@ val Ueberschriften() {
   val liste = val::array();
   for (std::string_view u : kUeberschriften) liste.call<void>("push", std::string(u));
   return liste;
+}
+
+std::string EstTitel(int tabelle) {
+  return Seitensatz(tabelle == 2 ? "estSplittingtabelle" : "estGrundtabelle", {});
+}
+
+std::string EstMeldung(int zeilen, int fehler) {
+  if (zeilen == 0) return Seitensatz("estOhneEinkommen", {});
+  if (fehler == 0) return {};
+  return fehler == 1 ? Seitensatz("estEineFalsch", {})
+                     : Seitensatz("estFalsch", {std::to_string(fehler)});
 }
 
 }  // namespace seite

@@ -15,7 +15,9 @@
 #include "kurve/KurveBildDaten.h"
 #include "kurve/KurveLagen.h"
 #include "kurve/KurveRechnen.h"
+#include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
+#include "web/Seitentexte.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
@@ -64,19 +66,17 @@ val Liste(const Malliste& l) {
   o.set("breite", l.breite);
   o.set("hoehe", l.hoehe);
   o.set("titel", l.titel);
+  // A panel: its place on the page and the range of values it shows.
   val felder = val::array();
-  for (const Malfeld& f : l.felder) {
-    val v = val::object();
-    v.set("links", f.links);
-    v.set("oben", f.oben);
-    v.set("rechts", f.rechts);
-    v.set("unten", f.unten);
-    v.set("xVon", f.xVon);
-    v.set("xBis", f.xBis);
-    v.set("yVon", f.yVon);
-    v.set("yBis", f.yBis);
-    felder.call<void>("push", v);
-  }
+  for (const Malfeld& f : l.felder)
+    felder.call<void>("push", Objekt({{"links", val(f.links)},
+                                      {"oben", val(f.oben)},
+                                      {"rechts", val(f.rechts)},
+                                      {"unten", val(f.unten)},
+                                      {"xVon", val(f.xVon)},
+                                      {"xBis", val(f.xBis)},
+                                      {"yVon", val(f.yVon)},
+                                      {"yBis", val(f.yBis)}}));
   o.set("felder", felder);
   val schritte = val::array();
   for (const Malschritt& m : l.schritte) {
@@ -121,7 +121,7 @@ val KurveJs(const WebRechner& r, const val& werte, double brutto, const val& bet
   std::vector<Kurve> kurven;
   std::string fehler;
   if (!rechner.Rechnen(auftrag, kurven, fehler)) {
-    o.set("fehler", fehler);
+    o.set("fehler", Seitensatz("kurveFehlt", {fehler}));
     return o;
   }
   Kurvenbild bild = BildDaten(rechner, kurven, auftrag, kSeitenStamm, Grenzmass::Tabellenstufen);

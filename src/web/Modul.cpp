@@ -13,9 +13,11 @@
 #include "engine/Fallleser.h"
 #include "engine/LohnEingaben.h"
 #include "engine/Rechtskreis.h"
+#include "engine/Zeitraum.h"
 #include "masterdata/StammFelder.h"
 #include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
+#include "web/Seitentexte.h"
 #include "web/WebFormular.h"
 #include "web/WebRechner.h"
 
@@ -24,23 +26,34 @@ namespace {
 
 using emscripten::val;
 
+// Between a choice's short name and its description.
+constexpr std::string_view kWahlStrich = " – ";
+
+// The kinds of control by the names the scripts know them by.
+constexpr struct {
+  Bedienart art;
+  const char* name;
+} kArtNamen[] = {{Bedienart::Auswahl, "auswahl"},
+                 {Bedienart::Ankreuzen, "ankreuzen"},
+                 {Bedienart::Betrag, "betrag"},
+                 {Bedienart::Anzahl, "anzahl"}};
+
 const char* ArtName(Bedienart art) {
-  switch (art) {
-    case Bedienart::Auswahl:
-      return "auswahl";
-    case Bedienart::Ankreuzen:
-      return "ankreuzen";
-    case Bedienart::Betrag:
-      return "betrag";
-    case Bedienart::Anzahl:
-      return "anzahl";
-  }
+  for (const auto& a : kArtNamen)
+    if (a.art == art) return a.name;
   return "";
 }
 
+// The lines the summary in view on a narrow screen shows: the wage found and
+// the net wage when the gross wage is searched, otherwise net wage and payout.
+bool ImKurzen(std::string_view spalte, bool nettoModus) {
+  return spalte == "Nettolohn" || spalte == (nettoModus ? "Bruttolohn" : "Auszahlung");
+}
+
 // The result's lines for the page: each row of the view with its batch column,
-// its words, its amount as the page writes it and how it came about.
-val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm) {
+// its words, its amount as the page writes it, its note for readers who may
+// not know it, whether the summary shows it, and how it came about.
+val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm, bool nettoModus) {
   val liste = val::array();
   for (const Ergebniszeile& z : Ergebniszeilen(a.fall, a.brutto)) {
     if (z.art != Zeilenart::Posten && z.art != Zeilenart::Summe) continue;
@@ -48,7 +61,11 @@ val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm) {
     o.set("spalte", std::string(z.name));
     o.set("wort", std::string(z.wort));
     o.set("summe", z.art == Zeilenart::Summe);
+    o.set("wert", z.wert);
     o.set("betrag", SeitenBetrag(z.wert));
+    o.set("hinweis", Seitensatz("hinweis" + std::string(z.name), {}));
+    o.set("kurz", ImKurzen(z.name, nettoModus));
+    o.set("rechenwegTitel", Seitensatz("rechenwegTitel", {std::string(z.wort)}));
     val weg = val::array();
     for (const Rechenwegzeile& w : Rechenweg(z, a.weg, a.fall, stamm, a.brutto)) {
       val schritt = val::object();
@@ -62,14 +79,23 @@ val Zeilen(const WebAbrechnung& a, const Stammdaten& stamm) {
   return liste;
 }
 
-val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm) {
+// A result for the page; `nettoModus`: the gross wage searched, whose
+// outcome is said.
+val AbrechnungJs(const WebAbrechnung& a, const Stammdaten& stamm, bool nettoModus) {
   const Lohnfall& f = a.fall;
   val o = val::object();
-  o.set("zeilen", Zeilen(a, stamm));
+  o.set("zeilen", Zeilen(a, stamm, nettoModus));
+  const std::string rechtskreis(RechtskreisName(RechtskreisAusCode(f.Rechtskreis)));
+  // Whose ceilings the contributions have: the West's or the East's.
+  o.set("titel", Seitensatz("ergebnisTitel", {rechtskreis}));
+  const std::string versuche = std::to_string(a.versuche);
+  o.set("ausgang", !nettoModus  ? std::string()
+                   : a.gefunden ? Seitensatz("gefunden", {versuche})
+                                : Seitensatz("nichtGefunden", {versuche}));
   val werte = val::array();
   for (const LohnEingabe& e : kLohnEingaben) werte.call<void>("push", f.*e.ziel);
   o.set("werte", werte);
-  o.set("rechtskreis", std::string(RechtskreisName(RechtskreisAusCode(f.Rechtskreis))));
+  o.set("rechtskreis", rechtskreis);
   o.set("Bruttolohn", a.brutto);
   o.set("AbzugZuzahlung", f.AbzugZuzahlung);
   for (const Abzug& abzug : kAbzuege) o.set(std::string(abzug.spalte), f.*abzug.betrag);
@@ -91,12 +117,13 @@ val FormularJs(const WebFormular& f) {
     feld.set("angenommen", f.felder[i].angenommen);
     feld.set("meldung", f.felder[i].meldung);
     feld.set("text", SeitenBetrag(f.werte[i]));
-    feld.set("stand", std::string(StandName(u.stand)));
     feld.set("regel", std::string(VerstossName(u.verstoss)));
     feld.set("folgt", std::string(u.folgt < kLohnEingabenZahl ? kLohnEingaben[u.folgt].name : ""));
     feld.set("hoechstens", u.hoechstens);
     feld.set("von", u.art.von);
     feld.set("bis", u.art.bis);
+    feld.set("gefragt", f.gefragt[i]);
+    feld.set("kasten", f.kasten[i]);
     felder.call<void>("push", feld);
     werte.call<void>("push", f.werte[i]);
   }
@@ -184,11 +211,22 @@ val SeitenfelderJs(const WebRechner& r) {
     f.set("vorzeichen", s.vorzeichen);
     f.set("imNettoModus", s.imNettoModus);
     f.set("breite", e.art.breite + 3);  // room for the thousands points
+    // What an empty field is read as: 0,00, one day or week.
+    f.set("platzhalter", s.art == Bedienart::Betrag   ? SeitenBetrag(0)
+                         : s.art == Bedienart::Anzahl ? DeutscheZahl(ZeitraumAnzahl(0), 0)
+                                                      : std::string());
     val wahl = val::array();
     for (const Seitenwahl& w : s.wahl) {
       val o = val::object();
       o.set("wert", WahlText(s.eingabe, w.wert));
       o.set("text", w.text);
+      // A choice with a description ("III – verheiratet, …"): its short
+      // name, and the description the page says under the control.
+      const std::size_t strich = w.text.find(kWahlStrich);
+      o.set("kurz", w.text.substr(0, strich));
+      o.set("beschreibung", strich == std::string::npos
+                                ? std::string()
+                                : w.text.substr(strich + kWahlStrich.size()));
       wahl.call<void>("push", o);
     }
     f.set("wahl", wahl);
@@ -207,8 +245,19 @@ val SeitenhinweiseJs(const val& texte, const val& werte, bool nettoModus) {
 
 val SeitentexteJs() {
   val o = val::object();
-  for (const Seitentext& t : Seitentexte()) o.set(std::string(t.name), std::string(t.text));
+  for (const Seitentext& t : Seitentexte()) o.set(std::string(t.name), t.text);
   return o;
+}
+
+std::string SeitensatzJs(const std::string& name, const val& teile) {
+  std::vector<std::string> t;
+  const auto n = teile["length"].as<std::size_t>();
+  for (std::size_t k = 0; k < n; ++k) t.push_back(teile[k].as<std::string>());
+  return Seitensatz(name, t);
+}
+
+int BruttoNr() {
+  return static_cast<int>(EingabeBruttolohn);
 }
 
 val StammDateiJs(const WebRechner& r) {
@@ -216,11 +265,11 @@ val StammDateiJs(const WebRechner& r) {
 }
 
 val LohnJs(const WebRechner& r, const val& werte) {
-  return AbrechnungJs(r.Lohn(WerteAus(werte)), r.Stamm());
+  return AbrechnungJs(r.Lohn(WerteAus(werte)), r.Stamm(), false);
 }
 
 val NettoJs(const WebRechner& r, const val& werte) {
-  return AbrechnungJs(r.Netto(WerteAus(werte)), r.Stamm());
+  return AbrechnungJs(r.Netto(WerteAus(werte)), r.Stamm(), true);
 }
 
 }  // namespace seite

@@ -5,8 +5,10 @@
 
 #include <emscripten/val.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/Cp437.h"
 #include "web/WebRechner.h"
@@ -22,6 +24,14 @@ inline emscripten::val Bytes(const std::string& bytes) {
   const emscripten::val ansicht = emscripten::val(emscripten::typed_memory_view(
       bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
   return emscripten::val::global("Uint8Array").new_(ansicht);
+}
+
+// An object of named values, as JavaScript writes {name: wert, ...}.
+inline emscripten::val Objekt(
+    std::initializer_list<std::pair<const char*, emscripten::val>> felder) {
+  emscripten::val o = emscripten::val::object();
+  for (const auto& [name, wert] : felder) o.set(name, wert);
+  return o;
 }
 
 inline LohnWerte WerteAus(const emscripten::val& werte) {

@@ -41,12 +41,10 @@ val NachweisJs(const WebRechner& r, const val& werte, bool nettoBrutto, int jahr
     x.set("titel", ab.titel);
     val zeilen = val::array();
     for (const Rechenwegzeile& z : ab.zeilen) {
-      val zeile = val::object();
-      zeile.set("text", z.text);
-      zeile.set("betrag", z.betrag);
       const auto inEuro = b.euro ? EuroBetrag(z) : std::nullopt;
-      zeile.set("euro", inEuro ? SeitenBetrag(*inEuro) : std::string());
-      zeilen.call<void>("push", zeile);
+      zeilen.call<void>("push", Objekt({{"text", val(z.text)},
+                                        {"betrag", val(z.betrag)},
+                                        {"euro", val(inEuro ? SeitenBetrag(*inEuro) : "")}}));
     }
     x.set("zeilen", zeilen);
     abschnitte.call<void>("push", x);

@@ -21,12 +21,13 @@ using emscripten::val;
 // anzahlLabel}: `werte` the case by the input's place, `gueltig` false while
 // any input is refused; each of `felder` (by the input's place) is {name
 // (the batch column), angenommen, meldung (the page's words, empty when
-// taken), text (the value as the page writes it), stand ("gegeben",
-// "startwert", "folgt", "abgelehnt"), regel (the rule broken: "fehlt",
-// "leer", "keineZahl", "zuLang", "punkt", "minus", "vorkomma", "zuGross",
-// "nichtErlaubt", "negativeAnzahl"; "" when taken), folgt (the name of the
-// input followed, or ""), hoechstens (the most the field shows), von, bis
-// (its rule's range)}.
+// taken), text (the value as the page writes it), regel (the rule broken:
+// "fehlt", "leer", "keineZahl", "zuLang", "punkt", "minus", "vorkomma",
+// "zuGross", "nichtErlaubt", "negativeAnzahl"; "" when taken), folgt (the
+// name of the input followed, or ""), hoechstens (the most the field shows),
+// von, bis (its rule's range), gefragt (the page asks it in this mode and
+// period: its control shown), kasten (a takeover input's box that reveals it
+// is shown)}.
 val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
 // linkLesen(paare): a link's fragment, as an array of [name, text] pairs
 // decoded already, read as the form reads it: each named input's control
@@ -41,6 +42,11 @@ val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
 // place.
 val LinkLesenJs(const val& paare);
 std::string SeitenBetragJs(double wert);
+// seitensatz(name, teile): the page's text `name` (web/Seitentexte.h) with
+// its gaps filled by the texts `teile`.
+std::string SeitensatzJs(const std::string& name, const val& teile);
+// The place of the gross wage (the wage field) in the form's values.
+int BruttoNr();
 val GelieferteStammDateiJs();
 val SeitenfelderJs(const WebRechner& r);
 val SeitentexteJs();
@@ -61,9 +67,28 @@ std::string SchrittJs(WebCsvLauf& l, double zeilen);
 val AusgabeNehmenJs(WebCsvLauf& l);
 val ErgebnisJs(const WebCsvLauf& l);
 
-// Income tax for a list of incomes (EstModul.cpp).
+// The CSV area's words and figures (CsvBereichModul.cpp): the largest
+// result {bytes, meldung}, a run's progress {prozent, meldung} and end, the
+// columns a result adds, the names of the sample and the result file.
+val CsvGrenze();
+val CsvStand(const std::string& name, double anteil);
+std::string CsvFertig(int zeilen, double ms, int status);
+std::string CsvAusgaben(const val& ausgaben);
+std::string CsvBeispielName(const std::string& befehl);
+std::string CsvErgebnisName(const std::string& name, const std::string& befehl);
+
+// Income tax for a list of incomes (EstModul.cpp): the rows, the headings,
+// the list's title for table 1 or 2, and what the page says about a list of
+// `zeilen` rows of which `fehler` are refused.
 val Einkommensteuer(int tabelle, const std::string& text);
 val Ueberschriften();
+std::string EstTitel(int tabelle);
+std::string EstMeldung(int zeilen, int fehler);
+
+// Cases side by side (FaelleModul.cpp).
+int FaelleHoechstens();
+val FaelleKopf(int gehalten);
+std::string FaelleUnterschied(double jetzt, double erster);
 
 // The chart of the case (KurveModul.cpp).
 val KurveJs(const WebRechner& r, const val& werte, double brutto, const val& betraege, bool schmal,
@@ -86,7 +111,6 @@ val TabellenMenue();
 // The direct insurance comparison and the print-out (VergleichModul.cpp).
 val DvFelder();
 val DvFeld(int i, const std::string& text, double brutto);
-int DvBruttoNr();
 val VergleichJs(const WebRechner& r, const val& werte, double dvBeitrag, double dvSVPflicht);
 val AusdruckJs(const WebRechner& r, const val& werte, bool nettoBrutto,
                const std::string& ueberschrift);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/DeutscheEingabe.h"
 #include "common/ZahlText.h"
@@ -23,6 +24,33 @@ using emscripten::val;
 constexpr std::size_t kHoechstensBytes = 8 << 20;
 
 struct ZuGross {};
+
+// The table's pages: a page begins with the header's top line; the empty
+// lines the printer feeds between two pages are left out.
+std::vector<std::string> Blaetter(std::string_view text) {
+  constexpr std::string_view kKopfOben = "┌";
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  std::vector<std::vector<std::string_view>> seiten;
+  std::size_t anfang = 0;
+  while (anfang <= text.size()) {
+    const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+    const std::string_view zeile = text.substr(anfang, ende - anfang);
+    if (zeile.starts_with(kKopfOben) || seiten.empty()) seiten.emplace_back();
+    seiten.back().push_back(zeile);
+    anfang = ende + 1;
+  }
+  std::vector<std::string> blaetter;
+  for (auto& s : seiten) {
+    while (s.size() > 1 && s.back().empty()) s.pop_back();
+    std::string blatt;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (i > 0) blatt += '\n';
+      blatt += s[i];
+    }
+    blaetter.push_back(std::move(blatt));
+  }
+  return blaetter;
+}
 
 // The table and its bounds as typed on the page (German numbers too),
 // checked as the table screen checks them: empty when both are taken, otherwise why not,
@@ -48,9 +76,10 @@ std::string Pruefen(std::string& nr, std::string& von, std::string& bis) {
 namespace seite {
 
 // Table `nr` from `von` to `bis` as typed: {text} (UTF-8, LF line ends, the
-// bytes kalvora-rechner writes) and {schirm} (the same with German amounts,
-// for the screen), or {meldung} when the operands are refused
-// or the range is too wide for the page.
+// bytes kalvora-rechner writes), {schirm} (the same with German amounts,
+// for the screen) and {blaetter}, the same by table page: [{text, schirm}];
+// or {meldung} when the operands are refused or the range is too wide for
+// the page.
 val TabelleJs(std::string nr, std::string von, std::string bis) {
   val o = val::object();
   const std::string grund = Pruefen(nr, von, bis);
@@ -76,8 +105,19 @@ val TabelleJs(std::string nr, std::string von, std::string bis) {
                          " MB Text): bitte einen engeren Bereich wählen.");
     return o;
   }
+  const std::string schirm = TabelleFuerDenSchirm(text);
   o.set("text", text);
-  o.set("schirm", TabelleFuerDenSchirm(text));
+  o.set("schirm", schirm);
+  const std::vector<std::string> gedruckt = Blaetter(text);
+  const std::vector<std::string> gezeigt = Blaetter(schirm);
+  val blaetter = val::array();
+  for (std::size_t n = 0; n < gedruckt.size(); ++n) {
+    val b = val::object();
+    b.set("text", gedruckt[n]);
+    b.set("schirm", n < gezeigt.size() ? gezeigt[n] : std::string());
+    blaetter.call<void>("push", b);
+  }
+  o.set("blaetter", blaetter);
   return o;
 }
 
@@ -96,6 +136,7 @@ val TabellenMenue() {
     val o = val::object();
     o.set("nr", nr);
     o.set("name", name);
+    o.set("text", std::to_string(nr) + " " + name);
     o.set("lohnsteuer", IstLohnsteuertabelle(nr));
     liste.call<void>("push", o);
   }

@@ -17,6 +17,7 @@
 #include "engine/Rechtskreis.h"
 #include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
+#include "web/Seitentexte.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
@@ -31,16 +32,18 @@ val FeldBeschreibung(const FeldArt& art, std::string_view hilfe) {
   return f;
 }
 
-// Rows of {label, name, wert, betrag, zeichen}: what the page shows, in its
-// order; `zeichen` is the sign the box puts before a figure it subtracts or
-// adds ("=" a total).
-val Zeile(const val& label, std::string_view name, double wert, std::string_view zeichen) {
+// Rows of {label, name, wert, betrag, zeichen, summe}: what the page shows,
+// in its order; `zeichen` is the sign the box puts before a figure it
+// subtracts or adds (none before a total, "=" on the screen).
+val Zeile(const val& label, std::string_view name, double wert, std::string_view zeichen,
+          bool summe) {
   val z = val::object();
   z.set("label", label);
   z.set("name", std::string(name));
   z.set("wert", wert);
   z.set("betrag", SeitenBetrag(wert));
-  z.set("zeichen", std::string(zeichen));
+  z.set("zeichen", std::string(zeichen == "=" ? "" : zeichen));
+  z.set("summe", summe);
   return z;
 }
 
@@ -49,7 +52,8 @@ val Betraege(const Lohnfall& f) {
   val liste = val::array();
   for (const Ergebniszeile& e : Ergebniszeilen(f, f.Bruttolohn))
     if (e.art == Zeilenart::Posten || e.art == Zeilenart::Summe)
-      liste.call<void>("push", Zeile(val(std::string(e.wort)), e.name, e.wert, ""));
+      liste.call<void>(
+          "push", Zeile(val(std::string(e.wort)), e.name, e.wert, "", e.art == Zeilenart::Summe));
   return liste;
 }
 
@@ -57,7 +61,7 @@ val Betraege(const Lohnfall& f) {
 val Box(const Ersparnis& e) {
   val liste = val::array();
   for (const Ersparniszeile& z : Ersparniszeilen(e))
-    liste.call<void>("push", Zeile(Text(z.label), z.name, z.wert, z.zeichen));
+    liste.call<void>("push", Zeile(Text(z.label), z.name, z.wert, z.zeichen, z.zeichen == "="));
   return liste;
 }
 
@@ -91,12 +95,6 @@ val DvFeld(int i, const std::string& text, double brutto) {
   return o;
 }
 
-// The place of the gross wage in the form's values, which the contribution
-// must not exceed.
-int DvBruttoNr() {
-  return static_cast<int>(EingabeBruttolohn);
-}
-
 // The case of the form calculated, then compared with the contribution: the
 // amounts with it, the figures of the savings box and Direkt.dat.
 val VergleichJs(const WebRechner& r, const val& werte, double dvBeitrag, double dvSVPflicht) {
@@ -104,7 +102,10 @@ val VergleichJs(const WebRechner& r, const val& werte, double dvBeitrag, double 
   const Direktvergleich v = DirektvergleichRechnen(ohne, r.Stamm(), dvBeitrag, dvSVPflicht);
   const Ersparnis& e = v.ersparnis;
   val o = val::object();
-  o.set("rechtskreis", std::string(RechtskreisName(RechtskreisAusCode(ohne.Rechtskreis))));
+  const std::string rechtskreis(RechtskreisName(RechtskreisAusCode(ohne.Rechtskreis)));
+  o.set("rechtskreis", rechtskreis);
+  o.set("titel", Seitensatz("dvMit", {rechtskreis}));
+  o.set("ersparnisTitel", Seitensatz("dvErsparnis", {}));
   o.set("mit", Betraege(v.mit));
   o.set("ersparnis", Box(e));
   // The file's line 8, not on the box: the reduction of the payout alone.

@@ -76,10 +76,12 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
                                        kLohnEingaben[EingabeSteuertabelle].art, Zahlweise::Deutsch);
   const bool gezaehlt = tabelle.verstoss == Verstoss::Keiner && ZeitraumGezaehlt(tabelle.wert);
   Eingabewerte w;
+  WebFormular f;
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    const bool gefragt = (!nettoModus || ImNettoModus(i)) && (i != EingabeTageWochen || gezaehlt) &&
-                         (kLohnEingaben[i].ohneWert != OhneWert::Folgt || abweichend[i]);
-    if (!gefragt) continue;
+    f.kasten[i] = !nettoModus || ImNettoModus(i);
+    f.gefragt[i] = f.kasten[i] && (i != EingabeTageWochen || gezaehlt) &&
+                   (kLohnEingaben[i].ohneWert != OhneWert::Folgt || abweichend[i]);
+    if (!f.gefragt[i]) continue;
     // An empty amount or count is what its field shows empty: 0 (one day);
     // an empty choice is refused.
     const bool zahlfeld = IstBetrag(i) || i == EingabeTageWochen;
@@ -87,7 +89,6 @@ WebFormular FormularLesen(const LohnTexte& texte, const LohnSchalter& abweichend
            : zahlfeld        ? Eingabewert::Getippt("0")
                              : Eingabewert::Leer();
   }
-  WebFormular f;
   const Fallurteil u = FallLesen(w, modus, Zahlweise::Deutsch);
   f.gueltig = u.gueltig;
   f.urteile = u.felder;
@@ -107,20 +108,6 @@ LohnTexte SeitenStarttexte() {
                        ? std::string()
                        : WahlText(s.eingabe, s.start);
   return t;
-}
-
-const char* StandName(Feldstand stand) {
-  switch (stand) {
-    case Feldstand::Gegeben:
-      return "gegeben";
-    case Feldstand::Startwert:
-      return "startwert";
-    case Feldstand::Folgt:
-      return "folgt";
-    case Feldstand::Abgelehnt:
-      return "abgelehnt";
-  }
-  return "";
 }
 
 WebFormular LinkLesen(const std::vector<std::pair<std::string, std::string>>& paare,

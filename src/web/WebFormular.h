@@ -23,6 +23,10 @@ struct WebFormular {
   std::array<Feldurteil, kLohnEingabenZahl> urteile;  // the reader's verdicts
   LohnWerte werte{};                                  // the values taken
   bool gueltig = true;                                // every input taken
+  // What the page asks in the mode and the period: each control shown, and
+  // a takeover input's box that reveals it.
+  std::array<bool, kLohnEingabenZahl> gefragt{};
+  std::array<bool, kLohnEingabenZahl> kasten{};
 };
 
 using LohnTexte = std::array<std::string, kLohnEingabenZahl>;
@@ -41,10 +45,6 @@ std::string SeitenMeldung(const Feldurteil& urteil, std::string_view getippt, bo
 // The texts the page's controls start with, by the input's place: a choice
 // or check box its start code (class I), an amount and the count empty.
 LohnTexte SeitenStarttexte();
-
-// The names the page's scripts know a verdict by: "gegeben", "startwert",
-// "folgt", "abgelehnt" (a rule broken by VerstossName).
-const char* StandName(Feldstand stand);
 
 // What a link sets the form's controls to: each control's text, and
 // whether a takeover input is typed apart.

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/LohnEingaben.h"
@@ -117,26 +118,30 @@ TEST(SeitenModul, TheRecordToFileHasItsSectionsWithDmAndEuroFigures) {
   EXPECT_NE(n["euroHinweis"].as<std::string>().find("1,95583 DM je Euro"), std::string::npos);
 }
 
-TEST(SeitenModul, TheFormIsReadAsTypedAndRefusesWhatIsNoAmount) {
-  const auto lesen = [](const char* brutto) {
-    val texte = val::array(), abweichend = val::array();
-    for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-      const bool eins = i == EingabeSteuertabelle || i == EingabeTabellenart ||
-                        i == EingabeKrankenkasse || i == EingabeSteuerklasse;
-      // The page sends every control's text: a check box 0 or 1, an amount
-      // as typed (empty: the 0 it shows).
-      const bool betrag = i == EingabeFreibetrag || i == EingabeVersorgungsbezuege ||
-                          i == EingabeAbzugZuzahlung || i == EingabeSteuerpflLohn ||
-                          i == EingabeSVpflLohn || i == EingabeTageWochen;
-      texte.call<void>("push", std::string(i == EingabeBruttolohn    ? brutto
-                                           : i == EingabeRechtskreis ? "West"
-                                           : eins                    ? "1"
-                                           : betrag                  ? ""
+// The texts the page sends for its start with the wage typed and the period
+// `tabelle`: every control's text, a check box 0 or 1, an amount as typed
+// (empty: the 0 it shows); no takeover input typed apart.
+val FormularLesenMit(const char* brutto, bool nettoModus, const char* tabelle = "1") {
+  val texte = val::array(), abweichend = val::array();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    const bool eins =
+        i == EingabeTabellenart || i == EingabeKrankenkasse || i == EingabeSteuerklasse;
+    const bool betrag = i == EingabeFreibetrag || i == EingabeVersorgungsbezuege ||
+                        i == EingabeAbzugZuzahlung || i == EingabeSteuerpflLohn ||
+                        i == EingabeSVpflLohn || i == EingabeTageWochen;
+    texte.call<void>("push", std::string(i == EingabeBruttolohn      ? brutto
+                                         : i == EingabeSteuertabelle ? tabelle
+                                         : i == EingabeRechtskreis   ? "West"
+                                         : eins                      ? "1"
+                                         : betrag                    ? ""
                                                                      : "0"));
-      abweichend.call<void>("push", false);
-    }
-    return FormularLesenJs(texte, abweichend, false);
-  };
+    abweichend.call<void>("push", false);
+  }
+  return FormularLesenJs(texte, abweichend, nettoModus);
+}
+
+TEST(SeitenModul, TheFormIsReadAsTypedAndRefusesWhatIsNoAmount) {
+  const auto lesen = [](const char* brutto) { return FormularLesenMit(brutto, false); };
   const val gut = lesen("3.000,5");
   ASSERT_TRUE(gut["gueltig"].as<bool>());
   EXPECT_EQ(gut["werte"][EingabeBruttolohn].as<double>(), 3000.5);
@@ -200,6 +205,23 @@ TEST(SeitenModul, TaxTablesAsPrintedAndTheirLimits) {
   std::string gedruckt;
   for (const std::string& z : tabellentext::kMonat3000) gedruckt += z + "\n";
   EXPECT_EQ(monat["text"].as<std::string>().substr(0, gedruckt.size()), gedruckt);
+  // By table page (12 steps of 4.50 DM a page): each sheet begins with the
+  // header's top line and stands in the printed text, the empty lines fed
+  // after a page left out.
+  const val weit = TabelleJs("1", "0", "200");
+  const std::string text = weit["text"].as<std::string>();
+  std::size_t koepfe = 0;
+  for (std::size_t a = 0; a != std::string::npos; a = text.find("\n┌", a + 1)) ++koepfe;
+  const val blaetter = weit["blaetter"];
+  ASSERT_GT(koepfe, 1u);
+  ASSERT_EQ(blaetter.laenge(), koepfe);
+  for (std::size_t n = 0; n < blaetter.laenge(); ++n) {
+    const std::string blatt = blaetter[n]["text"].as<std::string>();
+    EXPECT_EQ(blatt.rfind("┌", 0), 0u) << n;
+    EXPECT_NE(blatt.back(), '\n') << n;
+    EXPECT_NE(text.find(blatt + "\n"), std::string::npos) << n;
+    EXPECT_EQ(blaetter[n]["schirm"].as<std::string>().rfind("┌", 0), 0u) << n;
+  }
   // Refused operands name their field by its label.
   for (const auto& [nr, von, bis, anfang] :
        std::vector<std::array<std::string, 4>>{{"11", "0", "100", "Tabelle: "},
@@ -221,6 +243,7 @@ TEST(SeitenModul, TaxTablesAsPrintedAndTheirLimits) {
                 "besondere Monatslohnsteuertabelle", "besondere Tageslohnsteuertabelle",
                 "besondere Wochenlohnsteuertabelle", "besondere Jahreslohnsteuertabelle",
                 "Einkommensteuer Grundtabelle", "Einkommensteuer Splittingtabelle"}));
+  EXPECT_EQ(menue[9]["text"].as<std::string>(), "10 Einkommensteuer Splittingtabelle");
   for (std::size_t i = 0; i < menue.laenge(); ++i) {
     EXPECT_EQ(menue[i]["nr"].as<int>(), static_cast<int>(i) + 1);
     EXPECT_EQ(menue[i]["lohnsteuer"].as<bool>(), i < 8) << i;
@@ -291,14 +314,18 @@ TEST(SeitenModul, TheSavingsBoxIsTheComparisonScreensBox) {
   EXPECT_EQ(v["rechtskreis"].as<std::string>(), "West");
   const val box = v["ersparnis"];
   // The rows of the screen's box in its order, in words, with the sign it
-  // writes before a figure taken off (-), added (+) or a total (=).
+  // writes before a figure taken off (-) or added (+); a total (the
+  // screen's =) is marked as one.
   EXPECT_EQ(Texte(box, "label"),
             (std::vector<std::string>{
                 "Direktversicherungsbeitrag", "Lohn-/Kirchensteuer ohne Direktversicherung",
                 "Lohn-/Kirchensteuer mit  Direktversicherung", "STEUERVORTEIL",
                 "Auszahlung ohne Direktversicherung", "Auszahlung  mit Direktversicherung",
                 "zuzüglich pauschale Lohn- u. Kirchensteuer", "EFFEKTIVER AUFWAND"}));
-  EXPECT_EQ(Texte(box, "zeichen"), (std::vector<std::string>{"", "", "-", "=", "", "-", "+", "="}));
+  EXPECT_EQ(Texte(box, "zeichen"), (std::vector<std::string>{"", "", "-", "", "", "-", "+", ""}));
+  std::vector<bool> summen;
+  for (std::size_t i = 0; i < box.laenge(); ++i) summen.push_back(box[i]["summe"].as<bool>());
+  EXPECT_EQ(summen, (std::vector<bool>{false, false, false, true, false, false, false, true}));
   EXPECT_EQ(Texte(box, "name"),
             (std::vector<std::string>{"DVBeitrag", "SteuerOhneDV", "SteuerMitDV", "Steuervorteil",
                                       "AuszahlungOhneDV", "AuszahlungMitDV", "PauschSteuer",
@@ -341,6 +368,131 @@ TEST(SeitenModul, TheCsvAreaComputesAFileInSlices) {
             "1000000,1,507143.00,999972.00,50.71,\n");
   EXPECT_EQ(ErgebnisJs(*lauf)["status"].as<int>(), 0);
   EXPECT_EQ(ErgebnisJs(*lauf)["zeilen"].as<int>(), 3);
+}
+
+// What the page asks: the count only for a day or week table, a takeover
+// input only once its box is ticked, and in net-to-gross mode neither the
+// taxable nor the insurable wage, which follow the search.
+TEST(SeitenModul, TheFormSaysWhichControlsThePageAsks) {
+  const auto gefragt = [](const val& f, std::size_t i) {
+    return f["felder"][i]["gefragt"].as<bool>();
+  };
+  const auto kasten = [](const val& f, std::size_t i) {
+    return f["felder"][i]["kasten"].as<bool>();
+  };
+  const val monat = FormularLesenMit("3000", false, "1");
+  EXPECT_FALSE(gefragt(monat, EingabeTageWochen));
+  EXPECT_TRUE(gefragt(monat, EingabeBruttolohn));
+  EXPECT_FALSE(gefragt(monat, EingabeSteuerpflLohn));
+  EXPECT_TRUE(kasten(monat, EingabeSteuerpflLohn));
+  EXPECT_TRUE(gefragt(FormularLesenMit("3000", false, "2"), EingabeTageWochen));   // Tag
+  EXPECT_TRUE(gefragt(FormularLesenMit("3000", false, "3"), EingabeTageWochen));   // Woche
+  EXPECT_FALSE(gefragt(FormularLesenMit("3000", false, "4"), EingabeTageWochen));  // Jahr
+  const val netto = FormularLesenMit("2000", true);
+  EXPECT_TRUE(gefragt(netto, EingabeBruttolohn));
+  EXPECT_FALSE(kasten(netto, EingabeSteuerpflLohn));
+  EXPECT_FALSE(kasten(netto, EingabeSVpflLohn));
+
+  // An empty amount reads as 0,00, an empty count as one day; a choice with
+  // a description gives its short name apart.
+  {
+    const val f = SeitenfelderJs(WebRechner());
+    for (std::size_t i = 0; i < f.laenge(); ++i) {
+      const std::string name = f[i]["name"].as<std::string>();
+      if (name == "Bruttolohn") {
+        EXPECT_EQ(f[i]["platzhalter"].as<std::string>(), "0,00");
+      }
+      if (name == "TageWochen") {
+        EXPECT_EQ(f[i]["platzhalter"].as<std::string>(), "1");
+      }
+      if (name != "Steuerklasse") continue;
+      EXPECT_EQ(f[i]["wahl"][2]["kurz"].as<std::string>(), "III");
+      EXPECT_EQ(f[i]["wahl"][2]["beschreibung"].as<std::string>(),
+                "verheiratet, Ehegatte ohne Arbeitslohn oder in V");
+    }
+  }
+}
+
+// The result's words: its title, the search's outcome, the lines the
+// summary shows (net wage and payout; in net-to-gross mode the gross wage
+// found and the net wage), a line's note and its Rechenweg's caption.
+TEST(SeitenModul, AResultComesWordedWithTheLinesTheSummaryShows) {
+  const WebRechner r;
+  const val lohn = LohnJs(r, Monat3000(3000));
+  EXPECT_EQ(lohn["titel"].as<std::string>(), "Ergebnis, Rechtskreis West");
+  EXPECT_EQ(lohn["ausgang"].as<std::string>(), "");
+  std::vector<std::string> kurz, hinweise;
+  const val zeilen = lohn["zeilen"];
+  for (std::size_t i = 0; i < zeilen.laenge(); ++i) {
+    if (zeilen[i]["kurz"].as<bool>()) kurz.push_back(zeilen[i]["spalte"].as<std::string>());
+    if (!zeilen[i]["hinweis"].as<std::string>().empty())
+      hinweise.push_back(zeilen[i]["spalte"].as<std::string>());
+    if (zeilen[i]["spalte"].as<std::string>() == "Lohnsteuer") {
+      EXPECT_EQ(zeilen[i]["rechenwegTitel"].as<std::string>(),
+                "So wurde " + zeilen[i]["wort"].as<std::string>() + " berechnet");
+    }
+  }
+  EXPECT_EQ(kurz, (std::vector<std::string>{"Nettolohn", "Auszahlung"}));
+  EXPECT_EQ(hinweise, (std::vector<std::string>{"AKBeitrag"}));
+
+  // 1920.27 net is the 3000.00 of the first test: found.
+  const val netto = NettoJs(r, Monat3000(1920.27));
+  EXPECT_EQ(netto["ausgang"].as<std::string>().rfind("Gefunden nach ", 0), 0u);
+  kurz.clear();
+  for (std::size_t i = 0; i < netto["zeilen"].laenge(); ++i)
+    if (netto["zeilen"][i]["kurz"].as<bool>())
+      kurz.push_back(netto["zeilen"][i]["spalte"].as<std::string>());
+  EXPECT_EQ(kurz, (std::vector<std::string>{"Bruttolohn", "Nettolohn"}));
+}
+
+// The page's words with figures in them, and its texts with gaps.
+TEST(SeitenModul, ThePagesWordsAndFiguresComeFromTheModule) {
+  // A difference to the first case: a gain with its plus sign, none for a
+  // difference that shows as 0,00 (0.1 + 0.2 - 0.3 is 5.55e-17).
+  for (const auto& [jetzt, erster, text] :
+       std::vector<std::tuple<double, double, std::string>>{{1920.27, 1900.00, "+20,27"},
+                                                            {1900.00, 1920.27, "-20,27"},
+                                                            {2000.00, 1000.00, "+1.000,00"},
+                                                            {0.1 + 0.2, 0.3, "0,00"},
+                                                            {441.50, 441.50, "0,00"}})
+    EXPECT_EQ(FaelleUnterschied(jetzt, erster), text) << jetzt << " " << erster;
+  EXPECT_EQ(FaelleHoechstens(), 3);
+  EXPECT_EQ(Texte(FaelleKopf(1)),
+            (std::vector<std::string>{"Posten", "Fall 1", "Aktuell", "Unterschied"}));
+  EXPECT_EQ(Texte(FaelleKopf(2)), (std::vector<std::string>{"Posten", "Fall 1", "Fall 2", "Aktuell",
+                                                            "Unterschied zu Fall 1"}));
+
+  EXPECT_EQ(EstTitel(2), "Einkommensteuer 1994, Splittingtabelle");
+  EXPECT_EQ(EstMeldung(0, 0), "Bitte mindestens ein Einkommen eingeben.");
+  EXPECT_EQ(EstMeldung(3, 0), "");
+  EXPECT_EQ(EstMeldung(3, 1), "1 Zeile ist nicht gerechnet, siehe die Liste.");
+  EXPECT_EQ(EstMeldung(3, 2), "2 Zeilen sind nicht gerechnet, siehe die Liste.");
+
+  // 1234.5 ms: 1,2345 s, to two places 1,23.
+  EXPECT_EQ(CsvFertig(1, 1234.5, 0), "1 Zeile gerechnet in 1,23 s.");
+  EXPECT_EQ(CsvFertig(3, 500, 1),
+            "3 Zeilen gerechnet in 0,50 s, fehlerhafte Zeilen haben die Spalte Fehler gefüllt.");
+  const val stand = CsvStand("a.csv", 0.379);
+  EXPECT_EQ(stand["prozent"].as<std::string>(), "37 %");
+  EXPECT_EQ(stand["meldung"].as<std::string>(), "a.csv wird gerechnet … 37 %");
+  EXPECT_EQ(CsvGrenze()["bytes"].as<double>(), 268435456);  // 256 MB
+  EXPECT_EQ(CsvErgebnisName("faelle.csv", "lohn"), "faelle-lohn.csv");
+  EXPECT_EQ(CsvErgebnisName("a.b.csv", "netto"), "a.b-netto.csv");
+  EXPECT_EQ(CsvErgebnisName("daten", "est"), "daten-est");
+  EXPECT_EQ(CsvBeispielName("est"), "beispiel-est.csv");
+  val ausgaben = val::array();
+  ausgaben.call<void>("push", std::string("ESt"));
+  ausgaben.call<void>("push", std::string("ZvEStufe"));
+  EXPECT_EQ(CsvAusgaben(ausgaben), "ESt, ZvEStufe, Fehler");
+
+  // Gaps filled in order; an unknown text is empty.
+  val teile = val::array();
+  teile.call<void>("push", std::string("a.csv"));
+  teile.call<void>("push", std::string("auf Wunsch."));
+  EXPECT_EQ(SeitensatzJs("csvAbgebrochen", teile),
+            "Die Rechnung von a.csv ist abgebrochen: auf Wunsch. Eine andere Datei kann gerechnet "
+            "werden.");
+  EXPECT_EQ(SeitensatzJs("gibtEsNicht", teile), "");
 }
 
 }  // namespace

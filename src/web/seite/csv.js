@@ -4,23 +4,20 @@
 // by the browser as a file, so that memory stays small whatever the file's
 // size. Between slices of a few dozen milliseconds the page shows the share
 // done and stays usable. Any failure ends the run with its reason; the next
-// file can start at once. A part of the page (see seite.js).
+// file can start at once. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
-  var $ = function (id) { return document.getElementById(id); };
-  var M = seite.M;
+var Kalvora = Kalvora || {};
+Kalvora.csv = function (seite) {
+  var $ = seite.$, M = seite.M, T = seite.T, dateien = Kalvora.dateien;
   // How long one slice computes before the page draws again, how many rows
   // the module computes between two looks at the clock, and how many bytes
   // of the file are read at a time.
   var SCHEIBE_MS = 50;
   var ZEILEN_JE_BLICK = 500;
   var LESEN_BYTES = 4 << 20;
-  // The largest result the page offers: a browser keeps a larger file it
-  // made only unreliably (its download may never start).
-  var ERGEBNIS_MB = 256;
-  var ZU_GROSS = 'das Ergebnis wird größer als ' + ERGEBNIS_MB + ' MB, mehr kann die Seite ' +
-                 'nicht als Datei anbieten. Bitte die Datei in Teilen rechnen.';
+  // The largest result the page offers, and why: {bytes, meldung}.
+  var GRENZE = M.csvGrenze();
   var arten = M.csvArten();
   var laeuft = null;  // the file being computed
 
@@ -41,7 +38,7 @@
     var t = $('csv-spalten');
     t.textContent = '';
     var kopf = document.createElement('tr');
-    ['Spalte', 'Inhalt', 'Nötig oder freiwillig'].forEach(function (text) {
+    [T.csvKopfSpalte, T.csvKopfInhalt, T.csvKopfNoetig].forEach(function (text) {
       var th = document.createElement('th');
       th.scope = 'col';
       th.textContent = text;
@@ -50,7 +47,7 @@
     t.append(kopf);
     art.eingaben.forEach(function (s) {
       var tr = document.createElement('tr');
-      [s.name, s.text, art.noetig.indexOf(s.name) >= 0 ? 'nötig' : 'freiwillig']
+      [s.name, s.text, art.noetig.indexOf(s.name) >= 0 ? T.csvNoetig : T.csvFreiwillig]
         .forEach(function (text) {
           var td = document.createElement('td');
           td.textContent = text;
@@ -58,17 +55,17 @@
         });
       t.append(tr);
     });
-    $('csv-ausgaben').textContent = art.ausgaben.concat(['Fehler']).join(', ');
+    $('csv-ausgaben').textContent = M.csvAusgaben(art.ausgaben);
     var beispiel = $('csv-beispiel');
-    anbieten(beispiel, art.beispiel, 'beispiel-' + art.befehl + '.csv', 'text/csv');
-    beispiel.textContent = 'Beispieldatei „' + art.titel + '“ herunterladen';
+    dateien.anbieten(beispiel, art.beispiel, M.csvBeispielName(art.befehl), 'text/csv');
+    beispiel.textContent = M.seitensatz('csvBeispiel', [art.titel]);
   }
 
   function zeigen(anteil) {
-    var prozent = Math.floor(anteil * 100);
+    var stand = M.csvStand(laeuft.name, anteil);
     $('csv-fortschritt').value = anteil;
-    $('csv-fortschritt').textContent = prozent + ' %';
-    $('csv-meldung').textContent = laeuft.name + ' wird gerechnet … ' + prozent + ' %';
+    $('csv-fortschritt').textContent = stand.prozent;
+    $('csv-meldung').textContent = stand.meldung;
   }
   function meldung(text, fehler) {
     $('csv-meldung').textContent = text;
@@ -88,32 +85,29 @@
   function abbrechen(grund) {
     var name = laeuft ? laeuft.name : '';
     ende();
-    meldung('Die Rechnung von ' + name + ' ist abgebrochen: ' + grund +
-            ' Eine andere Datei kann gerechnet werden.', true);
+    meldung(M.seitensatz('csvAbgebrochen', [name, grund]), true);
   }
   function fehlerText(e) {
-    if (e && (e.name === 'NotFoundError' || e.name === 'NotReadableError')) return dateiFehlerText(e);
+    if (e && (e.name === 'NotFoundError' || e.name === 'NotReadableError')) return dateien.dateiFehlerText(M, e);
     if (typeof WebAssembly !== 'undefined' && WebAssembly.Exception && e instanceof WebAssembly.Exception)
-      return 'dem Rechenwerk fehlt Speicher, oder es ist ein Fehler aufgetreten.';
-    if (e && e.message === ZU_GROSS) return ZU_GROSS;
-    return 'ein Fehler ist aufgetreten (' + ((e && e.message) || String(e)) + ').';
+      return T.csvSpeicher;
+    if (e && e.message === GRENZE.meldung) return GRENZE.meldung;
+    return M.seitensatz('csvFehler', [(e && e.message) || String(e)]);
   }
 
   function fertig(l) {
     var a = l.lauf.ergebnis();
     var ms = performance.now() - l.start;
-    $('csv-ablage').dataset.ms = ms.toFixed(1);
+    $('csv-ablage').dataset.ms = String(ms);
     $('csv-meldungen').textContent = a.meldungen;
     var name = l.name, befehl = l.befehl, teile = l.teile;
     ende();
     if (a.status === 2) {
-      meldung('Die Datei kann nicht gerechnet werden.', true);
+      meldung(T.csvUnrechenbar, true);
       return;
     }
-    meldung(a.zeilen + (a.zeilen === 1 ? ' Zeile' : ' Zeilen') + ' gerechnet in ' + (ms / 1000).toFixed(2).replace('.', ',') + ' s' +
-            (a.status === 1 ? ', fehlerhafte Zeilen haben die Spalte Fehler gefüllt.' : '.'), false);
-    anbieten($('csv-laden'), new Blob(teile), name.replace(/(\.[^.]*)?$/, '-' + befehl + '$1'),
-             'text/csv');
+    meldung(M.csvFertig(a.zeilen, ms, a.status), false);
+    dateien.anbieten($('csv-laden'), new Blob(teile), M.csvErgebnisName(name, befehl), 'text/csv');
     inDenBlick($('csv-laden'));
   }
   // The run's progress and its result are brought into view, below the
@@ -124,7 +118,7 @@
   function ausgabeNehmen(l) {
     var bytes = l.lauf.ausgabeNehmen();
     l.bytes += bytes.length;
-    if (l.bytes > ERGEBNIS_MB * 1048576) throw new Error(ZU_GROSS);
+    if (l.bytes > GRENZE.bytes) throw new Error(GRENZE.meldung);
     if (bytes.length) l.teile.push(new Blob([bytes]));
   }
   // Computes for one slice of time; reads the next part of the file when
@@ -171,7 +165,7 @@
                start: performance.now(), lauf: null };
     zeigen(0);
     inDenBlick($('csv-meldung'));
-    if (datei.size > ERGEBNIS_MB * 1048576) { abbrechen(ZU_GROSS); return; }
+    if (datei.size > GRENZE.bytes) { abbrechen(GRENZE.meldung); return; }
     try {
       // With the master data in force now, kept by the file's computation.
       laeuft.lauf = new M.CsvLauf(seite.rechner, art.befehl, $('csv-formeln').checked, datei.size);
@@ -195,7 +189,7 @@
   });
   spaltenZeigen();
   $('csv-abbrechen').addEventListener('click', function () {
-    if (laeuft) abbrechen('auf Wunsch.');
+    if (laeuft) abbrechen(T.csvAufWunsch);
   });
   $('csv-datei').addEventListener('change', function (e) {
     if (e.target.files[0]) rechnen(e.target.files[0]);
@@ -210,4 +204,4 @@
     if (e.dataTransfer.files[0]) rechnen(e.dataTransfer.files[0]);
   });
   return {};
-});
+};

@@ -1,12 +1,12 @@
 // The income tax query: a list of incomes, one a line, under the basic or the
 // splitting table, computed by the module; each row shows the figures as the
 // module gives them, a refused line the line number it was typed on. The
-// print button prints the list alone. A part of the page (see seite.js).
+// print button prints the list alone. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
-  var $ = function (id) { return document.getElementById(id); };
-  var M = seite.M;
+var Kalvora = Kalvora || {};
+Kalvora.est = function (seite) {
+  var $ = seite.$, M = seite.M;
   var ueberschriften = M.estUeberschriften();
 
   function zelle(tr, art, text) {
@@ -21,10 +21,9 @@
     var start = performance.now();
     var zeilen = M.einkommensteuer(tabelle, $('est-einkommen').value);
     var t = $('est-ergebnis');
-    t.dataset.ms = (performance.now() - start).toFixed(3);
+    t.dataset.ms = String(performance.now() - start);
     t.textContent = '';
-    $('est-titel').textContent = tabelle === 2 ? 'Einkommensteuer 1994, Splittingtabelle'
-                                               : 'Einkommensteuer 1994, Grundtabelle';
+    $('est-titel').textContent = M.estTitel(tabelle);
     var kopf = document.createElement('tr');
     ueberschriften.forEach(function (u) { zelle(kopf, 'th', u).scope = 'col'; });
     t.append(kopf);
@@ -46,8 +45,7 @@
     $('est-liste').hidden = zeilen.length === 0;
     $('est-liste').removeAttribute('data-veraltet');
     $('est-stand').textContent = '';
-    $('est-meldung').textContent = zeilen.length === 0 ? 'Bitte mindestens ein Einkommen eingeben.'
-      : fehler ? fehler + (fehler === 1 ? ' Zeile ist' : ' Zeilen sind') + ' nicht gerechnet, siehe die Liste.' : '';
+    $('est-meldung').textContent = M.estMeldung(zeilen.length, fehler);
   }
   function drucken() {
     estRechnen();
@@ -61,11 +59,11 @@
   function veraltet() {
     if ($('est-liste').hidden) return;
     $('est-liste').setAttribute('data-veraltet', '');
-    $('est-stand').textContent = M.seitentexte().estVeraltet;
+    $('est-stand').textContent = seite.T.estVeraltet;
   }
   $('est-formular').addEventListener('input', veraltet);
   $('est-formular').addEventListener('change', veraltet);
   $('est-formular').addEventListener('submit', estRechnen);
   $('est-drucken').addEventListener('click', drucken);
   return {};
-});
+};

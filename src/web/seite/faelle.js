@@ -1,12 +1,12 @@
 // Cases side by side: results kept as columns (up to three), the present one
 // beside them, its difference to the first after them; above, the inputs in
-// which they differ, as the form shows them. A part of the page (see seite.js).
+// which they differ, as the form shows them. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
-  var M = seite.M;
-  var $ = function (id) { return document.getElementById(id); };
-  var HOECHSTENS = 3;
+var Kalvora = Kalvora || {};
+Kalvora.faelle = function (seite) {
+  var $ = seite.$, M = seite.M, T = seite.T;
+  var HOECHSTENS = M.faelleHoechstens();
   var gehalten = [];  // {antwort, eingaben} of each kept case
 
   // The form's visible inputs as shown, by control and label (the wage
@@ -25,9 +25,7 @@
   }
   function kopf(t) {
     var tr = document.createElement('tr');
-    var namen = [M.seitentexte().faelleEcke].concat(gehalten.map(function (g, i) { return 'Fall ' + (i + 1); }),
-      ['Aktuell', gehalten.length > 1 ? 'Unterschied zu Fall 1' : 'Unterschied']);
-    namen.forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
+    M.faelleKopf(gehalten.length).forEach(function (s) { zelle(tr, 'th', s, { scope: 'col' }); });
     t.createTHead().appendChild(tr);
   }
   function zeigen(a) {
@@ -41,8 +39,8 @@
       Object.keys(g.eingaben).forEach(function (id) { if (ids.indexOf(id) < 0) ids.push(id); });
     });
     ids.forEach(function (id) {
-      var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : '–'; });
-      var neu = jetzt[id] ? jetzt[id].wert : '–';
+      var werte = gehalten.map(function (g) { return g.eingaben[id] ? g.eingaben[id].wert : T.ohneBetrag; });
+      var neu = jetzt[id] ? jetzt[id].wert : T.ohneBetrag;
       if (!a || werte.every(function (w) { return w === neu; })) return;
       var tr = body.insertRow();
       tr.className = 'eingabe';
@@ -59,15 +57,14 @@
       if (z.summe) tr.className = 'summe';
       zelle(tr, 'th', z.wort, { scope: 'row' });
       gehalten.forEach(function (g) { zelle(tr, 'td', g.antwort.zeilen[i].betrag, { 'class': 'betrag' }); });
-      zelle(tr, 'td', a ? a.zeilen[i].betrag : '–', { 'class': 'betrag' });
-      var d = a ? a[z.spalte] - erster[z.spalte] : NaN;
-      zelle(tr, 'td', isNaN(d) ? '–' : (d > 0.004 ? '+' : '') + M.seitenBetrag(d), { 'class': 'betrag unterschied' });
+      zelle(tr, 'td', a ? a.zeilen[i].betrag : T.ohneBetrag, { 'class': 'betrag' });
+      zelle(tr, 'td', a ? M.faelleUnterschied(a.zeilen[i].wert, z.wert) : T.ohneBetrag,
+            { 'class': 'betrag unterschied' });
     });
   }
   // "Fall festhalten" says why when it cannot keep the case shown.
   var ungueltig = false;
   function knoepfe() {
-    var T = M.seitentexte();
     $('faelle').hidden = !gehalten.length;
     $('loslassen').hidden = !gehalten.length;
     var grund = ungueltig ? T.festhaltenUngueltig : gehalten.length >= HOECHSTENS ? T.festhaltenVoll : '';
@@ -90,4 +87,4 @@
     ergebnis: function (a) { ungueltig = false; knoepfe(); if (gehalten.length) zeigen(a); },
     veraltet: function () { ungueltig = true; knoepfe(); if (gehalten.length) zeigen(null); },
   };
-});
+};

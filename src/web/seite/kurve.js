@@ -7,8 +7,9 @@
 // rows' own units, the panel's transform carries it onto the page, so every
 // point of a line is a row's values.
 'use strict';
+var Kalvora = Kalvora || {};
 
-function kalvoraKurve(M, rechner, box, ergebnis) {
+Kalvora.kurve = function (M, rechner, box, ergebnis) {
   var NS = 'http://www.w3.org/2000/svg';
   // The narrow layout (a phone) below this box width in pixels.
   var SCHMAL_BIS = 640;
@@ -94,7 +95,7 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       box.removeChild(svg);
       var p = document.createElement('p');
       p.className = 'meldung fehler';
-      p.textContent = 'Keine Kurve: ' + k.fehler;
+      p.textContent = k.fehler;
       box.appendChild(p);
       return;
     }
@@ -128,7 +129,7 @@ function kalvoraKurve(M, rechner, box, ergebnis) {
       box.hidden = false;
       gezeigt = { werte: werte, brutto: brutto, betraege: betraege, schmal: schmal() };
       zeichnen(gezeigt);
-      box.dataset.ms = (performance.now() - start).toFixed(1);
+      box.dataset.ms = String(performance.now() - start);
     }
   };
-}
+};

@@ -1,12 +1,12 @@
-// The page: appended to the module's script by the build, so that one file
-// carries the engine and the page. The form's controls, their labels,
+// The page, started by start.js once the module is ready. The form's controls, their labels,
 // choices and checks, the result's lines and how each came about all come
 // from the module; this script builds the controls, hands their texts to the
 // module on every change and shows what it answers.
 'use strict';
+var Kalvora = Kalvora || {};
 
-Module['onRuntimeInitialized'] = function () {
-  var M = Module;
+Kalvora.seite = function (M) {
+  var dateien = Kalvora.dateien, el = Kalvora.bauen.el;
   var $ = function (id) { return document.getElementById(id); };
 
   var rechner = new M.Rechner();
@@ -14,7 +14,7 @@ Module['onRuntimeInitialized'] = function () {
   var T = M.seitentexte();
   var geliefert = M.stammWerte(new M.Rechner());  // the shipped master data, by item
   var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
-  var kurve = kalvoraKurve(M, rechner, $('kurve'), $('ergebnis'));
+  var kurve = Kalvora.kurve(M, rechner, $('kurve'), $('ergebnis'));
   var stand = null;     // the form as the module read it last
   var antwort = null;   // the result of the last valid inputs
   var elemente = [];    // by the input's place in the case: {feld, input, zeile, abweichend}
@@ -22,13 +22,6 @@ Module['onRuntimeInitialized'] = function () {
   function nettoZuBrutto() { return modus === 'brutto'; }
 
   // ---- the form -----------------------------------------------------------
-  function el(name, attr, eltern, text) {
-    var e = document.createElement(name);
-    for (var k in attr) e.setAttribute(k, attr[k]);
-    if (text !== undefined) e.textContent = text;
-    if (eltern) eltern.appendChild(e);
-    return e;
-  }
   function auswahlFuellen(select, f) {
     select.textContent = '';
     f.wahl.forEach(function (w) { el('option', { value: w.wert }, select, w.text); });
@@ -64,7 +57,7 @@ Module['onRuntimeInitialized'] = function () {
       el('label', { for: id }, zeile, f.label);
       input = el('input', { id: id, name: f.name, type: 'text', maxlength: f.breite,
         inputmode: f.vorzeichen ? 'text' : 'decimal', enterkeyhint: 'next',
-        placeholder: f.art === 'anzahl' ? '1' : '0,00', autocomplete: 'off', spellcheck: 'false' }, zeile);
+        placeholder: f.platzhalter, autocomplete: 'off', spellcheck: 'false' }, zeile);
       waehltBeimFokus(input);
     }
     var hilfe = el('p', { id: id + '-hilfe', 'class': 'hilfe' }, zeile, f.hilfe);
@@ -129,27 +122,21 @@ Module['onRuntimeInitialized'] = function () {
     }
   }
   function abweichend(nr) { var a = elemente[nr].abweichend; return !!a && a.kasten.checked; }
-  // What the page asks in this mode and period.
+  // What the page asks in this mode and period, as the module read it.
   function zeilenZeigen() {
     elemente.forEach(function (e, nr) {
-      var gefragt = !nettoZuBrutto() || e.feld.imNettoModus;
-      if (e.abweichend) e.abweichend.zeile.hidden = !gefragt;
-      if (e.feld.abweichend) gefragt = gefragt && abweichend(nr);
-      if (e.feld.art === 'anzahl') {
-        gefragt = gefragt && stand && stand.anzahlLabel !== '';
-        if (stand && stand.anzahlLabel) e.label.textContent = stand.anzahlLabel;
-      }
-      e.zeile.hidden = !gefragt;
+      if (e.abweichend) e.abweichend.zeile.hidden = !stand.felder[nr].kasten;
+      if (e.feld.art === 'anzahl' && stand.anzahlLabel) e.label.textContent = stand.anzahlLabel;
+      e.zeile.hidden = !stand.felder[nr].gefragt;
     });
     elemente.forEach(function (e) {
       if (e.feld.labelNetto !== e.feld.label) e.label.textContent = nettoZuBrutto() ? e.feld.labelNetto : e.feld.label;
       if (e.feld.hilfeNetto !== e.feld.hilfe) e.hilfe.textContent = nettoZuBrutto() ? e.feld.hilfeNetto : e.feld.hilfe;
-      // A choice with a description ("III – verheiratet, …") says it under
-      // the control too, where a narrow control cuts it off.
+      // A choice with a description says it under the control too, where a
+      // narrow control cuts it off (a value no choice holds has none).
       if (e.feld.art === 'auswahl' && !e.feld.hilfe) {
-        var o = e.input.options[e.input.selectedIndex];
-        var teil = o ? o.textContent.split(' – ') : [];
-        e.hilfe.textContent = teil.length > 1 ? teil.slice(1).join(' – ') : '';
+        var w = e.feld.wahl[e.input.selectedIndex];
+        e.hilfe.textContent = w ? w.beschreibung : '';
         e.hilfe.hidden = !e.hilfe.textContent;
       }
     });
@@ -180,7 +167,10 @@ Module['onRuntimeInitialized'] = function () {
       var x = e.input, wert;
       if (e.feld.art === 'ankreuzen') wert = x.checked ? T.ja : T.nein;
       // A choice by its short name ("III"), without its description.
-      else if (e.feld.art === 'auswahl') wert = x.options[x.selectedIndex].text.split(' – ')[0];
+      else if (e.feld.art === 'auswahl') {
+        var w = e.feld.wahl[x.selectedIndex];
+        wert = w ? w.kurz : x.options[x.selectedIndex].text;
+      }
       else wert = stand && stand.felder[nr].angenommen && x.value ? stand.felder[nr].text : x.value || x.placeholder;
       liste.push({ id: x.id, label: e.label.textContent, wert: wert });
     });
@@ -214,7 +204,7 @@ Module['onRuntimeInitialized'] = function () {
     var texte = [], ab = [];
     elemente.forEach(function (e, nr) { texte[nr] = text(nr); ab[nr] = abweichend(nr); });
     // A change event after the input events of the same text changes nothing.
-    var schluessel = JSON.stringify([texte, ab, modus, binaerText(rechner.stammDatei())]);
+    var schluessel = JSON.stringify([texte, ab, modus, dateien.binaerText(rechner.stammDatei())]);
     if (schluessel === gelesen) return;
     gelesen = schluessel;
     stand = M.formularLesen(texte, ab, nettoZuBrutto());
@@ -228,9 +218,8 @@ Module['onRuntimeInitialized'] = function () {
   function veraltet() {
     var e = $('ergebnis');
     e.setAttribute('data-veraltet', '');
-    $('ergebnis-stand').textContent =
-      'Das Ergebnis fehlt: eine Eingabe ist nicht gültig (markiert). Es gehört erst wieder zu den Eingaben, wenn sie berichtigt ist.';
-    e.querySelectorAll('[data-spalte] .betrag').forEach(function (b) { b.textContent = '–'; });
+    $('ergebnis-stand').textContent = T.ergebnisVeraltet;
+    e.querySelectorAll('[data-spalte] .betrag').forEach(function (b) { b.textContent = T.ohneBetrag; });
     e.querySelectorAll('[data-spalte] details').forEach(function (d) { d.open = false; d.hidden = true; });
     $('such-ausgang').textContent = '';
     $('kurve').hidden = true;
@@ -243,12 +232,9 @@ Module['onRuntimeInitialized'] = function () {
   var ansageBestellt = null;
   function kurzZeigen(a) {
     var k = $('kurz');
-    var spalten = nettoZuBrutto() ? ['Bruttolohn', 'Nettolohn'] : ['Nettolohn', 'Auszahlung'];
-    var worte = {};
-    (a || letzteZeilen).forEach(function (z) { worte[z.spalte] = z; });
     k.textContent = '';
-    var teileK = spalten.filter(function (sp) { return worte[sp]; }).map(function (sp) {
-      return worte[sp].wort + ' ' + (a ? worte[sp].betrag : '–');
+    var teileK = (a || letzteZeilen).filter(function (z) { return z.kurz; }).map(function (z) {
+      return z.wort + ' ' + (a ? z.betrag : T.ohneBetrag);
     });
     teileK.forEach(function (t) { el('span', {}, k, t); });
     k.hidden = !teileK.length;
@@ -279,7 +265,7 @@ Module['onRuntimeInitialized'] = function () {
     el('span', { 'class': 'wort' }, kopf, z.wort);
     el('span', { 'class': 'betrag' }, kopf, z.betrag);
     // A line some readers do not know is explained under it.
-    var hinweis = T['hinweis' + z.spalte];
+    var hinweis = z.hinweis;
     if (!z.rechenweg.length) {
       zeile.appendChild(kopf);
       if (hinweis) el('p', { 'class': 'hilfe zeilen-hinweis' }, zeile, hinweis);
@@ -289,7 +275,7 @@ Module['onRuntimeInitialized'] = function () {
     d.appendChild(kopf);
     if (hinweis) el('p', { 'class': 'hilfe zeilen-hinweis' }, zeile, hinweis);
     var t = el('table', { 'class': 'rechenweg' }, d);
-    el('caption', {}, t, 'So wurde ' + z.wort + ' berechnet');
+    el('caption', {}, t, z.rechenwegTitel);
     z.rechenweg.forEach(function (s) {
       var tr = el('tr', {}, t);
       el('th', { scope: 'row' }, tr, s.text);
@@ -318,17 +304,13 @@ Module['onRuntimeInitialized'] = function () {
     $('ergebnis-stand').textContent = '';
     var ausgang = $('such-ausgang');
     ausgang.classList.toggle('fehler', !a.gefunden);
-    ausgang.textContent = !nettoZuBrutto() ? ''
-      : a.gefunden ? 'Gefunden nach ' + a.Versuche + ' Versuchen.'
-      : 'Dieser Nettolohn ist nicht erreichbar: kein Bruttolohn ergibt ihn (nach ' + a.Versuche +
-        ' Versuchen aufgegeben). Die Beträge gehören zum letzten Versuch.';
+    ausgang.textContent = a.ausgang;
     e.dataset.gefunden = a.gefunden ? '1' : '0';
-    // Whose ceilings the contributions have: the West's or the East's.
-    $('ergebnis-titel').textContent = 'Ergebnis, Rechtskreis ' + a.rechtskreis;
+    $('ergebnis-titel').textContent = a.titel;
     tafelZeigen(a);
     letzteZeilen = a.zeilen;
     kurzZeigen(a.zeilen);
-    e.dataset.ms = (performance.now() - start).toFixed(3);
+    e.dataset.ms = String(performance.now() - start);
     antwort = a;
     teile.forEach(function (t) { if (t.ergebnis) t.ergebnis(a); });
     var betraege = {};
@@ -446,7 +428,7 @@ Module['onRuntimeInitialized'] = function () {
   function stammHinweisZeigen() {
     var h = $('link-stamm');
     var anders = linkStamm && (linkStamm.fehler ||
-      binaerText(linkStamm.rechner.stammDatei()) !== binaerText(rechner.stammDatei()));
+      dateien.binaerText(linkStamm.rechner.stammDatei()) !== dateien.binaerText(rechner.stammDatei()));
     h.hidden = !anders;
     if (!anders) return;
     $('link-stamm-text').textContent = linkStamm.fehler ? T.linkStammFalsch + linkStamm.fehler : T.linkStammAnders;
@@ -456,7 +438,7 @@ Module['onRuntimeInitialized'] = function () {
   $('link-stamm-nehmen').addEventListener('click', function () {
     if (!linkStamm || !linkStamm.texte) return;
     document.dispatchEvent(new CustomEvent('kalvora-stamm-nehmen', { detail: linkStamm.texte }));
-    $('f-Bruttolohn').focus();
+    elemente[M.bruttoNr()].input.focus();
   });
   // The user's own change: the case is no longer the link's.
   $('formular').addEventListener('input', function (ev) { if (ev.isTrusted) linkStamm = null; }, true);
@@ -489,7 +471,7 @@ Module['onRuntimeInitialized'] = function () {
     $('link-feld').hidden = true;
     lesen({ type: 'change' });
     $('knopf-meldung').textContent = T.zurueckGesetzt;
-    $('f-Bruttolohn').focus();
+    elemente[M.bruttoNr()].input.focus();
   });
 
   // ---- keys: Enter moves on, as in the program ----------------------------
@@ -585,13 +567,14 @@ Module['onRuntimeInitialized'] = function () {
   $('drucken').addEventListener('click', drucken);
   // The page's other parts (comparison, print-out, cases side by side) see
   // the form through this and hear of every result.
-  var teile = (Module['seitenTeile'] || []).map(function (teil) {
+  var teile = [Kalvora.est, Kalvora.vergleich, Kalvora.faelle, Kalvora.ausdruck, Kalvora.nachweis,
+               Kalvora.tabellen, Kalvora.csv, Kalvora.stammdaten].map(function (teil) {
     return teil({
-      M: M, rechner: rechner, nettoZuBrutto: nettoZuBrutto,
+      M: M, T: T, $: $, rechner: rechner, nettoZuBrutto: nettoZuBrutto,
       werte: function () { return stand.werte.slice(); },
       eingabenGezeigt: eingabenGezeigt,
       antwort: function () { return antwort; },
-      zurueck: function () { $('f-Bruttolohn').focus(); },
+      zurueck: function () { elemente[M.bruttoNr()].input.focus(); },
     });
   });
   // Master data taken here or in another tab: the funds' choices and the

@@ -5,13 +5,13 @@
 // and a save over a record changed elsewhere since this tab read it asks
 // first. Changes not taken are not dropped without a question. Each change
 // of the record in force is announced to the page as the event
-// "kalvora-stamm" on document. A part of the page (see seite.js).
+// "kalvora-stamm" on document. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
-  var M = seite.M;
-  var rechner = seite.rechner;
-  var $ = function (id) { return document.getElementById(id); };
+var Kalvora = Kalvora || {};
+Kalvora.stammdaten = function (seite) {
+  var $ = seite.$, M = seite.M, T = seite.T, dateien = Kalvora.dateien;
+  var rechner = seite.rechner, el = Kalvora.bauen.el;
   var SPEICHER = 'kalvora.Stamm.dat';
   var felder = M.stammFelder();
   var gelesen = null;  // the kept record this tab's values are based on
@@ -20,18 +20,18 @@
   // ---- the browser's storage ----------------------------------------------
   function speicherGrund(e) {
     if (e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014))
-      return 'der Speicher des Browsers für diese Seite ist voll';
-    return 'der Browser erlaubt dieser Seite keinen Speicher (privates Fenster oder Einstellung)';
+      return T.stammSpeicherVoll;
+    return T.stammSpeicherVerboten;
   }
   function gemerkt() {
     try { return { text: localStorage.getItem(SPEICHER) }; } catch (e) { return { fehler: e }; }
   }
   // Keeps the record in force; empty when kept, otherwise why not.
   function merken() {
-    var text = binaerText(rechner.stammDatei());
+    var text = dateien.binaerText(rechner.stammDatei());
     try {
       localStorage.setItem(SPEICHER, text);
-      if (localStorage.getItem(SPEICHER) !== text) return 'der Browser hat sie nicht behalten';
+      if (localStorage.getItem(SPEICHER) !== text) return T.stammNichtBehalten;
     } catch (e) {
       return speicherGrund(e);
     }
@@ -46,18 +46,9 @@
     var gruppe = null;
     felder.forEach(function (feld) {
       if (!gruppe || gruppe.dataset.gruppe !== feld.gruppe) {
-        gruppe = document.createElement('fieldset');
-        gruppe.dataset.gruppe = feld.gruppe;
-        var legend = document.createElement('legend');
-        legend.textContent = feld.gruppe;
-        gruppe.append(legend);
-        if (feld.gruppenHinweis) {
-          var hinweis = document.createElement('p');
-          hinweis.className = 'hilfe gruppen-hinweis';
-          hinweis.textContent = feld.gruppenHinweis;
-          gruppe.append(hinweis);
-        }
-        f.append(gruppe);
+        gruppe = el('fieldset', { 'data-gruppe': feld.gruppe }, f);
+        el('legend', {}, gruppe, feld.gruppe);
+        if (feld.gruppenHinweis) el('p', { 'class': 'hilfe gruppen-hinweis' }, gruppe, feld.gruppenHinweis);
       }
       // Each item a labelled field with its check under it.
       var zeile = document.createElement('div');
@@ -84,8 +75,7 @@
       zeile.append(l, c, fehler);
       gruppe.append(zeile);
     });
-    $('stamm-namenhinweis').textContent = 'Ein Kassenname hat höchstens ' + felder[0].laenge +
-      ' Zeichen, wie die Datei Stamm.dat ihn hält.';
+    $('stamm-namenhinweis').textContent = T.stammNamenHinweis;
   }
   // An item's check at its field, as the record would take it: empty when
   // taken, otherwise why not.
@@ -117,7 +107,7 @@
         c.textContent = '';
         var wahl = feld.wahl.slice();
         if (!wahl.some(function (w) { return w.wert === werte[feld.name]; }))
-          wahl.push({ wert: werte[feld.name], text: werte[feld.name] + ' (dem Programm unbekannt)' });
+          wahl.push({ wert: werte[feld.name], text: M.seitensatz('stammUnbekannt', [werte[feld.name]]) });
         wahl.forEach(function (w) {
           var o = document.createElement('option');
           o.value = w.wert;
@@ -141,8 +131,7 @@
     zeigen();
     geaendertMelden();
     if (nicht) {
-      meldung('Die Stammdaten gelten für diese Seite, sind aber nicht im Browser gespeichert: ' +
-              nicht + '. Mit „Stamm.dat speichern“ lassen sie sich als Datei sichern.', true);
+      meldung(M.seitensatz('stammNichtGemerkt', [nicht]), true);
     } else {
       meldung(erfolg, false);
     }
@@ -152,13 +141,11 @@
   function ueberschreibenErlaubt() {
     var jetzt = gemerkt();
     if (jetzt.fehler || jetzt.text === gelesen) return true;
-    return window.confirm('Die Stammdaten wurden in einem anderen Fenster geändert, seit diese ' +
-                          'Seite sie gelesen hat. Mit den Werten dieses Fensters überschreiben?');
+    return window.confirm(T.stammUeberschreiben);
   }
   function uebernehmen() {
     if (!ueberschreibenErlaubt()) {
-      meldung('Nicht übernommen: die im anderen Fenster gespeicherten Stammdaten bleiben. ' +
-              'Die Änderungen stehen noch im Formular.', true);
+      meldung(T.stammNichtUebernommen, true);
       return;
     }
     var falsch = allePruefen();
@@ -167,11 +154,11 @@
     felder.forEach(function (feld) { texte[feld.name] = $('stamm-' + feld.name).value; });
     var grund = M.stammUebernehmen(rechner, texte);
     if (grund) { meldung(grund, true); return; }
-    genommen('Stammdaten übernommen.');
+    genommen(T.stammUebernommen);
   }
   function laden(bytes, erfolg) {
     if (!ueberschreibenErlaubt()) {
-      meldung('Nicht geladen: die im anderen Fenster gespeicherten Stammdaten bleiben.', true);
+      meldung(T.stammNichtGeladen, true);
       return;
     }
     var grund = M.stammLesen(rechner, bytes);
@@ -184,32 +171,29 @@
     if (e.key !== SPEICHER && e.key !== null) return;
     var neu = e.key === null ? null : e.newValue;
     if (neu === null) {
-      meldung('In einem anderen Fenster wurden die gespeicherten Stammdaten entfernt; hier gelten ' +
-              'die bisherigen weiter.', false);
+      meldung(T.stammAndersEntfernt, false);
       return;
     }
     var grund = M.stammGemerkt(rechner, neu);
     if (grund) {
-      meldung('In einem anderen Fenster wurden Stammdaten gespeichert, die nicht in Ordnung sind; ' +
-              'hier gelten die bisherigen weiter. ' + grund, true);
+      meldung(M.seitensatz('stammAndersFalsch', [grund]), true);
       return;
     }
     geaendertMelden();
     if (geaendert) {
-      meldung('In einem anderen Fenster wurden die Stammdaten geändert; die Rechnungen dieser ' +
-              'Seite nehmen sie. Die Änderungen hier sind noch nicht übernommen.', true);
+      meldung(T.stammAndersOffen, true);
       return;
     }
     gelesen = neu;
     zeigen();
-    meldung('In einem anderen Fenster wurden die Stammdaten geändert; sie gelten jetzt auch hier.', false);
+    meldung(T.stammAndersGenommen, false);
   });
 
   // ---- leaving with changes not taken ---------------------------------------
   document.addEventListener('click', function (e) {
     var knopf = e.target.closest ? e.target.closest('nav button') : null;
     if (!knopf || !geaendert || $('bereich-stamm').hidden || knopf.dataset.bereich === 'stamm') return;
-    if (window.confirm('Die geänderten Stammdaten sind noch nicht übernommen. Änderungen verwerfen?')) {
+    if (window.confirm(T.stammVerwerfen)) {
       geaendert = false;
       return;
     }
@@ -225,14 +209,12 @@
   var start = gemerkt();
   var startGrund = '';
   if (start.fehler) {
-    startGrund = 'Die Stammdaten können in diesem Browser nicht gespeichert werden: ' +
-                 speicherGrund(start.fehler) + '. Die Seite rechnet mit den gelieferten Werten.';
+    startGrund = M.seitensatz('stammKeinSpeicher', [speicherGrund(start.fehler)]);
   } else if (start.text !== null) {
     gelesen = start.text;
     var grund = M.stammGemerkt(rechner, start.text);
     // The kept record stays as it is until the user saves another.
-    if (grund) startGrund = 'Die in diesem Browser gespeicherten Stammdaten sind nicht in Ordnung; ' +
-      'bis andere übernommen werden, rechnet die Seite mit den gelieferten Werten. ' + grund;
+    if (grund) startGrund = M.seitensatz('stammGemerktFalsch', [grund]);
   }
   zeigen();
   if (startGrund) {
@@ -244,7 +226,7 @@
     hinweis.textContent = startGrund + ' ';
     var hin = document.createElement('button');
     hin.type = 'button';
-    hin.textContent = 'Zu den Stammdaten';
+    hin.textContent = T.stammHin;
     hin.addEventListener('click', function () { hinweis.remove(); $('nav-stamm').click(); });
     hinweis.append(hin);
     document.querySelector('main').prepend(hinweis);
@@ -255,27 +237,27 @@
     if (!ueberschreibenErlaubt()) return;
     var grund = M.stammUebernehmen(rechner, e.detail);
     if (grund) { meldung(grund, true); return; }
-    genommen(M.seitentexte().linkStammGenommen);
+    genommen(T.linkStammGenommen);
   });
   $('stamm-speichern').addEventListener('click', uebernehmen);
   $('stamm-geliefert').addEventListener('click', function () {
-    laden(M.gelieferteStammDatei(), 'Die gelieferten Stammdaten gelten wieder.');
+    laden(M.gelieferteStammDatei(), T.stammGeliefert);
   });
   $('stamm-export').addEventListener('click', function () {
-    herunterladen(rechner.stammDatei(), 'Stamm.dat', 'application/octet-stream');
+    dateien.herunterladen(rechner.stammDatei(), T.stammDatei, 'application/octet-stream');
   });
   $('stamm-import').addEventListener('change', function (e) {
     var d = e.target.files[0];
     e.target.value = '';
     if (!d) return;
     // No more than the program reads: a larger file is refused unread.
-    dateiLesen(d.slice(0, M.stammHoechstens() + 1), function (bytes) {
-      laden(bytes, d.name + ' geladen.');
+    dateien.dateiLesen(M, d.slice(0, M.stammHoechstens() + 1), function (bytes) {
+      laden(bytes, M.seitensatz('stammGeladen', [d.name]));
     }, function (warum) {
-      meldung(d.name + ' wird nicht geladen: ' + warum, true);
+      meldung(M.seitensatz('stammNichtLesbar', [d.name, warum]), true);
     });
   });
   return {
     bereich: function (name) { if (name === 'stamm' && !geaendert) zeigen(); },
   };
-});
+};

@@ -2,12 +2,12 @@
 // calculation: the contribution and its social insurance liability, the
 // amounts with it, the savings and Direkt.dat, following the form's case
 // and the contribution as they change. Every check and figure comes from the
-// module. A part of the page (see seite.js).
+// module. A part of the page (seite.js starts it).
 'use strict';
 
-(Module['seitenTeile'] = Module['seitenTeile'] || []).push(function (seite) {
-  var M = seite.M;
-  var $ = function (id) { return document.getElementById(id); };
+var Kalvora = Kalvora || {};
+Kalvora.vergleich = function (seite) {
+  var $ = seite.$, M = seite.M, T = seite.T, dateien = Kalvora.dateien;
   var felder = M.dvFelder();          // 0 contribution, 1 social insurance liability
   var beitrag = $('dv-beitrag'), pflicht = $('dv-pflicht');
   var datei = null;
@@ -19,24 +19,24 @@
   beitrag.addEventListener('focus', function () { beitrag.select(); frisch = true; });
   beitrag.addEventListener('mouseup', function (e) { if (frisch) e.preventDefault(); frisch = false; });
 
-  function zeile(tafel, z, summe) {
+  function zeile(tafel, z) {
     var tr = document.createElement('tr');
     var l = document.createElement('th');
     var s = document.createElement('td');
     var b = document.createElement('td');
     l.scope = 'row';
     l.textContent = z.label;
-    s.textContent = z.zeichen === '=' ? '' : z.zeichen;
+    s.textContent = z.zeichen;
     b.className = 'betrag';
     b.dataset.feld = z.name;
     b.textContent = z.betrag;
-    if (summe) tr.className = 'summe';
+    if (z.summe) tr.className = 'summe';
     tr.append(l, s, b);
     tafel.append(tr);
   }
   function veraltet(text) {
     $('dv-ergebnis').setAttribute('data-veraltet', '');
-    $('dv-ergebnis').querySelectorAll('td.betrag').forEach(function (b) { b.textContent = '–'; });
+    $('dv-ergebnis').querySelectorAll('td.betrag').forEach(function (b) { b.textContent = T.ohneBetrag; });
     $('dv-gespeichert').textContent = text;
     datei = null;
   }
@@ -44,23 +44,23 @@
   function rechnen() {
     if (!offen) return;
     var werte = seite.antwort() && !seite.nettoZuBrutto() ? seite.werte() : null;
-    if (!werte) { veraltet('Erst der Nettolohn: die Eingaben oben sind nicht vollständig.'); return; }
-    var a = M.dvFeld(0, beitrag.value, werte[M.dvBruttoNr()]);
+    if (!werte) { veraltet(T.dvOhneFall); return; }
+    var a = M.dvFeld(0, beitrag.value, werte[M.bruttoNr()]);
     var p = M.dvFeld(1, pflicht.checked ? '1' : '0', 0);
     beitrag.setAttribute('aria-invalid', a.angenommen ? 'false' : 'true');
     $('dv-meldung').hidden = a.angenommen;
     $('dv-meldung').textContent = a.meldung;
-    if (!a.angenommen) { veraltet('Das Ergebnis fehlt, bis der Beitrag gültig ist.'); return; }
+    if (!a.angenommen) { veraltet(T.dvOhneBeitrag); return; }
     var v = M.vergleich(seite.rechner, werte, a.wert, p.wert);
     var mit = $('dv-mit'), box = $('dv-ersparnis');
     mit.textContent = '';
     box.textContent = '';
     var c = mit.createCaption();
-    c.textContent = 'Mit Direktversicherung, Rechtskreis ' + v.rechtskreis;
-    v.mit.forEach(function (z) { zeile(mit, z, z.name === 'Nettolohn' || z.name === 'Auszahlung'); });
+    c.textContent = v.titel;
+    v.mit.forEach(function (z) { zeile(mit, z); });
     c = box.createCaption();
-    c.textContent = 'Ersparnis';
-    v.ersparnis.forEach(function (z) { zeile(box, z, z.zeichen === '='); });
+    c.textContent = v.ersparnisTitel;
+    v.ersparnis.forEach(function (z) { zeile(box, z); });
     datei = v.datei;
     $('dv-ergebnis').removeAttribute('data-veraltet');
     $('dv-gespeichert').textContent = '';
@@ -85,8 +85,8 @@
   $('dv-formular').addEventListener('submit', function (e) { e.preventDefault(); });
   $('dv-datei').addEventListener('click', function () {
     if (!datei) return;
-    herunterladen(datei, 'Direkt.dat', 'application/octet-stream');
-    $('dv-gespeichert').textContent = 'Direkt.dat wurde gespeichert.';
+    dateien.herunterladen(datei, T.dvDatei, 'application/octet-stream');
+    $('dv-gespeichert').textContent = T.dvGespeichert;
   });
   $('dv-schliessen').addEventListener('click', schliessen);
   $('vergleich-start').addEventListener('click', oeffnen);
@@ -99,4 +99,4 @@
     },
     veraltet: rechnen,
   };
-});
+};
