@@ -16,11 +16,11 @@ import pytest
 import kalvora
 
 
-def test_master_data_changed_by_another_thread_do_not_reach_a_running_call():
-    # Class I, 3000 DM: wage tax 441.50; church tax 9 % of it is 39.735 ->
-    # 39.73, 8 % is 35.32. One call gives one of them for every row, never both.
+def unter_wechsel(n, mal):
+    """lohn over n rows (`mal` times) and kurve (20 times) while another
+    thread switches the church tax rate of their master data between 8 and
+    9 %: the church taxes each call gave."""
     s = kalvora.Stammdaten()
-    n = 2_000_000
     daten = {"Steuerklasse": np.ones(n), "KiStPflicht": np.ones(n), "Bruttolohn": np.full(n, 3000.0)}
     weiter = True
 
@@ -32,39 +32,23 @@ def test_master_data_changed_by_another_thread_do_not_reach_a_running_call():
     faden = threading.Thread(target=wechseln)
     faden.start()
     try:
-        ergebnisse = [kalvora.lohn(daten, s, faeden=4)["Kirchensteuer"].unique() for _ in range(3)]
+        ergebnisse = [kalvora.lohn(daten, s, faeden=4)["Kirchensteuer"].unique()
+                      for _ in range(mal)]
         kurven = [kalvora.kurve(Steuerklasse=1, KiStPflicht=1, von=3000, bis=3000, stamm=s)
                   ["Kirchensteuer"].tolist() for _ in range(20)]
     finally:
         weiter = False
         faden.join()
+    return ergebnisse, kurven
+
+
+def test_master_data_changed_by_another_thread_do_not_reach_a_running_call():
+    # Class I, 3000 DM: wage tax 441.50; church tax 9 % of it is 39.735 ->
+    # 39.73, 8 % is 35.32. One call gives one of them for every row, never both.
+    ergebnisse, kurven = unter_wechsel(2_000_000, 3)
     for kirchensteuer in ergebnisse:
         assert len(kirchensteuer) == 1 and kirchensteuer[0] in (39.73, 35.32), kirchensteuer
     assert all(k in ([39.73], [35.32]) for k in kurven)
-
-
-# The test above, smaller, in a process of its own.
-WECHSEL = """
-import threading, numpy as np, kalvora
-s = kalvora.Stammdaten()
-n = 20_000
-daten = {"Steuerklasse": np.ones(n), "KiStPflicht": np.ones(n), "Bruttolohn": np.full(n, 3000.0)}
-weiter = True
-def wechseln():
-    while weiter:
-        s.KiStSatz = 8
-        s.KiStSatz = 9
-faden = threading.Thread(target=wechseln)
-faden.start()
-try:
-    for _ in range(3):
-        assert len(kalvora.lohn(daten, s, faeden=4)["Kirchensteuer"].unique()) == 1
-        kalvora.kurve(Steuerklasse=1, KiStPflicht=1, von=3000, bis=3100, stamm=s)
-finally:
-    weiter = False
-    faden.join()
-print("gerechnet")
-"""
 
 
 def tsan_modul():
@@ -85,15 +69,19 @@ def tsan_modul():
 
 def test_master_data_changed_by_another_thread_under_thread_sanitizer():
     # The module, the engine and the master data built with ThreadSanitizer,
-    # loaded into this interpreter with its run-time library preloaded: the
-    # thread that changes the master data and the call's threads share
-    # nothing unguarded (a report ends the process with status 66).
+    # loaded into another interpreter with its run-time library preloaded,
+    # run the test above on fewer rows: the thread that changes the master
+    # data and the call's threads share nothing unguarded (a report ends the
+    # process with status 66).
     modul, grund = tsan_modul()
     if modul is None:
         pytest.skip(grund)
     ordner, bibliothek = modul
+    skript = ("import sys; sys.path.insert(0, sys.argv[1]); import test_faeden; "
+              "test_faeden.unter_wechsel(20_000, 3); print('gerechnet')")
     lauf = subprocess.run(
-        [sys.executable, "-c", WECHSEL], capture_output=True, text=True, timeout=600,
+        [sys.executable, "-c", skript, os.path.dirname(os.path.abspath(__file__))],
+        capture_output=True, text=True, timeout=600,
         env=dict(os.environ, PYTHONPATH=ordner, LD_PRELOAD=bibliothek,
                  TSAN_OPTIONS="exitcode=66 halt_on_error=0"))
     assert "ThreadSanitizer" not in lauf.stderr, lauf.stderr[-20000:]
