@@ -153,7 +153,7 @@ struct CsvOptionen {
   // Whether the input is in Windows-1252 up to its first row (a part of a
   // file: as the file's earlier part showed); nothing: as its header and
   // the bytes read ahead behind it show.
-  std::optional<bool> windows1252;
+  std::optional<bool> windows1252 = std::nullopt;
 };
 
 // Reads CSV from `ein` and writes CSV to `aus` with the same separator (and
