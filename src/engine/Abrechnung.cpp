@@ -11,17 +11,13 @@
 namespace kalvora {
 namespace {
 
-// The smaller of the wage and its ceiling; the ceiling only when strictly below.
-double Basis(double lohn, double grenze) {
-  return grenze < lohn ? grenze : lohn;
-}
-
 // Every value written to the case is one step: `schritt(ziel, formel)` stores
 // the formula's value (or, under a guard, may keep the old one). With `weg`,
-// each step's figures are written there as they are computed.
+// each step's figures are written there as they are computed. `r` is the
+// rule of the case's period.
 template <class Schritt>
-void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt,
-                   KirchensteuerWeg* weg) {
+void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, const Zeitraumregel& r,
+                   Schritt& schritt, KirchensteuerWeg* weg) {
   schritt(fall.KiStKinderKuerzung, [] { return 0.0; });
   if (fall.KiStPflicht == 0) {
     schritt(fall.Kirchensteuer, [] { return 0.0; });
@@ -34,7 +30,6 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt,
   }
   if (klasse != 5 && klasse != 6) {
     schritt(fall.KiStKinderKuerzung, [&] {
-      const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
       const double kinder = fall.Kinderfreibetraege;
       double kuerzung = r.kistKuerzung * kinder;
       if (r.gezaehlt) kuerzung = kuerzung * fall.TageWochen;
@@ -56,7 +51,7 @@ void Kirchensteuer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt,
     const double basis = fall.Lohnsteuer - fall.KiStKinderKuerzung;
     const double roh = stamm.KiStSatz * basis * kProzent;
     const double kist = AufPfennigAbgeschnitten(roh);
-    const double ergebnis = kist < 0 ? 0 : kist;
+    const double ergebnis = NichtNegativ(kist);
     if (weg) {
       weg->basis = basis;
       weg->roh = roh;
@@ -99,10 +94,9 @@ double Grenze(const Zeitraumregel& r, double monat, double grenze, double anzahl
 }
 
 template <class Schritt>
-void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt, Abrechnungsweg* weg) {
+void Beitragsgrenzen(Lohnfall& fall, Zeitraum zeitraum, const Zeitraumregel& r, Schritt& schritt,
+                     Abrechnungsweg* weg) {
   const double n = fall.TageWochen;
-  const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
-  const Zeitraumregel& r = Regel(zeitraum);
   const Rechtskreis kreis = RechtskreisAusCode(fall.Rechtskreis);
   const Rechtskreisregel& k = Regel(kreis);
   const Grenzen& g = kGrenzen[static_cast<std::size_t>(kreis)][static_cast<std::size_t>(zeitraum)];
@@ -116,7 +110,7 @@ void Beitragsgrenzen(Lohnfall& fall, Schritt& schritt, Abrechnungsweg* weg) {
 
 // The base of a contribution, and with `weg` its wage, ceiling and base.
 double Beitragsbasis(bool pflichtig, double lohn, double grenze, BeitragsWeg* weg) {
-  const double basis = !pflichtig ? 0 : Basis(lohn, grenze);
+  const double basis = !pflichtig ? 0 : Gekappt(lohn, grenze);
   if (weg)
     *weg = {.pflichtig = pflichtig,
             .lohn = lohn,
@@ -138,9 +132,9 @@ double Beitrag(double roh, double satz, BeitragsWeg* weg) {
 }
 
 template <class Schritt>
-void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt,
-                        Abrechnungsweg* weg) {
-  Beitragsgrenzen(fall, schritt, weg);
+void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Zeitraum zeitraum,
+                        const Zeitraumregel& r, Schritt& schritt, Abrechnungsweg* weg) {
+  Beitragsgrenzen(fall, zeitraum, r, schritt, weg);
   const double lohn = fall.SVpflLohn;
   BeitragsWeg* kv = weg ? &weg->kranken : nullptr;
   BeitragsWeg* rv = weg ? &weg->rente : nullptr;
@@ -170,16 +164,16 @@ void Sozialversicherung(Lohnfall& fall, const Stammdaten& stamm, Schritt& schrit
 }
 
 template <class Schritt>
-void Arbeitskammer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt, KammerWeg* weg) {
-  if (!Regel(ZeitraumAusCode(fall.Steuertabelle)).arbeitskammer) {
+void Arbeitskammer(Lohnfall& fall, const Stammdaten& stamm, const Zeitraumregel& r,
+                   Schritt& schritt, KammerWeg* weg) {
+  if (!r.arbeitskammer) {
     schritt(fall.AKBeitrag, [] { return 0.0; });
     return;
   }
   schritt(fall.AKBasis, [&] { return stamm.AKAb > fall.SVpflLohn ? 0 : fall.SVpflLohn; });
   schritt(fall.AKBeitrag, [&] {
     const double roh = stamm.AKSatz * fall.AKBasis * kProzent;
-    double ak = roh;
-    if (stamm.AKHoechst < ak) ak = stamm.AKHoechst;
+    const double ak = Gekappt(roh, stamm.AKHoechst);
     const double beitrag = KammerAufPfennig(ak);
     if (weg)
       *weg = {.erhoben = true,
@@ -195,11 +189,13 @@ void Arbeitskammer(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt, Ka
 
 template <class Schritt>
 void Rechnen(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt, Abrechnungsweg* weg) {
+  const Zeitraum zeitraum = ZeitraumAusCode(fall.Steuertabelle);
+  const Zeitraumregel& r = Regel(zeitraum);
   schritt(fall.Lohnsteuer,
           [&] { return LohnsteuerZeitraum(fall, weg ? &weg->lohnsteuer : nullptr); });
-  Kirchensteuer(fall, stamm, schritt, weg ? &weg->kirchensteuer : nullptr);
-  Sozialversicherung(fall, stamm, schritt, weg);
-  Arbeitskammer(fall, stamm, schritt, weg ? &weg->kammer : nullptr);
+  Kirchensteuer(fall, stamm, r, schritt, weg ? &weg->kirchensteuer : nullptr);
+  Sozialversicherung(fall, stamm, zeitraum, r, schritt, weg);
+  Arbeitskammer(fall, stamm, r, schritt, weg ? &weg->kammer : nullptr);
   schritt(fall.Nettolohn, [&] {
     return fall.Bruttolohn - fall.Lohnsteuer - fall.Kirchensteuer - fall.KVBeitrag -
            fall.RVBeitrag - fall.AVBeitrag - fall.PVBeitrag - fall.AKBeitrag;
@@ -208,12 +204,13 @@ void Rechnen(Lohnfall& fall, const Stammdaten& stamm, Schritt& schritt, Abrechnu
 
 }  // namespace
 
+void Abrechnung(Lohnfall& fall, const Stammdaten& stamm) {
+  auto zuweisen = [](double& ziel, auto&& formel) { ziel = formel(); };
+  Rechnen(fall, stamm, zuweisen, nullptr);
+}
+
 void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& schritt) {
-  if (!schritt) {
-    auto zuweisen = [](double& ziel, auto&& formel) { ziel = formel(); };
-    Rechnen(fall, stamm, zuweisen, nullptr);
-    return;
-  }
+  if (!schritt) return Abrechnung(fall, stamm);
   auto geschuetzt = [&schritt](double& ziel, auto&& formel) { schritt(ziel, Formel(formel)); };
   Rechnen(fall, stamm, geschuetzt, nullptr);
 }

@@ -1,9 +1,9 @@
 // The calculation routine: every deduction of one pay period and the net wage.
 #pragma once
 
+#include "common/Rechenschritt.h"
 #include "engine/Lohnfall.h"
 #include "engine/Lohnsteuer.h"
-#include "common/Rechenschritt.h"
 #include "masterdata/Stammdaten.h"
 
 namespace kalvora {
@@ -86,8 +86,9 @@ struct Abrechnungsweg {
 // less the seven deductions, subtracted in that order, not rounded), writing
 // them into `fall`. KVBeitrag is written only for Krankenkasse 0 to 5. With
 // `schritt`, every value written to the case (each result and intermediate
-// value) is computed as one step through that guard.
-void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& schritt = {});
+// value) is computed as one step through that guard (an empty guard: none).
+void Abrechnung(Lohnfall& fall, const Stammdaten& stamm);
+void Abrechnung(Lohnfall& fall, const Stammdaten& stamm, const Rechenschritt& schritt);
 
 // The same calculation, each step written to `weg` as it is taken (the
 // figures are the same).

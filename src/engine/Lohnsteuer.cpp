@@ -9,214 +9,153 @@ namespace {
 
 constexpr const Lohnsteuerwerte& W = kLohnsteuer1994;
 
-double NichtNegativ(double x) {
-  return x < 0 ? 0 : x;
-}
-
 // 40 % plus 0.9 pfennig, truncated to pfennigs.
 double VierzigProzent(double betrag) {
   return AufPfennigAbgeschnitten(W.vierzigProzent * betrag + W.vierzigProzentZuschlag);
 }
 
-template <bool A>
-double Vorsorgepauschale(const Lohnfall& fall, double jl, VorsorgeWeg* weg) {
+// Each step below computes into its record of steps, which is copied to
+// `weg` when the steps are asked for (`A`); without, the compiler keeps only
+// the figures the result needs, as long as the steps are inlined into the
+// annual tax (flatten: everything it calls in this file).
+
+// The Vorsorgepauschale of the annual wage `jl` at the end of its step.
+VorsorgeWeg Vorsorgepauschale(const Lohnfall& fall, double jl) {
   const double klasse = fall.Steuerklasse;
   const double art = fall.Tabellenart;
+  VorsorgeWeg s;
   if (klasse == 5 || klasse == 6) {
-    if (A && weg) weg->art = Vorsorgeart::KlasseFuenfSechs;
-    return 0;
-  }
-  if ((art == 1 || art == 3) && klasse < 5) {
-    const double v = NichtNegativ(W.vorwegabzug.Fuer(klasse) - W.vorwegabzugKuerzung * jl);
-    const double p = W.vorsorgeAnteil * jl;
-    const double r = NichtNegativ(p - v);
-    double a = v;
-    if (a > p) a = p;
+    s.art = Vorsorgeart::KlasseFuenfSechs;
+  } else if ((art == 1 || art == 3) && klasse < 5) {
+    s.art = Vorsorgeart::Voll;
+    s.v = NichtNegativ(W.vorwegabzug.Fuer(klasse) - W.vorwegabzugKuerzung * jl);
+    s.p = W.vorsorgeAnteil * jl;
+    s.r = NichtNegativ(s.p - s.v);
+    s.a = Gekappt(s.v, s.p);
     const double grenzeB = W.grundhoechstbetrag.Fuer(klasse);
-    double b = grenzeB;
-    if (b > r) b = r;
-    double h = NichtNegativ(r - grenzeB);
-    h = h / 2;
-    const double haelfte = h;
-    h = AufDMAufgerundet(h);
-    const double grenzeH = W.haelfteHoechst.Fuer(klasse);
-    if (h > grenzeH) h = grenzeH;
-    const double vp = a + b + h;
-    const double betrag = AufStufeAbgerundet(vp);
-    if (A && weg)
-      *weg = {.art = Vorsorgeart::Voll,
-              .v = v,
-              .p = p,
-              .r = r,
-              .a = a,
-              .b = b,
-              .haelfte = haelfte,
-              .h = h,
-              .summe = vp,
-              .betrag = betrag};
-    return betrag;
+    s.b = Gekappt(grenzeB, s.r);
+    s.haelfte = NichtNegativ(s.r - grenzeB) / 2;
+    s.h = Gekappt(AufDMAufgerundet(s.haelfte), W.haelfteHoechst.Fuer(klasse));
+    s.summe = s.a + s.b + s.h;
+    s.betrag = AufStufeAbgerundet(s.summe);
+  } else if (art == 2 || art == 4) {
+    s.art = Vorsorgeart::Gekuerzt;
+    s.c = W.gekuerzteAnteil * jl;
+    s.a = Gekappt(W.gekuerzteHoechst.Fuer(klasse), s.c);
+    s.summe = s.a + s.a;
+    s.betrag = AufStufeAbgerundet(s.summe);
   }
-  if (art == 2 || art == 4) {
-    const double c = W.gekuerzteAnteil * jl;
-    double a = W.gekuerzteHoechst.Fuer(klasse);
-    if (a > c) a = c;
-    const double vp = a + a;
-    const double betrag = AufStufeAbgerundet(vp);
-    if (A && weg)
-      *weg = {.art = Vorsorgeart::Gekuerzt, .a = a, .c = c, .summe = vp, .betrag = betrag};
-    return betrag;
-  }
-  if (A && weg) weg->art = Vorsorgeart::Keine;
-  return 0;
+  return s;
 }
 
 // Classes V and VI: twice the difference of the tariff on 1.25 and 0.75 of
 // the step amount, at least 19 %, with 53 % above 60048.
 template <bool A>
 double KlasseFuenfSechs(double zvE, double klasse, FuenfSechsWeg* weg) {
-  double x = AufStufeAbgerundet(zvE);
-  const double stufe = x;
-  double t53 = 0;
-  if (x > W.kappung) {
-    t53 = AufDMAbgerundet(W.spitzensatz * (x - W.kappung));
-    x = W.kappung;
+  FuenfSechsWeg s;
+  s.stufe = AufStufeAbgerundet(zvE);
+  s.x = s.stufe;
+  if (s.x > W.kappung) {
+    s.t53 = AufDMAbgerundet(W.spitzensatz * (s.x - W.kappung));
+    s.x = W.kappung;
   }
-  const double obenBetrag = W.faktorOben * x;
-  const double t1 = Tarif(obenBetrag, klasse, A && weg ? &weg->oben : nullptr).ESt;
-  const double untenBetrag = W.faktorUnten * x;
-  const double t2 = Tarif(untenBetrag, klasse, A && weg ? &weg->unten : nullptr).ESt;
-  const double d = t1 - t2;
-  const double mindest = W.mindestsatz * x;
-  const double m = AufDMAbgerundet(mindest);
-  if (A && weg) {
-    weg->stufe = stufe;
-    weg->x = x;
-    weg->t53 = t53;
-    weg->obenBetrag = obenBetrag;
-    weg->untenBetrag = untenBetrag;
-    weg->d = d;
-    weg->mindestFormel = mindest;
-    weg->m = m;
-  }
-  return t53 + (d > m ? d : m);
+  s.obenBetrag = W.faktorOben * s.x;
+  const double t1 = Tarif(s.obenBetrag, klasse, A ? &s.oben : nullptr).ESt;
+  s.untenBetrag = W.faktorUnten * s.x;
+  const double t2 = Tarif(s.untenBetrag, klasse, A ? &s.unten : nullptr).ESt;
+  s.d = t1 - t2;
+  s.mindestFormel = W.mindestsatz * s.x;
+  s.m = AufDMAbgerundet(s.mindestFormel);
+  if (A) *weg = s;
+  return s.t53 + (s.d > s.m ? s.d : s.m);
 }
 
 // The annual wage raised to the end of the 54-DM step that contains it (a
 // wage already at a step end stays).
-template <bool A>
-double AufStufenende(double jl, JahresWeg* weg) {
-  const double q = AufFuenfStellenAbgeschnitten((jl - W.stufenende) / W.stufe);
-  const double k = AufDMAbgerundet(q);
-  if (A && weg) {
-    weg->stufenQuotient = q;
-    weg->stufenZahl = k;
-  }
-  return q == k ? W.stufenende + W.stufe * k : W.stufenende + W.stufe * (k + 1);
+void AufStufenende(JahresWeg& s) {
+  s.stufenQuotient =
+      AufFuenfStellenAbgeschnitten((s.lohnNachFreibetraegen - W.stufenende) / W.stufe);
+  s.stufenZahl = AufDMAbgerundet(s.stufenQuotient);
+  s.stufenlohn = s.stufenQuotient == s.stufenZahl ? W.stufenende + W.stufe * s.stufenZahl
+                                                  : W.stufenende + W.stufe * (s.stufenZahl + 1);
 }
 
-// The annual tax; `A`: whether the steps are written to `weg` (without, the
-// calculation carries no test of it).
-template <bool A>
-double Jahres(const Lohnfall& fall, bool freibetraegeAbziehen, JahresWeg* weg) {
-  const double klasse = fall.Steuerklasse;
-  const double n = ZeitraumAnzahl(fall.TageWochen);
-
-  double jl = 0;
-  double jv = 0;
-  double je = 0;
-  double jeVersorgung = 0;
-  switch (ZeitraumAusCode(fall.Steuertabelle)) {
+// The taxable wage and the pension payments of the period `zeitraum` for a
+// year (of one day or week, then for a year, for a counted period).
+void Jahreslohn(const Lohnfall& fall, Zeitraum zeitraum, JahresWeg& s) {
+  switch (zeitraum) {
     case Zeitraum::Monat:
-      je = fall.SteuerpflLohn;
-      jeVersorgung = fall.Versorgungsbezuege;
-      jl = W.monate * (je + W.pfennig - fall.Freibetrag);
-      jv = W.monate * jeVersorgung;
+      s.lohnJeEinheit = fall.SteuerpflLohn;
+      s.versorgungJeEinheit = fall.Versorgungsbezuege;
+      s.jahreslohn = W.monate * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag);
+      s.versorgungJahr = W.monate * s.versorgungJeEinheit;
       break;
     case Zeitraum::Tag:
-      je = fall.SteuerpflLohn / n;
-      jeVersorgung = fall.Versorgungsbezuege / n;
-      jl = W.tage * (je + W.pfennig - fall.Freibetrag);
-      jv = jeVersorgung * W.tage;
+      s.lohnJeEinheit = fall.SteuerpflLohn / s.anzahl;
+      s.versorgungJeEinheit = fall.Versorgungsbezuege / s.anzahl;
+      s.jahreslohn = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag);
+      s.versorgungJahr = s.versorgungJeEinheit * W.tage;
       break;
     case Zeitraum::Woche:
-      je = fall.SteuerpflLohn / n;
-      jeVersorgung = fall.Versorgungsbezuege / n;
-      jl = W.tage * (je + W.pfennig - fall.Freibetrag) / W.wochenTage;
-      jv = jeVersorgung * W.tage / W.wochenTage;
+      s.lohnJeEinheit = fall.SteuerpflLohn / s.anzahl;
+      s.versorgungJeEinheit = fall.Versorgungsbezuege / s.anzahl;
+      s.jahreslohn = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag) / W.wochenTage;
+      s.versorgungJahr = s.versorgungJeEinheit * W.tage / W.wochenTage;
       break;
     case Zeitraum::Jahr:
-      je = fall.SteuerpflLohn;
-      jeVersorgung = fall.Versorgungsbezuege;
-      jl = je - fall.Freibetrag;
-      jv = jeVersorgung;
+      s.lohnJeEinheit = fall.SteuerpflLohn;
+      s.versorgungJeEinheit = fall.Versorgungsbezuege;
+      s.jahreslohn = s.lohnJeEinheit - fall.Freibetrag;
+      s.versorgungJahr = s.versorgungJeEinheit;
       break;
     case Zeitraum::Keiner:
       break;
   }
+}
 
-  const double vfb40 = VierzigProzent(jv);
-  double vfb = vfb40;
-  if (vfb > jl) vfb = jl;
-  if (vfb > W.versorgungsFreibetragHoechst) vfb = W.versorgungsFreibetragHoechst;
-  vfb = NichtNegativ(vfb);
+// The annual tax of the period `zeitraum` (ZeitraumAusCode of the case's
+// Steuertabelle).
+template <bool A>
+[[gnu::flatten]] double Jahres(const Lohnfall& fall, bool freibetraegeAbziehen, JahresWeg* weg) {
+  const double klasse = fall.Steuerklasse;
+  JahresWeg s;
+  s.anzahl = ZeitraumAnzahl(fall.TageWochen);
+  Jahreslohn(fall, ZeitraumAusCode(fall.Steuertabelle), s);
 
-  double aeb = 0;
-  double aebBasis = 0;
-  double aeb40 = 0;
-  if (fall.Altersentlastung == 1) {
-    aebBasis = NichtNegativ(jl - jv);
-    aeb40 = VierzigProzent(aebBasis);
-    aeb = aeb40;
-    if (aeb > W.altersentlastungHoechst) aeb = W.altersentlastungHoechst;
+  s.versorgungsFreibetrag40 = VierzigProzent(s.versorgungJahr);
+  s.versorgungsFreibetrag = NichtNegativ(
+      Gekappt(Gekappt(s.versorgungsFreibetrag40, s.jahreslohn), W.versorgungsFreibetragHoechst));
+  s.altersentlastungGilt = fall.Altersentlastung == 1;
+  if (s.altersentlastungGilt) {
+    s.altersBasis = NichtNegativ(s.jahreslohn - s.versorgungJahr);
+    s.altersentlastung40 = VierzigProzent(s.altersBasis);
+    s.altersentlastung = Gekappt(s.altersentlastung40, W.altersentlastungHoechst);
   }
+  s.freibetraegeAbgezogen = freibetraegeAbziehen;
+  s.lohnNachFreibetraegen = freibetraegeAbziehen
+                                ? s.jahreslohn - s.versorgungsFreibetrag - s.altersentlastung
+                                : s.jahreslohn;
+  AufStufenende(s);
 
-  if (A && weg)
-    *weg = {.lohnJeEinheit = je,
-            .versorgungJeEinheit = jeVersorgung,
-            .anzahl = n,
-            .jahreslohn = jl,
-            .versorgungJahr = jv,
-            .versorgungsFreibetrag40 = vfb40,
-            .versorgungsFreibetrag = vfb,
-            .altersentlastungGilt = fall.Altersentlastung == 1,
-            .altersBasis = aebBasis,
-            .altersentlastung40 = aeb40,
-            .altersentlastung = aeb,
-            .freibetraegeAbgezogen = freibetraegeAbziehen};
-  if (freibetraegeAbziehen) jl = jl - vfb - aeb;
-  if (A && weg) weg->lohnNachFreibetraegen = jl;
+  const double jl = s.stufenlohn;
+  s.klasseFuenfSechs = klasse == 5 || klasse == 6;
+  s.arbeitnehmerPauschbetrag = klasse == 6 ? 0 : W.arbeitnehmerPauschbetrag;
+  s.sonderausgabenPauschbetrag = s.klasseFuenfSechs ? 0 : W.sonderausgabenPauschbetrag.Fuer(klasse);
+  s.vorsorge = Vorsorgepauschale(fall, jl);
+  s.haushaltsfreibetrag = klasse == 2 ? W.haushaltsfreibetrag : 0;
+  s.kinderfreibetrag = W.kinderfreibetrag * fall.Kinderfreibetraege;
+  if (klasse == 4) s.kinderfreibetrag = W.kinderfreibetragKlasseVier * fall.Kinderfreibetraege;
+  if (s.klasseFuenfSechs) s.kinderfreibetrag = 0;
+  s.abzugKlasseSechs = klasse == 6 ? W.abzugKlasseSechs : 0;
 
-  jl = AufStufenende<A>(jl, weg);
-
-  const double anp = klasse == 6 ? 0 : W.arbeitnehmerPauschbetrag;
-  const double sap = klasse == 5 || klasse == 6 ? 0 : W.sonderausgabenPauschbetrag.Fuer(klasse);
-  const double vp = Vorsorgepauschale<A>(fall, jl, A && weg ? &weg->vorsorge : nullptr);
-  const double hfb = klasse == 2 ? W.haushaltsfreibetrag : 0;
-  double kfb = W.kinderfreibetrag * fall.Kinderfreibetraege;
-  if (klasse == 4) kfb = W.kinderfreibetragKlasseVier * fall.Kinderfreibetraege;
-  if (klasse == 5 || klasse == 6) kfb = 0;
-  const double z = klasse == 6 ? W.abzugKlasseSechs : 0;
-
-  const double zvE = NichtNegativ(jl - anp - sap - vp - hfb - kfb - z);
-  const bool fuenfSechs = klasse == 5 || klasse == 6;
-  if (A && weg) {
-    weg->stufenlohn = jl;
-    weg->arbeitnehmerPauschbetrag = anp;
-    weg->sonderausgabenPauschbetrag = sap;
-    weg->haushaltsfreibetrag = hfb;
-    weg->kinderfreibetrag = kfb;
-    weg->abzugKlasseSechs = z;
-    weg->zvE = zvE;
-    weg->klasseFuenfSechs = fuenfSechs;
-  }
-  double steuer;
-  if (fuenfSechs) {
-    steuer = KlasseFuenfSechs<A>(zvE, klasse, A && weg ? &weg->fuenfSechs : nullptr);
-  } else {
-    steuer = Tarif(zvE, klasse, A && weg ? &weg->tarif : nullptr).ESt;
-  }
-  if (A && weg) weg->jahressteuer = steuer;
-  return steuer;
+  s.zvE = NichtNegativ(jl - s.arbeitnehmerPauschbetrag - s.sonderausgabenPauschbetrag -
+                       s.vorsorge.betrag - s.haushaltsfreibetrag - s.kinderfreibetrag -
+                       s.abzugKlasseSechs);
+  s.jahressteuer = s.klasseFuenfSechs
+                       ? KlasseFuenfSechs<A>(s.zvE, klasse, A ? &s.fuenfSechs : nullptr)
+                       : Tarif(s.zvE, klasse, A ? &s.tarif : nullptr).ESt;
+  if (A) *weg = s;
+  return s.jahressteuer;
 }
 
 template <bool A>
@@ -224,12 +163,12 @@ double Umrechnen(const Lohnfall& fall, double j, LohnsteuerWeg* weg) {
   const double tw = fall.TageWochen;
   switch (ZeitraumAusCode(fall.Steuertabelle)) {
     case Zeitraum::Monat:
-      if (A && weg) weg->einheitHundertfach = 100 * j / W.monate;
+      if (A) weg->einheitHundertfach = 100 * j / W.monate;
       return ZwoelftelAufPfennig(j);
     case Zeitraum::Tag: {
       const double tag = W.tagesanteil * j;
       const double steuer = AufPfennigAbgeschnitten(tag);
-      if (A && weg) {
+      if (A) {
         weg->einheitRoh = tag;
         weg->einheitHundertfach = 100 * tag;
         weg->einheitSteuer = steuer;
@@ -239,7 +178,7 @@ double Umrechnen(const Lohnfall& fall, double j, LohnsteuerWeg* weg) {
     case Zeitraum::Woche: {
       const double woche = W.wochenTage * j * W.tagesanteil;
       const double steuer = AufPfennigAbgeschnitten(woche);
-      if (A && weg) {
+      if (A) {
         weg->einheitRoh = woche;
         weg->einheitHundertfach = 100 * woche;
         weg->einheitSteuer = steuer;
@@ -254,10 +193,12 @@ double Umrechnen(const Lohnfall& fall, double j, LohnsteuerWeg* weg) {
   return 0;
 }
 
+// The wage tax of the period; `A`: whether the steps are written to `weg`
+// (then never null).
 template <bool A>
 double Zeitraumsteuer(const Lohnfall& fall, LohnsteuerWeg* weg) {
-  double j = Jahres<A>(fall, true, A && weg ? &weg->jahr : nullptr);
-  if (A && weg) *weg = {.jahr = weg->jahr, .jahressteuer = j};
+  double j = Jahres<A>(fall, true, A ? &weg->jahr : nullptr);
+  if (A) *weg = {.jahr = weg->jahr, .jahressteuer = j};
 
   const double klasse = fall.Steuerklasse;
   const bool entlastung = (fall.Tabellenart == 1 || fall.Tabellenart == 2) &&
@@ -265,28 +206,28 @@ double Zeitraumsteuer(const Lohnfall& fall, LohnsteuerWeg* weg) {
   if (entlastung) {
     const double u = W.entlastungUntergrenze.Fuer(klasse);
     const double o = W.entlastungObergrenze.Fuer(klasse);
-    if (A && weg) {
+    if (A) {
       weg->entlastungGilt = true;
       weg->untergrenze = u;
       weg->obergrenze = o;
     }
     if (j < o) {
-      const double j2 = Jahres<A>(fall, false, A && weg ? &weg->ohneFreibetraege : nullptr);
-      double l = NichtNegativ(W.entlastungFaktor * (j2 - u));
-      if (A && weg) {
+      const double j2 = Jahres<A>(fall, false, A ? &weg->ohneFreibetraege : nullptr);
+      const double dreifach = NichtNegativ(W.entlastungFaktor * (j2 - u));
+      const double l = Gekappt(dreifach, j2);
+      if (A) {
         weg->entlastungGeprueft = true;
-        weg->grenzeDreifach = l;
+        weg->grenzeDreifach = dreifach;
+        weg->grenze = l;
       }
-      if (l > j2) l = j2;
-      if (A && weg) weg->grenze = l;
       if (j > l) {
         j = l;
-        if (A && weg) weg->entlastet = true;
+        if (A) weg->entlastet = true;
       }
     }
   }
   const double steuer = Umrechnen<A>(fall, j, weg);
-  if (A && weg) {
+  if (A) {
     weg->jahressteuerEntlastet = j;
     weg->zeitraumSteuer = steuer;
   }

@@ -29,8 +29,10 @@ SuchAusgang NettoBruttoSuche(Lohnfall& fall, double zielNetto, const Stammdaten&
     LoehneSetzen(fall, lohn);
     if (weg)
       Abrechnung(fall, stamm, *weg);
-    else
+    else if (rechenschritt)
       Abrechnung(fall, stamm, rechenschritt);
+    else
+      Abrechnung(fall, stamm);
     ++ausgang.Versuche;
     if (beobachter) beobachter(fall, ausgang.Versuche);
 

@@ -26,6 +26,16 @@ inline double Abgerundet(double x) {
   return std::floor(x);
 }
 
+// The two bounds the rules take beside their roundings: x, but 0 where it is
+// below 0 (-0 and NaN stay); x, but `grenze` where it is above it (NaN
+// stays).
+inline double NichtNegativ(double x) {
+  return x < 0 ? 0 : x;
+}
+inline double Gekappt(double x, double grenze) {
+  return x > grenze ? grenze : x;
+}
+
 // Down to a whole DM (towards minus infinity), floor(x): the tariff's tax,
 // the 19 % and 53 % of classes V and VI.
 inline double AufDMAbgerundet(double x) {

@@ -7,56 +7,43 @@ namespace kalvora {
 
 namespace {
 
-// `A`: whether the steps are written to `weg`.
+// `A`: whether the steps are written to `weg` (then never null).
 template <bool A>
 TarifErgebnis Rechnen(double zvE, double selektor, TarifWeg* weg) {
   constexpr const Tarifwerte& w = kTarif1994;
-  TarifErgebnis ergebnis;
-  if (selektor == 0) return ergebnis;
+  TarifWeg s;
+  if (selektor == 0) return s;
 
   const bool halbiert = TarifHalbiert(selektor);
   const bool ohneStufe = selektor == 5 || selektor == 6;
-  const double e = halbiert ? zvE / 2 : zvE;
-  const double s = ohneStufe ? e : AufStufeAbgerundet(e);
-  ergebnis.ZvEStufe = s;
+  s.E = halbiert ? zvE / 2 : zvE;
+  s.ZvEStufe = ohneStufe ? s.E : AufStufeAbgerundet(s.E);
 
   // The zone follows the unrounded amount; a later zone replaces an earlier one.
   double t = 0;
-  double formel = 0;
-  double y = 0;
-  double p = 0;
-  if (e > w.grundfreibetrag && e < w.untereZoneBis) {
-    formel = w.untererSatz * s;
-    t = AufDMAbgerundet(formel) - w.untererAbzug;
-    ergebnis.zone = 1;
+  if (s.E > w.grundfreibetrag && s.E < w.untereZoneBis) {
+    s.formel = w.untererSatz * s.ZvEStufe;
+    t = AufDMAbgerundet(s.formel) - w.untererAbzug;
+    s.zone = 1;
   }
-  if (e > w.progressionAb && e < w.obereZoneAb) {
-    ergebnis.zone = 2;
-    y = (s - w.progressionSockel) / w.progressionTeiler;
-    p = AufTausendstelAbgeschnitten(y * w.progressionFaktor);
-    formel = y * (p + w.progressionGrundsatz) + w.progressionBetrag;
-    t = AufDMAbgerundet(formel);
+  if (s.E > w.progressionAb && s.E < w.obereZoneAb) {
+    s.zone = 2;
+    s.y = (s.ZvEStufe - w.progressionSockel) / w.progressionTeiler;
+    s.p = AufTausendstelAbgeschnitten(s.y * w.progressionFaktor);
+    s.formel = s.y * (s.p + w.progressionGrundsatz) + w.progressionBetrag;
+    t = AufDMAbgerundet(s.formel);
   }
-  if (e >= w.obereZoneAb) {
-    formel = w.obererSatz * s;
-    t = AufDMAbgerundet(formel) - w.obererAbzug;
-    ergebnis.zone = 3;
+  if (s.E >= w.obereZoneAb) {
+    s.formel = w.obererSatz * s.ZvEStufe;
+    t = AufDMAbgerundet(s.formel) - w.obererAbzug;
+    s.zone = 3;
   }
-  const double einfach = t;
+  s.einfach = t;
 
   if (halbiert) t = 2 * t;
-  if (t < 0) t = 0;
-  ergebnis.ESt = t;
-  if (A && weg)
-    *weg = {.ESt = t,
-            .ZvEStufe = s,
-            .zone = ergebnis.zone,
-            .E = e,
-            .y = y,
-            .p = p,
-            .formel = formel,
-            .einfach = einfach};
-  return ergebnis;
+  s.ESt = NichtNegativ(t);
+  if (A) *weg = s;
+  return s;
 }
 
 }  // namespace

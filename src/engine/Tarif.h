@@ -14,10 +14,7 @@ struct TarifErgebnis {
 // How the tax came about: the result, the (halved) income the zone follows,
 // the progression zone's y and p, the formula's value before it was rounded
 // down to whole DM, and the tax of the formula before doubling.
-struct TarifWeg {
-  double ESt = 0;
-  double ZvEStufe = 0;
-  int zone = 0;
+struct TarifWeg : TarifErgebnis {
   double E = 0;
   double y = 0;
   double p = 0;
