@@ -106,11 +106,11 @@ class Zahlenlesung {
 // `werte` and `gegeben`: a number (NaN or None: given empty), a text (blank:
 // empty), a column that is not there: not given. With `folgenLassen` the
 // inputs that follow the gross wage stay not given, to follow each step's.
-// `eingaben` and `u` are the thread's, kept from row to row.
+// `eingaben` and `leser` are the thread's, kept from row to row (the inputs
+// without a column stay not given).
 std::string FallZeile(std::span<const Spaltendaten> spalten, std::size_t i, Fallmodus modus,
                       std::vector<std::unique_ptr<Zahlenlesung>>& lesungen, Eingabewerte& eingaben,
-                      Fallurteil& u, double* werte, bool* gegeben, bool folgenLassen) {
-  for (Eingabewert& e : eingaben) e.art = Eingabewert::Art::Fehlt;
+                      Fallleser& leser, double* werte, bool* gegeben, bool folgenLassen) {
   for (std::size_t c = 0; c < spalten.size(); ++c) {
     const Spaltendaten& s = spalten[c];
     Eingabewert& e = eingaben[s.eingabe];
@@ -129,7 +129,7 @@ std::string FallZeile(std::span<const Spaltendaten> spalten, std::size_t i, Fall
       e.art = Eingabewert::Art::Leer;
     }
   }
-  FallLesen(eingaben, modus, Zahlweise::Punkt, u);
+  const Fallurteil& u = leser.Lesen(eingaben);
   std::string fehler = FallUebernehmen(u, modus, werte, gegeben);
   if (folgenLassen)
     for (std::size_t k = 0; k < kLohnEingabenZahl; ++k)
@@ -194,7 +194,12 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
                                         : nullptr);
   }
   Eingabewerte fallwerte;
-  Fallurteil urteil;
+  std::optional<Fallleser> fallleser;
+  if (fall) {
+    std::array<bool, kLohnEingabenZahl> mitSpalte{};
+    for (const Spaltendaten& s : spalten) mitSpalte[s.eingabe] = true;
+    fallleser.emplace(mitSpalte, *fall, Zahlweise::Punkt);
+  }
   std::vector<double> werte(eingaben.size());
   const std::unique_ptr<bool[]> gegeben(new bool[eingaben.size()]);
   std::vector<double> zeile(k);
@@ -207,7 +212,7 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
     std::fill(gegeben.get(), gegeben.get() + eingaben.size(), false);
     fehler.clear();
     if (fall)
-      fehler = FallZeile(spalten, i, *fall, lesungen, fallwerte, urteil, werte.data(),
+      fehler = FallZeile(spalten, i, *fall, lesungen, fallwerte, *fallleser, werte.data(),
                          gegeben.get(), grenzSchritt.has_value());
     for (std::size_t c = 0; c < spalten.size() && fehler.empty() && !fall; ++c) {
       const Spaltendaten& s = spalten[c];
