@@ -91,17 +91,17 @@ void Jahreslohn(const Lohnfall& fall, Zeitraum zeitraum, JahresWeg& s) {
       s.versorgungJahr = W.monate * s.versorgungJeEinheit;
       break;
     case Zeitraum::Tag:
+    case Zeitraum::Woche: {
+      // The tables' year in days; of a week, that divided by its days.
       s.lohnJeEinheit = fall.SteuerpflLohn / s.anzahl;
       s.versorgungJeEinheit = fall.Versorgungsbezuege / s.anzahl;
-      s.jahreslohn = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag);
-      s.versorgungJahr = s.versorgungJeEinheit * W.tage;
+      const double lohnTage = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag);
+      const double versorgungTage = s.versorgungJeEinheit * W.tage;
+      const bool woche = zeitraum == Zeitraum::Woche;
+      s.jahreslohn = woche ? lohnTage / W.wochenTage : lohnTage;
+      s.versorgungJahr = woche ? versorgungTage / W.wochenTage : versorgungTage;
       break;
-    case Zeitraum::Woche:
-      s.lohnJeEinheit = fall.SteuerpflLohn / s.anzahl;
-      s.versorgungJeEinheit = fall.Versorgungsbezuege / s.anzahl;
-      s.jahreslohn = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag) / W.wochenTage;
-      s.versorgungJahr = s.versorgungJeEinheit * W.tage / W.wochenTage;
-      break;
+    }
     case Zeitraum::Jahr:
       s.lohnJeEinheit = fall.SteuerpflLohn;
       s.versorgungJeEinheit = fall.Versorgungsbezuege;
