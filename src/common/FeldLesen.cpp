@@ -1,6 +1,5 @@
 #include "common/FeldLesen.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -35,6 +34,14 @@ Verstoss AusZahlFeld(ZahlFeldFehler f) {
       break;
   }
   return Verstoss::Keiner;
+}
+
+// The text with its comma as a point.
+std::string MitPunkt(std::string_view text) {
+  std::string punkt(text);
+  for (char& c : punkt)
+    if (c == ',') c = '.';
+  return punkt;
 }
 
 // 10^n, exact: every power of ten up to 1e22 is a double.
@@ -74,14 +81,58 @@ const char* VerstossName(Verstoss v) {
   return "";
 }
 
-bool IstZahl(std::string_view text) {
+namespace {
+
+// Whether the whole text is one number (IstZahl), and where its point is
+// typed as a comma.
+struct Zahlform {
+  bool zahl = false;
+  bool komma = false;
+};
+
+Zahlform ZahlformLesen(std::string_view text) {
   std::size_t i = 0;
   std::size_t ziffern = 0;
+  Zahlform form;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
-  if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) form.komma = text[i++] == ',';
   for (; i < text.size() && IstZiffer(text[i]); ++i) ++ziffern;
-  return ziffern > 0 && i == text.size();
+  form.zahl = ziffern > 0 && i == text.size();
+  return form;
+}
+
+// The number the editor read (`feld`) as the field's value: the most the
+// field shows and its rule.
+Verstoss FeldWert(const ZahlFeldWert& feld, const FeldArt& art, double& wert) {
+  if (feld.fehler != ZahlFeldFehler::Keiner) return AusZahlFeld(feld.fehler);
+  double gelesen = feld.wert;
+  if (gelesen - FeldHoechstwert(art) > 1e-6) return Verstoss::ZuGross;
+  if (!RegelAnwenden(art, gelesen)) return Verstoss::NichtErlaubt;
+  wert = gelesen;
+  return Verstoss::Keiner;
+}
+
+// The number `text` in a field that takes numbers: the whole text one
+// number, its sign and comma as typed, then the editor's checks, the most
+// the field shows and its rule.
+Verstoss ZahlLesen(std::string_view text, const FeldArt& art, double& wert) {
+  // A cell with anything but one number in it is refused: nobody watches a
+  // batch file being read, so "12-3" must not pass as 12.
+  const Zahlform form = ZahlformLesen(text);
+  if (!form.zahl) return Verstoss::KeineZahl;
+  if (text.front() == '+') text.remove_prefix(1);  // the form has no key for it; it changes nothing
+  if (text.size() > static_cast<std::size_t>(art.breite)) return Verstoss::ZuLang;
+  // A comma is typed as the point.
+  return FeldWert(
+      form.komma ? ZahlFeldLesen(MitPunkt(text), art.vorkomma) : ZahlFeldLesen(text, art.vorkomma),
+      art, wert);
+}
+
+}  // namespace
+
+bool IstZahl(std::string_view text) {
+  return ZahlformLesen(text).zahl;
 }
 
 double FeldHoechstwert(const FeldArt& art) {
@@ -104,6 +155,17 @@ int FeldNachkommastellen(const FeldArt& art) {
 Verstoss FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise, double& wert,
                    std::string& gelesen) {
   wert = 0;
+  // The usual cell, ASCII digits behind an optional minus with at most one
+  // point and nothing around them, is read in one pass over its bytes: it is
+  // one number as it stands, with nothing to leave out.
+  if (weise == Zahlweise::Punkt && art.namen.empty()) {
+    Zahlbild bild;
+    if (GewoehnlichLesen(eingabe, bild) && bild.ziffern > 0) {
+      gelesen.assign(eingabe);
+      if (eingabe.size() > static_cast<std::size_t>(art.breite)) return Verstoss::ZuLang;
+      return FeldWert(ZahlFeldWertAus(eingabe, bild, art.vorkomma), art, wert);
+    }
+  }
   // A text of ASCII alone has no format characters: most cells are read as
   // they stand.
   std::string sichtbar;
@@ -121,29 +183,8 @@ Verstoss FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise
     return Verstoss::Keiner;
   }
   // The number as read: the text itself unless German digits are rewritten.
-  std::string deutsch;
-  if (weise == Zahlweise::Deutsch) deutsch = ZahlAusDeutsch(gelesen);
-  const std::string_view text = weise == Zahlweise::Deutsch ? deutsch : gelesen;
-  // A cell with anything but one number in it is refused: nobody watches a
-  // batch file being read, so "12-3" must not pass as 12.
-  if (!IstZahl(text)) return Verstoss::KeineZahl;
-  std::string_view zahl = text;
-  if (zahl.front() == '+') zahl.remove_prefix(1);  // the form has no key for it; it changes nothing
-  if (zahl.size() > static_cast<std::size_t>(art.breite)) return Verstoss::ZuLang;
-  std::string punkt;  // a comma is typed as the point
-  if (std::any_of(zahl.begin(), zahl.end(), [](char c) { return c == ','; })) {
-    punkt = zahl;
-    for (char& c : punkt)
-      if (c == ',') c = '.';
-    zahl = punkt;
-  }
-  const ZahlFeldWert feld = ZahlFeldLesen(zahl, art.vorkomma);
-  if (feld.fehler != ZahlFeldFehler::Keiner) return AusZahlFeld(feld.fehler);
-  double gelesenerWert = feld.wert;
-  if (gelesenerWert - FeldHoechstwert(art) > 1e-6) return Verstoss::ZuGross;
-  if (!RegelAnwenden(art, gelesenerWert)) return Verstoss::NichtErlaubt;
-  wert = gelesenerWert;
-  return Verstoss::Keiner;
+  if (weise == Zahlweise::Deutsch) return ZahlLesen(ZahlAusDeutsch(gelesen), art, wert);
+  return ZahlLesen(gelesen, art, wert);
 }
 
 Feldlesung FeldLesen(std::string_view eingabe, const FeldArt& art, Zahlweise weise) {

@@ -84,7 +84,7 @@ void ZiffernBis(char* ende, Ganz zahl) {
 // and at least one digit before the point, behind an optional minus sign,
 // into `ziel`; returns the length.
 template <int kStellen>
-std::size_t FestkommaSchreibenMit(char* ziel, bool minus, std::uint64_t ganz) {
+std::size_t FestkommaSchreibenMit(char* ziel, bool minus, std::uint64_t ganz, char punkt) {
   constexpr std::uint64_t kTeiler = kZehnerpotenz[kStellen];
   const std::uint64_t vor = ganz / kTeiler;
   const auto nach = static_cast<std::uint32_t>(ganz % kTeiler);
@@ -98,7 +98,7 @@ std::size_t FestkommaSchreibenMit(char* ziel, bool minus, std::uint64_t ganz) {
     ZiffernBis(p, vor);
   }
   if constexpr (kStellen > 0) {
-    *p++ = '.';
+    *p++ = punkt;
     if constexpr (kStellen == 1) *p++ = static_cast<char>('0' + nach);
     if constexpr (kStellen == 3) *p++ = static_cast<char>('0' + nach / 100);
     if constexpr (kStellen >= 2) {
@@ -111,17 +111,18 @@ std::size_t FestkommaSchreibenMit(char* ziel, bool minus, std::uint64_t ganz) {
 
 // The same for 0 to kMaxNachkommastellen places, into `ziel` with room for
 // 24 bytes.
-std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int stellen) {
+std::size_t FestkommaSchreiben(char* ziel, bool minus, std::uint64_t ganz, int stellen,
+                               char punkt = '.') {
   static_assert(kMaxNachkommastellen == 3);
   switch (stellen) {
     case 0:
-      return FestkommaSchreibenMit<0>(ziel, minus, ganz);
+      return FestkommaSchreibenMit<0>(ziel, minus, ganz, punkt);
     case 1:
-      return FestkommaSchreibenMit<1>(ziel, minus, ganz);
+      return FestkommaSchreibenMit<1>(ziel, minus, ganz, punkt);
     case 2:
-      return FestkommaSchreibenMit<2>(ziel, minus, ganz);
+      return FestkommaSchreibenMit<2>(ziel, minus, ganz, punkt);
     default:
-      return FestkommaSchreibenMit<3>(ziel, minus, ganz);
+      return FestkommaSchreibenMit<3>(ziel, minus, ganz, punkt);
   }
 }
 
@@ -159,9 +160,8 @@ void StellenPruefen(int nachkommastellen) {
 // From 2^52 on every double is a whole number.
 constexpr double kGanzAb = 4503599627370496.0;
 
-}  // namespace
-
-std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen) {
+// ZahlGerundetSchreiben, for the loop of ZahlenGerundetSchreiben too.
+inline std::size_t Schreiben(char* ziel, double wert, int nachkommastellen, char punkt) {
   StellenPruefen(nachkommastellen);
   if (!std::isfinite(wert)) {
     const std::string_view text = std::isnan(wert) ? "nan" : (wert < 0 ? "-inf" : "inf");
@@ -177,13 +177,30 @@ std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen)
     // its places are zeros.
     p = fmt::format_to_n(p, kZahlGerundetHoechstens - 6, FMT_COMPILE("{:.0f}"), betrag).out;
     if (nachkommastellen > 0) {
-      *p++ = '.';
+      *p++ = punkt;
       for (int i = 0; i < nachkommastellen; ++i) *p++ = '0';
     }
     return static_cast<std::size_t>(p - ziel);
   }
   const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);
-  return FestkommaSchreiben(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen);
+  return FestkommaSchreiben(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen, punkt);
+}
+
+}  // namespace
+
+std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen, char punkt) {
+  return Schreiben(ziel, wert, nachkommastellen, punkt);
+}
+
+std::size_t ZahlenGerundetSchreiben(char* ziel, std::span<const double> werte,
+                                    std::span<const int> nachkommastellen, char trenner,
+                                    char punkt) {
+  char* p = ziel;
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (i > 0) *p++ = trenner;
+    p += Schreiben(p, werte[i], nachkommastellen[i], punkt);
+  }
+  return static_cast<std::size_t>(p - ziel);
 }
 
 void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen) {

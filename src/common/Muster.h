@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,15 @@ void ZahlGerundetAnhaengen(std::string& ziel, double wert, int nachkommastellen)
 // a point and three places.
 inline constexpr std::size_t kZahlGerundetHoechstens = 320;
 // The same text into `ziel`, which has room for kZahlGerundetHoechstens
-// bytes (some behind the text may be written too); returns its length.
-std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen);
+// bytes (some behind the text may be written too), with `punkt` as the
+// decimal point; returns its length.
+std::size_t ZahlGerundetSchreiben(char* ziel, double wert, int nachkommastellen, char punkt = '.');
+// The values `werte`, each with its count of places, one after the other
+// with `trenner` between them, into `ziel`, which has room for
+// kZahlGerundetHoechstens + 1 bytes for each; returns the length.
+std::size_t ZahlenGerundetSchreiben(char* ziel, std::span<const double> werte,
+                                    std::span<const int> nachkommastellen, char trenner,
+                                    char punkt);
 
 // The same text as a string: ZahlGerundet(-3.456, 2) is "-3.46".
 std::string ZahlGerundet(double wert, int nachkommastellen);

@@ -125,21 +125,6 @@ ZahlFeldFehler FeldPruefung(std::string_view text, int vorkomma) {
 
 }  // namespace
 
-namespace {
-
-// What the checks and the value of a field's text need of it.
-struct Zahlbild {
-  int punkte = 0;
-  int minusZeichen = 0;
-  int vorPunkt = 0;        // digits and "-" left of the point
-  int stellen = 0;         // digits, "." and "-"
-  std::uint64_t ganz = 0;  // the digits of the leading number without the point
-  int ziffern = 0;
-  int nachkomma = 0;
-};
-
-// The usual text, digits behind an optional minus with at most one point,
-// in one tight pass; false for any other text.
 bool GewoehnlichLesen(std::string_view text, Zahlbild& b) {
   const bool minus = !text.empty() && text[0] == '-';
   std::size_t punkt = std::string_view::npos;
@@ -162,6 +147,8 @@ bool GewoehnlichLesen(std::string_view text, Zahlbild& b) {
   b.nachkomma = b.punkte == 1 ? laenge - static_cast<int>(punkt) - 1 : 0;
   return true;
 }
+
+namespace {
 
 // Any text: one pass from the left gathers what the checks need for a text
 // with at most one "-" and one "." (any other text fails them), and the
@@ -202,6 +189,10 @@ Zahlbild AllgemeinLesen(std::string_view text) {
 ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma) {
   Zahlbild b;
   if (!GewoehnlichLesen(text, b)) b = AllgemeinLesen(text);
+  return ZahlFeldWertAus(text, b, vorkomma);
+}
+
+ZahlFeldWert ZahlFeldWertAus(std::string_view text, const Zahlbild& b, int vorkomma) {
   if (b.punkte > 1 || b.minusZeichen > 1) return {FeldPruefung(text, vorkomma), 0};
   const int vor = b.punkte == 1 ? b.vorPunkt : 0;
   if (vor > vorkomma || (vor == 0 && b.stellen > vorkomma)) return {ZahlFeldFehler::Vorkomma, 0};

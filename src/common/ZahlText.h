@@ -2,6 +2,7 @@
 // (in Stamm.dat, on the print-out and on screens).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,22 @@ struct ZahlFeldWert {
 // optional "." and digits; it ends at the first other character ("12-3"
 // gives 12) and is 0 when the text does not begin with a number.
 ZahlFeldWert ZahlFeldLesen(std::string_view text, int vorkomma);
+
+// What the checks and the value of a field's text need of it.
+struct Zahlbild {
+  int punkte = 0;
+  int minusZeichen = 0;
+  int vorPunkt = 0;        // digits and "-" left of the point
+  int stellen = 0;         // digits, "." and "-"
+  std::uint64_t ganz = 0;  // the digits of the leading number without the point
+  int ziffern = 0;
+  int nachkomma = 0;
+};
+// The usual text, digits behind an optional minus with at most one point,
+// in one tight pass into `b`; false for any other text.
+bool GewoehnlichLesen(std::string_view text, Zahlbild& b);
+// ZahlFeldLesen of `text` from its picture `b`.
+ZahlFeldWert ZahlFeldWertAus(std::string_view text, const Zahlbild& b, int vorkomma);
 
 // The numeric editor's messages: UTF-8 for the batch calculator, code page
 // 437 for the screen. For a failed check (empty for Keiner) and for a key the

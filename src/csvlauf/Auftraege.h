@@ -6,23 +6,52 @@
 #include <string_view>
 
 #include "csvlauf/CsvDurchlauf.h"
+#include "csvlauf/LohnSpalten.h"
 #include "engine/Lohnfall.h"
 #include "engine/NettoBruttoSuche.h"
 #include "masterdata/Stammdaten.h"
 
 namespace kalvora {
 
-// lohn: the deductions, net wage and payout of each payroll case.
-class LohnAuftrag : public SpaltenAuftrag<Lohnfall> {
+// A job over the payroll case of each row, read in `kModus`: its result
+// computed from the case with the master data by the job's Rechnung.
+template <class Ergebnis, Fallmodus kModus>
+class FallAuftrag : public SpaltenAuftrag<Ergebnis> {
  public:
-  explicit LohnAuftrag(const Stammdaten& stamm);
-  std::span<const EingabeSpalte> Eingaben() const override;
-  std::optional<Fallmodus> Fall() const override { return Fallmodus::Nettolohn; }
+  std::span<const EingabeSpalte> Eingaben() const final {
+    return kModus == Fallmodus::NettoZuBrutto ? std::span<const EingabeSpalte>(kNettoSpalten)
+                                              : std::span<const EingabeSpalte>(kLohnSpalten);
+  }
+  std::optional<Fallmodus> Fall() const final { return kModus; }
+  bool FallRechnen(const Lohnfall& fall, double* ergebnis, std::string& fehler) final {
+    Ergebnis e{};
+    if (!rechnung_(fall, stamm_, e, fehler)) return false;
+    this->Spaltenwerte(e, ergebnis);
+    return true;
+  }
+
+ protected:
+  // The result of `fall` into `e`, which starts value-initialised; false
+  // with `fehler` set when the case has none.
+  using Rechnung = bool (*)(const Lohnfall& fall, const Stammdaten& stamm, Ergebnis& e,
+                            std::string& fehler);
+  FallAuftrag(std::span<const Ausgabe<Ergebnis>> spalten, Rechnung rechnung,
+              const Stammdaten& stamm)
+      : SpaltenAuftrag<Ergebnis>(spalten), rechnung_(rechnung), stamm_(stamm) {}
 
  private:
-  bool Berechnen(const double* werte, const bool* gegeben, Lohnfall& fall,
-                 std::string& fehler) override;
+  bool Berechnen(const double* werte, const bool* gegeben, Ergebnis& e, std::string& fehler) final {
+    Lohnfall fall;
+    return LohnfallAusZeile(werte, gegeben, fall, fehler) && rechnung_(fall, stamm_, e, fehler);
+  }
+  Rechnung rechnung_;
   const Stammdaten& stamm_;
+};
+
+// lohn: the deductions, net wage and payout of each payroll case.
+class LohnAuftrag : public FallAuftrag<Lohnfall, Fallmodus::Nettolohn> {
+ public:
+  explicit LohnAuftrag(const Stammdaten& stamm);
 };
 
 // A net-to-gross search: the case of the gross found and how the search went.
@@ -36,16 +65,9 @@ inline constexpr const char* kNettolohnErreicht = "NettolohnErreicht";
 
 // netto: the gross wage that yields the wanted net wage given as Nettolohn,
 // with the deductions, net wage reached and payout of that gross wage.
-class NettoAuftrag : public SpaltenAuftrag<NettoErgebnis> {
+class NettoAuftrag : public FallAuftrag<NettoErgebnis, Fallmodus::NettoZuBrutto> {
  public:
   explicit NettoAuftrag(const Stammdaten& stamm);
-  std::span<const EingabeSpalte> Eingaben() const override;
-  std::optional<Fallmodus> Fall() const override { return Fallmodus::NettoZuBrutto; }
-
- private:
-  bool Berechnen(const double* werte, const bool* gegeben, NettoErgebnis& e,
-                 std::string& fehler) override;
-  const Stammdaten& stamm_;
 };
 
 // The income tax of one taxable income.

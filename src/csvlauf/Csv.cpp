@@ -291,10 +291,15 @@ void CsvSchreiber::Feld(std::string_view text) {
 }
 
 void CsvSchreiber::Zahl(double wert, int nachkommastellen) {
-  char* const anfang = Trenner(Platz(kZahlGerundetHoechstens + 1));
-  const size_t laenge = ZahlGerundetSchreiben(anfang, wert, nachkommastellen);
-  if (trenner_ == ';') std::replace(anfang, anfang + laenge, '.', ',');
-  groesse_ = static_cast<size_t>(anfang - puffer_.get()) + laenge;
+  Zahlen({&wert, 1}, {&nachkommastellen, 1});
+}
+
+void CsvSchreiber::Zahlen(std::span<const double> werte, std::span<const int> nachkommastellen) {
+  if (werte.empty()) return;
+  char* const anfang = Trenner(Platz(werte.size() * (kZahlGerundetHoechstens + 1)));
+  const char punkt = trenner_ == ';' ? ',' : '.';
+  groesse_ = static_cast<size_t>(anfang - puffer_.get()) +
+             ZahlenGerundetSchreiben(anfang, werte, nachkommastellen, trenner_, punkt);
 }
 
 void CsvSchreiber::Leeren() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,6 +166,8 @@ class CsvSchreiber {
   // with a decimal comma where ';' separates the fields (German
   // spreadsheets), a point otherwise.
   void Zahl(double wert, int nachkommastellen);
+  // The same for each of `werte`, with its count of places.
+  void Zahlen(std::span<const double> werte, std::span<const int> nachkommastellen);
   // The line end written: LF, or CR LF where the input has it.
   void CrlfSetzen(bool crlf) { zeilenende_ = crlf ? "\r\n" : "\n"; }
   void ZeileEnde() {

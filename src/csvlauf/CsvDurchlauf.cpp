@@ -1,6 +1,7 @@
 #include "csvlauf/CsvDurchlauf.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -25,15 +26,42 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
       aus_(std::move(aus)),
       werte_(auftrag.Eingaben().size()),
       gegeben_(new bool[auftrag.Eingaben().size()]()),
-      ergebnis_(auftrag.Ausgaben().size()) {}
+      ergebnis_(auftrag.Ausgaben().size()),
+      fall_(auftrag.Fall().has_value()) {
+  for (const AusgabeSpalte& a : auftrag.Ausgaben()) stellen_.push_back(a.nachkommastellen);
+}
 
-bool ZeileRechnen(CsvAuftrag& auftrag, const double* werte, const bool* gegeben, double* ergebnis,
-                  std::string& fehler) {
-  if (!auftrag.Rechnen(werte, gegeben, ergebnis, fehler)) return false;
+bool CsvAuftrag::FallRechnen(const Lohnfall& fall, double* ergebnis, std::string& fehler) {
+  std::array<double, kLohnEingabenZahl> werte{};
+  std::array<bool, kLohnEingabenZahl> gegeben{};
+  for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    werte[i] = fall.*kLohnEingaben[i].ziel;
+    gegeben[i] = true;
+  }
+  return Rechnen(werte.data(), gegeben.data(), ergebnis, fehler);
+}
+
+namespace {
+
+// A result that is not a finite number (from master data that make no
+// sense) is a fault of the row too.
+bool Endlich(const CsvAuftrag& auftrag, const double* ergebnis, std::string& fehler) {
   const size_t n = auftrag.Ausgaben().size();
   if (std::all_of(ergebnis, ergebnis + n, [](double x) { return std::isfinite(x); })) return true;
   fehler = "das Ergebnis ist keine endliche Zahl (Stammdaten prüfen)";
   return false;
+}
+
+}  // namespace
+
+bool ZeileRechnen(CsvAuftrag& auftrag, const double* werte, const bool* gegeben, double* ergebnis,
+                  std::string& fehler) {
+  return auftrag.Rechnen(werte, gegeben, ergebnis, fehler) && Endlich(auftrag, ergebnis, fehler);
+}
+
+bool FallZeileRechnen(CsvAuftrag& auftrag, const Lohnfall& fall, double* ergebnis,
+                      std::string& fehler) {
+  return auftrag.FallRechnen(fall, ergebnis, fehler) && Endlich(auftrag, ergebnis, fehler);
 }
 
 namespace {
@@ -116,11 +144,19 @@ void CsvLauf::Zeile() {
   const CsvSatz& satz = zeilen_.Satz();
   const size_t spalten = zeilen_.Spalten();
   CsvSchreiber& schreiber = *schreiber_;
-  std::fill(gegeben_.get(), gegeben_.get() + werte_.size(), false);
-  std::string fehler = zeilen_.Pruefen(werte_.data(), gegeben_.get());
+  std::string fehler;
+  if (fall_) {
+    fehler = zeilen_.Pruefen(nullptr, nullptr);
+  } else {
+    std::fill(gegeben_.get(), gegeben_.get() + werte_.size(), false);
+    fehler = zeilen_.Pruefen(werte_.data(), gegeben_.get());
+  }
   if (satz.ZuLang()) fehler += ", übergangen";  // the run goes on with the next row
-  if (fehler.empty())
+  if (fehler.empty() && fall_) {
+    FallZeileRechnen(auftrag_, zeilen_.GelesenerFall(), ergebnis_.data(), fehler);
+  } else if (fehler.empty()) {
     ZeileRechnen(auftrag_, werte_.data(), gegeben_.get(), ergebnis_.data(), fehler);
+  }
 
   // The input columns as given; field by field, quoted as needed, where the
   // record is damaged or holds a lone CR or a NUL byte, or where formula
@@ -138,8 +174,7 @@ void CsvLauf::Zeile() {
     for (size_t i = 0; i < spalten; ++i) EingabeFeld(NulSichtbar(i < satz.Anzahl() ? satz[i] : ""));
   }
   if (fehler.empty()) {
-    for (size_t k = 0; k < ausgaben.size(); ++k)
-      schreiber.Zahl(ergebnis_[k], ausgaben[k].nachkommastellen);
+    schreiber.Zahlen(ergebnis_, stellen_);
     schreiber.RohFeld();
   } else {
     fehler = MitZeile(satz.Zeile() + optionen_.zeilenVersatz, fehler);

@@ -41,6 +41,10 @@ class CsvAuftrag {
   // result and returns false.
   virtual bool Rechnen(const double* werte, const bool* gegeben, double* ergebnis,
                        std::string& fehler) = 0;
+  // For a job whose inputs are a payroll case (Fall()): the same from the case
+  // its reader read, as LohnfallAusZeile would make it of the inputs' values.
+  // By default through Rechnen, every input given as the case holds it.
+  virtual bool FallRechnen(const Lohnfall& fall, double* ergebnis, std::string& fehler);
 };
 
 // One output column of a job whose row result is an `Ergebnis`: its name, its
@@ -103,13 +107,17 @@ class SpaltenAuftrag : public CsvAuftrag {
                std::string& fehler) final {
     Ergebnis e{};
     if (!Berechnen(werte, gegeben, e, fehler)) return false;
-    for (std::size_t i = 0; i < spalten_.size(); ++i) ergebnis[i] = spalten_[i].wert(e);
+    Spaltenwerte(e, ergebnis);
     return true;
   }
 
  protected:
   explicit SpaltenAuftrag(std::span<const Ausgabe<Ergebnis>> spalten) : spalten_(spalten) {
     for (const Ausgabe<Ergebnis>& a : spalten) koepfe_.push_back({a.name, a.nachkommastellen});
+  }
+  // Each column's value of `e` into `ergebnis`.
+  void Spaltenwerte(const Ergebnis& e, double* ergebnis) const {
+    for (std::size_t i = 0; i < spalten_.size(); ++i) ergebnis[i] = spalten_[i].wert(e);
   }
   // `e` starts value-initialised; false with `fehler` set when the row has no result.
   virtual bool Berechnen(const double* werte, const bool* gegeben, Ergebnis& e,
@@ -124,6 +132,9 @@ class SpaltenAuftrag : public CsvAuftrag {
 // master data that make no sense) is a fault of the row too.
 bool ZeileRechnen(CsvAuftrag& auftrag, const double* werte, const bool* gegeben, double* ergebnis,
                   std::string& fehler);
+// The same for a payroll case's job with the case its reader read.
+bool FallZeileRechnen(CsvAuftrag& auftrag, const Lohnfall& fall, double* ergebnis,
+                      std::string& fehler);
 
 // Exit status of a pass: every row computed, some row failed, or the input
 // unusable (no header, a repeated column, a column name that looks mistyped).
@@ -199,6 +210,10 @@ class CsvLauf {
   std::vector<double> werte_;
   std::unique_ptr<bool[]> gegeben_;
   std::vector<double> ergebnis_;
+  std::vector<int> stellen_;  // the places of each output column
+  // The job computes the case the reader read (FallRechnen), without the
+  // inputs' values between them.
+  bool fall_;
   Beendigung beendigung_ = AlleGerechnet;
   long gerechnet_ = 0;  // rows done, for the progress display
 };

@@ -4,7 +4,6 @@
 
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/FallAusgaben.h"
-#include "csvlauf/LohnSpalten.h"
 #include "engine/Abrechnung.h"
 
 namespace kalvora {
@@ -30,25 +29,19 @@ constexpr auto kAusgaben = [] {
 }();
 static_assert(AusgabenStimmig(kAusgaben));
 
+bool BruttoSuchen(const Lohnfall& fall, const Stammdaten& stamm, NettoErgebnis& e,
+                  std::string& fehler) {
+  // The wage field holds the wanted net wage.
+  e.fall = fall;
+  e.suche = NettoBruttoSuche(e.fall, fall.Bruttolohn, stamm);
+  if (e.suche.Gefunden) return true;
+  fehler =
+      "der Nettolohn wurde nach " + std::to_string(e.suche.Versuche) + " Versuchen nicht erreicht";
+  return false;
+}
+
 }  // namespace
 
-NettoAuftrag::NettoAuftrag(const Stammdaten& stamm) : SpaltenAuftrag(kAusgaben), stamm_(stamm) {}
-
-std::span<const EingabeSpalte> NettoAuftrag::Eingaben() const {
-  return kNettoSpalten;
-}
-
-bool NettoAuftrag::Berechnen(const double* werte, const bool* gegeben, NettoErgebnis& e,
-                             std::string& fehler) {
-  if (!LohnfallAusZeile(werte, gegeben, e.fall, fehler)) return false;
-  const double zielNetto = gegeben[EingabeBruttolohn] ? werte[EingabeBruttolohn] : 0;
-  e.suche = NettoBruttoSuche(e.fall, zielNetto, stamm_);
-  if (!e.suche.Gefunden) {
-    fehler = "der Nettolohn wurde nach " + std::to_string(e.suche.Versuche) +
-             " Versuchen nicht erreicht";
-    return false;
-  }
-  return true;
-}
+NettoAuftrag::NettoAuftrag(const Stammdaten& stamm) : FallAuftrag(kAusgaben, BruttoSuchen, stamm) {}
 
 }  // namespace kalvora

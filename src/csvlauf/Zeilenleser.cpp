@@ -1,5 +1,6 @@
 #include "csvlauf/Zeilenleser.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -44,6 +45,12 @@ bool Zeilenleser::KopfLesen(std::string& fehler) {
     fehler = SpaltenZuordnen(satz_, eingaben_, zuordnung_);
   }
   spalten_ = satz_.Anzahl();
+  if (fall_ && fehler.empty()) {
+    std::array<bool, kLohnEingabenZahl> gegeben{};
+    for (const size_t feld : zuordnung_)
+      if (feld != kDurchgereicht) gegeben[feld] = true;
+    fallleser_.emplace(gegeben, *fall_, Zahlen());
+  }
   crlf_ = satz_.Crlf();
   windows1252_ = IstWindows1252(satz_.Roh()) || IstWindows1252Anfang(leser_.Vorausgelesen());
   return true;
@@ -78,18 +85,28 @@ std::string Zeilenleser::FallPruefen(double* werte, bool* gegeben) {
       e.text = text;
     }
   }
-  FallLesen(fallwerte_, *fall_, Zahlen(), urteil_);
-  return FallUebernehmen(urteil_, *fall_, werte, gegeben);
+  const Fallurteil& urteil = fallleser_->Lesen(fallwerte_);
+  if (werte == nullptr) return FallFehler(urteil, *fall_);
+  return FallUebernehmen(urteil, *fall_, werte, gegeben);
 }
 
-std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben) {
+std::string FallFehler(const Fallurteil& u, Fallmodus modus) {
+  if (u.gueltig) return "";
   for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
     const Feldurteil& f = u.felder[i];
     if (f.stand == Feldstand::Abgelehnt)
       return "Spalte " + std::string(EingabeName(i, modus)) + ": " +
              VerstossText(f.verstoss, f.text, f.art, f.hoechstens);
+  }
+  return "";
+}
+
+std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben) {
+  std::string fehler = FallFehler(u, modus);
+  if (!fehler.empty()) return fehler;
+  for (size_t i = 0; i < kLohnEingabenZahl; ++i) {
     werte[i] = u.fall.*kLohnEingaben[i].ziel;
-    gegeben[i] = f.stand != Feldstand::Folgt;
+    gegeben[i] = u.felder[i].stand != Feldstand::Folgt;
   }
   return "";
 }

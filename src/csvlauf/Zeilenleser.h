@@ -44,8 +44,11 @@ class Zeilenleser {
   // Returns why the row cannot be computed, empty when it can: the
   // record's own fault, its count of fields, or "Spalte <name>: <message>".
   // For a payroll case every input is the value its reader gave it, given
-  // but where it follows another (the takeover of LohnfallAusZeile).
+  // but where it follows another (the takeover of LohnfallAusZeile); with
+  // `werte` and `gegeben` null the case is only in GelesenerFall().
   std::string Pruefen(double* werte, bool* gegeben);
+  // The payroll case of the row Pruefen checked, when it is to be computed.
+  const Lohnfall& GelesenerFall() const { return fallleser_->Urteil().fall; }
   // The names of the header's columns that feed no input, as written.
   std::vector<std::string_view> Durchgereicht() const;
   // How the input writes its numbers: in the German way where ';' separates
@@ -74,16 +77,19 @@ class Zeilenleser {
   CsvSatz satz_;
   std::vector<size_t> zuordnung_;
   size_t spalten_ = 0;
-  // A payroll case's inputs and verdicts, kept from row to row: an input
-  // no column feeds stays not given.
+  // A payroll case's inputs and their reader, kept from row to row (made
+  // with the header): an input no column feeds stays not given.
   Eingabewerte fallwerte_;
-  Fallurteil urteil_;
+  std::optional<Fallleser> fallleser_;
 };
 
 // The case its reader made (`u`, in `modus`) as a job's row: every input
 // into `werte` and `gegeben` (indexed like kLohnEingaben), or "Spalte
 // <name>: <message>" for the first input refused.
 std::string FallUebernehmen(const Fallurteil& u, Fallmodus modus, double* werte, bool* gegeben);
+// Only the message: "Spalte <name>: <message>" for the first input refused,
+// empty when the case can be computed.
+std::string FallFehler(const Fallurteil& u, Fallmodus modus);
 
 // Checks one cell of input `spalte`: a value into `wert` and `gegeben` set;
 // an empty or blank cell leaves both alone (as Enter on the untouched field).

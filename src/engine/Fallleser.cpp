@@ -40,66 +40,91 @@ Fallurteil::Fallurteil() {
   }
 }
 
+namespace {
+
+constexpr Lohnfall kStart{};  // the start values, worked out at compile time
+
+// The verdict on input `i`, given as `w`, into `u`, whose case holds the
+// inputs before it as read: read in the order of the form, a following
+// input reads the value its source has just been given, and the count knows
+// its period.
+[[gnu::always_inline]] inline void EingabeLesen(std::size_t i, const Eingabewert& w,
+                                                Fallmodus modus, Zahlweise zahlweise,
+                                                Fallurteil& u) {
+  const LohnEingabe& e = kLohnEingaben[i];
+  Feldurteil& f = u.felder[i];
+  f.verstoss = Verstoss::Keiner;
+  f.folgt = kLohnEingabenZahl;
+  const bool folgtSuche = modus == Fallmodus::NettoZuBrutto && e.ohneWert == OhneWert::Folgt;
+  const bool gezaehlt = i != EingabeTageWochen || ZeitraumGezaehlt(u.fall.Steuertabelle);
+  auto ablehnen = [&](Verstoss v) {
+    f.stand = Feldstand::Abgelehnt;
+    f.verstoss = v;
+    f.wert = 0;
+    u.gueltig = false;
+  };
+  auto folgen = [&] {
+    f.stand = Feldstand::Folgt;
+    f.folgt = folgtSuche ? EingabeBruttolohn : kQuellen[i];
+    f.wert = u.fall.*e.uebernahmeVon;
+  };
+  const bool ohne = w.art == Eingabewert::Art::Fehlt || w.art == Eingabewert::Art::Leer;
+  if (ohne) {
+    f.text.clear();
+    if (e.ohneWert == OhneWert::Folgt) {
+      folgen();
+    } else if (w.art == Eingabewert::Art::Leer && gezaehlt) {
+      ablehnen(Verstoss::Leer);
+    } else if (e.ohneWert == OhneWert::MussGegeben) {
+      ablehnen(Verstoss::Fehlt);
+    } else {
+      f.stand = Feldstand::Startwert;
+      f.wert = kStart.*e.ziel;
+      if (i == EingabeTageWochen && gezaehlt) f.wert = ZeitraumAnzahl(f.wert);
+    }
+  } else {
+    const Verstoss v = Lesen(w, e.art, zahlweise, f);
+    if (v != Verstoss::Keiner) {
+      ablehnen(v);
+    } else if (i == EingabeTageWochen && gezaehlt && !ZeitraumZulaessig(f.wert)) {
+      ablehnen(Verstoss::NegativeAnzahl);
+    } else if (folgtSuche) {
+      folgen();
+    } else {
+      f.stand = Feldstand::Gegeben;
+      if (i == EingabeTageWochen && gezaehlt) f.wert = ZeitraumAnzahl(f.wert);
+    }
+  }
+  u.fall.*e.ziel = f.stand == Feldstand::Abgelehnt ? kStart.*e.ziel : f.wert;
+}
+
+}  // namespace
+
 Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise) {
   Fallurteil u;
-  FallLesen(werte, modus, zahlweise, u);
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i)
+    EingabeLesen(i, werte[i], modus, zahlweise, u);
   return u;
 }
 
-void FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise, Fallurteil& u) {
-  static constexpr Lohnfall start{};  // the start values, worked out at compile time
-  u.fall = start;
-  u.gueltig = true;
-  // In the order of the form, so that a following input reads the value its
-  // source has just been given, and the count knows its period.
+Fallleser::Fallleser(const std::array<bool, kLohnEingabenZahl>& gegeben, Fallmodus modus,
+                     Zahlweise zahlweise)
+    : modus_(modus), zahlweise_(zahlweise) {
+  // What is never given is read here, once; what follows another input and
+  // the count, which knows its period, are read with every case.
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    const LohnEingabe& e = kLohnEingaben[i];
-    const Eingabewert& w = werte[i];
-    Feldurteil& f = u.felder[i];
-    f.verstoss = Verstoss::Keiner;
-    f.folgt = kLohnEingabenZahl;
-    const bool folgtSuche = modus == Fallmodus::NettoZuBrutto && e.ohneWert == OhneWert::Folgt;
-    const bool gezaehlt = i != EingabeTageWochen || ZeitraumGezaehlt(u.fall.Steuertabelle);
-    auto ablehnen = [&](Verstoss v) {
-      f.stand = Feldstand::Abgelehnt;
-      f.verstoss = v;
-      f.wert = 0;
-      u.gueltig = false;
-    };
-    auto folgen = [&] {
-      f.stand = Feldstand::Folgt;
-      f.folgt = folgtSuche ? EingabeBruttolohn : kQuellen[i];
-      f.wert = u.fall.*e.uebernahmeVon;
-    };
-    const bool ohne = w.art == Eingabewert::Art::Fehlt || w.art == Eingabewert::Art::Leer;
-    if (ohne) {
-      f.text.clear();
-      if (e.ohneWert == OhneWert::Folgt) {
-        folgen();
-      } else if (w.art == Eingabewert::Art::Leer && gezaehlt) {
-        ablehnen(Verstoss::Leer);
-      } else if (e.ohneWert == OhneWert::MussGegeben) {
-        ablehnen(Verstoss::Fehlt);
-      } else {
-        f.stand = Feldstand::Startwert;
-        f.wert = start.*e.ziel;
-        if (i == EingabeTageWochen && gezaehlt) f.wert = ZeitraumAnzahl(f.wert);
-      }
-    } else {
-      const Verstoss v = Lesen(w, e.art, zahlweise, f);
-      if (v != Verstoss::Keiner) {
-        ablehnen(v);
-      } else if (i == EingabeTageWochen && gezaehlt && !ZeitraumZulaessig(f.wert)) {
-        ablehnen(Verstoss::NegativeAnzahl);
-      } else if (folgtSuche) {
-        folgen();
-      } else {
-        f.stand = Feldstand::Gegeben;
-        if (i == EingabeTageWochen && gezaehlt) f.wert = ZeitraumAnzahl(f.wert);
-      }
-    }
-    u.fall.*e.ziel = f.stand == Feldstand::Abgelehnt ? start.*e.ziel : f.wert;
+    if (gegeben[i] || kLohnEingaben[i].ohneWert == OhneWert::Folgt || i == EingabeTageWochen)
+      jedesMal_.push_back(i);
+    else
+      EingabeLesen(i, Eingabewert::Nicht(), modus_, zahlweise_, urteil_);
   }
+  nieGegebenGueltig_ = urteil_.gueltig;
+}
+
+const Fallurteil& Fallleser::Lesen(const Eingabewerte& werte) {
+  urteil_.gueltig = nieGegebenGueltig_;
+  for (const std::size_t i : jedesMal_) EingabeLesen(i, werte[i], modus_, zahlweise_, urteil_);
+  return urteil_;
 }
 
 Fallurteil FallLesen(std::span<const BenannterWert> paare, Fallmodus modus, Zahlweise zahlweise,

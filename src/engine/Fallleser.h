@@ -73,10 +73,27 @@ struct Fallurteil {
 // field holds the wanted net wage and the taxable and insurable wage follow
 // the gross wage found (a value given for them is checked, not used).
 Fallurteil FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise);
-// The same into `u`, for a face that reads case after case: the texts of
-// its verdicts keep their storage, so that reading a case allocates nothing,
-// and the limits of its fields stay as its construction gave them.
-void FallLesen(const Eingabewerte& werte, Fallmodus modus, Zahlweise zahlweise, Fallurteil& u);
+// The same for a face that reads case after case with the same inputs given
+// each time (the columns of a file), in one mode: what is never given is
+// read once, and the texts of the verdicts keep their storage, so that
+// reading a case allocates nothing.
+class Fallleser {
+ public:
+  // `gegeben`: the inputs a case may give; the others are never looked at.
+  Fallleser(const std::array<bool, kLohnEingabenZahl>& gegeben, Fallmodus modus,
+            Zahlweise zahlweise);
+  // The verdicts on `werte` (valid until the next case), as FallLesen gives them.
+  const Fallurteil& Lesen(const Eingabewerte& werte);
+  // The verdicts on the case read last.
+  const Fallurteil& Urteil() const { return urteil_; }
+
+ private:
+  Fallmodus modus_;
+  Zahlweise zahlweise_;
+  Fallurteil urteil_;
+  std::vector<std::size_t> jedesMal_;  // the inputs read with every case, in form order
+  bool nieGegebenGueltig_ = true;      // no input never given is refused
+};
 
 // The same from (name, value) pairs in any accepted spelling; a name that
 // is no input goes into `unbekannt` (its index among the pairs), a name

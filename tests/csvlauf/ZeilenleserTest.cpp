@@ -121,5 +121,48 @@ TEST(FallSpaltenZuordnen, AResultsColumnsPassThrough) {
   }
 }
 
+// A payroll job computes the case its reader read (FallRechnen, as the
+// batch pass does) with the figures it gives for the inputs' values of the
+// same row (Rechnen, as kurve and Python do), and for every input given as
+// the case holds it: a day table's empty count, a taxable wage of its own,
+// the new Länder, the wanted net wage.
+TEST(FallAuftrag, TheCaseItsReaderReadGivesTheFiguresOfItsInputsValues) {
+  const Stammdaten stamm{};
+  LohnAuftrag lohn(stamm);
+  NettoAuftrag netto(stamm);
+  const std::string zeilen =
+      "1,0,3000,1,,,West\n"
+      "3,1.5,4500.50,2,0,,Ost\n"
+      "5,0,2800,3,2,2500,West\n"
+      "0,2,1200,4,,900,Ost\n";
+  for (CsvAuftrag* a : {static_cast<CsvAuftrag*>(&lohn), static_cast<CsvAuftrag*>(&netto)}) {
+    const Fallmodus modus = *a->Fall();
+    const std::string kopf = std::string("Steuerklasse,Kinderfreibetraege,") +
+                             (modus == Fallmodus::NettoZuBrutto ? "Nettolohn" : "Bruttolohn") +
+                             ",Steuertabelle,TageWochen,SteuerpflLohn,Rechtskreis\n";
+    const std::string eingabe = kopf + zeilen;
+    Zeilenleser leser(QuelleAus(eingabe), a->Eingaben(), std::nullopt, modus);
+    std::string fehler;
+    ASSERT_TRUE(leser.KopfLesen(fehler));
+    ASSERT_EQ(fehler, "");
+    int gelesen = 0;
+    while (leser.Naechste()) {
+      ++gelesen;
+      std::array<double, kLohnEingabenZahl> werte{};
+      std::array<bool, kLohnEingabenZahl> gegeben{};
+      ASSERT_EQ(leser.Pruefen(werte.data(), gegeben.data()), "") << gelesen;
+      const size_t n = a->Ausgaben().size();
+      std::vector<double> ausWerten(n), ausFall(n), ausGegeben(n);
+      std::string f1, f2, f3;
+      ASSERT_TRUE(a->Rechnen(werte.data(), gegeben.data(), ausWerten.data(), f1)) << f1;
+      ASSERT_TRUE(a->FallRechnen(leser.GelesenerFall(), ausFall.data(), f2)) << f2;
+      ASSERT_TRUE(a->CsvAuftrag::FallRechnen(leser.GelesenerFall(), ausGegeben.data(), f3)) << f3;
+      EXPECT_EQ(ausFall, ausWerten) << gelesen;
+      EXPECT_EQ(ausGegeben, ausWerten) << gelesen;
+    }
+    EXPECT_EQ(gelesen, 4);
+  }
+}
+
 }  // namespace
 }  // namespace kalvora

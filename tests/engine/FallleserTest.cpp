@@ -145,5 +145,59 @@ TEST(FallLesen, NetToGrossTakesTheWantedNetWageAndTheWagesFollowTheSearch) {
   EXPECT_EQ(unbekannt, std::vector<std::size_t>{3});
 }
 
+// Case after case through one reader, as a file's rows: a refusal does not
+// stay for the next case, the count follows each case's period (a day table
+// counts one day for 0, a month none), the wages follow each case's gross,
+// and an input never given is refused with every case.
+TEST(Fallleser, EachCaseHasItsOwnVerdicts) {
+  const auto T = Eingabewert::Getippt;
+  const auto L = Eingabewert::Leer();
+  std::array<bool, kLohnEingabenZahl> gegeben{};
+  for (std::size_t i :
+       {EingabeSteuertabelle, EingabeSteuerklasse, EingabeBruttolohn, EingabeSteuerpflLohn})
+    gegeben[i] = true;
+  Fallleser leser(gegeben, M::Nettolohn, Zahlweise::Punkt);
+
+  const Fallurteil& tag = leser.Lesen(Werte({{EingabeSteuertabelle, T("2")},
+                                             {EingabeSteuerklasse, T("1")},
+                                             {EingabeBruttolohn, T("100")},
+                                             {EingabeSteuerpflLohn, L}}));
+  EXPECT_TRUE(tag.gueltig);
+  EXPECT_EQ(tag.felder[EingabeTageWochen].stand, Feldstand::Startwert);
+  EXPECT_EQ(tag.fall.TageWochen, 1);
+  EXPECT_EQ(tag.felder[EingabeSteuerpflLohn].stand, Feldstand::Folgt);
+  EXPECT_EQ(tag.fall.SVpflLohn, 100);
+  EXPECT_EQ(tag.fall.Krankenkasse, 1);
+
+  const Fallurteil& monat = leser.Lesen(Werte({{EingabeSteuertabelle, T("1")},
+                                               {EingabeSteuerklasse, T("7")},
+                                               {EingabeBruttolohn, T("3000")},
+                                               {EingabeSteuerpflLohn, T("2500")}}));
+  EXPECT_FALSE(monat.gueltig);
+  EXPECT_EQ(monat.felder[EingabeSteuerklasse].verstoss, Verstoss::NichtErlaubt);
+  EXPECT_EQ(monat.felder[EingabeSteuerklasse].text, "7");
+  EXPECT_EQ(monat.fall.TageWochen, 0);
+  EXPECT_EQ(monat.felder[EingabeSteuerpflLohn].stand, Feldstand::Gegeben);
+  EXPECT_EQ(monat.fall.SVpflLohn, 2500);
+
+  const Fallurteil& wieder = leser.Lesen(Werte({{EingabeSteuertabelle, T("1")},
+                                                {EingabeSteuerklasse, T("3")},
+                                                {EingabeBruttolohn, T("3000")},
+                                                {EingabeSteuerpflLohn, L}}));
+  EXPECT_TRUE(wieder.gueltig);
+  EXPECT_EQ(wieder.felder[EingabeSteuerklasse].stand, Feldstand::Gegeben);
+  EXPECT_EQ(wieder.felder[EingabeSteuerklasse].verstoss, Verstoss::Keiner);
+  EXPECT_EQ(wieder.fall.Steuerklasse, 3);
+  EXPECT_EQ(wieder.fall.SVpflLohn, 3000);
+
+  gegeben[EingabeSteuerklasse] = false;
+  Fallleser ohneKlasse(gegeben, M::Nettolohn, Zahlweise::Punkt);
+  for (int n = 0; n < 2; ++n) {
+    const Fallurteil& u = ohneKlasse.Lesen(Werte({{EingabeBruttolohn, T("3000")}}));
+    EXPECT_FALSE(u.gueltig) << n;
+    EXPECT_EQ(u.felder[EingabeSteuerklasse].verstoss, Verstoss::Fehlt) << n;
+  }
+}
+
 }  // namespace
 }  // namespace kalvora
