@@ -12,11 +12,8 @@ namespace {
 using namespace rechenweg;
 
 Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
+  if (!w.pflichtig) return Entfaellt("nicht kirchensteuerpflichtig: keine Kirchensteuer");
   Zeilen z;
-  if (!w.pflichtig) {
-    Betrag(z, "nicht kirchensteuerpflichtig: keine Kirchensteuer", 0);
-    return z;
-  }
   Betrag(z, "Lohnsteuer", f.Lohnsteuer);
   if (!w.kuerzungGilt) {
     Betrag(z, "− Kürzung für Kinderfreibeträge: keine in den Klassen V und VI", 0);
@@ -77,11 +74,8 @@ void Grenze(Zeilen& z, const GrenzWeg& g, const Lohnfall& f) {
 
 // A contribution: the wage, the ceiling, the base and the share.
 Zeilen Beitrag(const BeitragsWeg& b, const GrenzWeg& g, const Lohnfall& f, std::string formel) {
+  if (!b.pflichtig) return Entfaellt("nicht versicherungspflichtig: kein Beitrag");
   Zeilen z;
-  if (!b.pflichtig) {
-    Betrag(z, "nicht versicherungspflichtig: kein Beitrag", 0);
-    return z;
-  }
   Betrag(z, "Sozialversicherungspflichtiger Lohn", b.lohn);
   Grenze(z, g, f);
   Betrag(z,
@@ -94,11 +88,8 @@ Zeilen Beitrag(const BeitragsWeg& b, const GrenzWeg& g, const Lohnfall& f, std::
 
 Zeilen Krankenversicherung(const Abrechnungsweg& w, const Lohnfall& f, const Stammdaten& s) {
   const auto kasse = KassenIndex(f.Krankenkasse);
+  if (!kasse) return Entfaellt("keine gesetzliche Krankenkasse: kein Beitrag");
   Zeilen z;
-  if (!kasse) {
-    Betrag(z, "keine gesetzliche Krankenkasse: kein Beitrag", 0);
-    return z;
-  }
   const BeitragsWeg& b = w.kranken;
   Figur(z, "Krankenkasse " + Cp437NachUtf8(s.Kassen[*kasse].Name) + ", Beitragssatz",
         Prozent(b.satz), b.satz);
@@ -132,11 +123,8 @@ Zeilen Anteil(const BeitragsWeg& b, const GrenzWeg& g, const Lohnfall& f, std::s
 }
 
 Zeilen Arbeitskammer(const KammerWeg& k, const Stammdaten& s) {
+  if (!k.erhoben) return Entfaellt("keine Arbeitskammer in der Jahrestabelle");
   Zeilen z;
-  if (!k.erhoben) {
-    Betrag(z, "keine Arbeitskammer in der Jahrestabelle", 0);
-    return z;
-  }
   Betrag(z, "Sozialversicherungspflichtiger Lohn", k.lohn);
   Betrag(z,
          k.lohn < s.AKAb

@@ -407,11 +407,8 @@ void Umrechnung(Zeilen& z, const LohnsteuerWeg& w, const Lohnfall& f) {
 }  // namespace
 
 Zeilen Lohnsteuer(const LohnsteuerWeg& w, const Lohnfall& f) {
+  if (f.Steuerklasse == 0) return Entfaellt("Steuerklasse 0: keine Lohnsteuer");
   Zeilen z;
-  if (f.Steuerklasse == 0) {
-    Betrag(z, "Steuerklasse 0: keine Lohnsteuer", 0);
-    return z;
-  }
   Wort(z, "Steuerklasse " + Klasse(f.Steuerklasse));
   Jahressteuer(z, w.jahr, f);
   Entlastung(z, w, f);

@@ -49,6 +49,12 @@ void Betrag(Zeilen& z, std::string text, double wert) {
   z.push_back({std::move(text), Dm(wert), wert, true});
 }
 
+Zeilen Entfaellt(std::string grund) {
+  Zeilen z;
+  Betrag(z, std::move(grund), 0);
+  return z;
+}
+
 void Wort(Zeilen& z, std::string text) {
   z.push_back({std::move(text), {}});
 }

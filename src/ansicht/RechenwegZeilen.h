@@ -33,6 +33,9 @@ void Betrag(Zeilen& z, std::string text, double wert);
 void Wort(Zeilen& z, std::string text);
 void Figur(Zeilen& z, std::string text, std::string figur, double wert);
 
+// The steps of a figure the case does not have: one line saying why, 0.
+Zeilen Entfaellt(std::string grund);
+
 // The note on a truncation where the double of 1994 lies a hair below the
 // pfennig `dezimal` that decimal arithmetic would give; `roh` the value
 // truncated (NaN: not shown), `ergebnis` what the truncation gave.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,5 +33,17 @@ class Befehlszeile {
   std::span<const std::string> argumente_;
   size_t naechstes_ = 0;
 };
+
+// The arguments after the word of a command that computes one case (kurve,
+// nachweis): its options in their order, those named in `schalter` without
+// a value and every other with one, and at most one word that is no option,
+// the file the case is read from, into `eingabe`. `option(name, wert)` takes
+// each option (its name up to a '=', the value empty for a switch) and
+// returns what is wrong with it, empty when nothing is. Returns the first
+// fault, empty when there is none.
+std::string BefehlsargumenteLesen(
+    std::span<const std::string> argumente, std::string_view befehl,
+    std::span<const std::string_view> schalter, std::string& eingabe,
+    const std::function<std::string(const std::string& name, const std::string& wert)>& option);
 
 }  // namespace kalvora

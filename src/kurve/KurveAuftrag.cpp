@@ -34,66 +34,61 @@ std::string Pfennigtext(std::int64_t pfennig) {
   return text;
 }
 
+// One option of kurve into `auftrag`: the range, the classes, the rows, the
+// chart's file, or an input of the case (--SPALTE WERT).
+std::string OptionSetzen(const std::string& name, const std::string& wert, Kurvenauftrag& auftrag) {
+  if (name == "--csv") {
+    auftrag.csv = true;
+  } else if (name == "-o") {
+    auftrag.bild = wert;
+    const std::string endung = wert.size() >= 4 ? wert.substr(wert.size() - 4) : "";
+    if (!GleichOhneGross(endung, ".svg") && !GleichOhneGross(endung, ".pdf"))
+      return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + Lesbar(wert) + "\"";
+  } else if (name == "--von" || name == "--bis" || name == "--schritt") {
+    auftrag.bereichGegeben = true;
+    return BetragLesen(name, wert,
+                       name == "--von"   ? auftrag.von
+                       : name == "--bis" ? auftrag.bis
+                                         : auftrag.schritt);
+  } else if (name == "--klasse") {
+    // Several classes: the option again, or one list "3,5".
+    for (size_t anfang = 0; anfang <= wert.size();) {
+      const size_t ende = std::min(wert.find(',', anfang), wert.size());
+      const std::string klasse = wert.substr(anfang, ende - anfang);
+      const Feldpruefung feld = FeldPruefen(klasse, kLohnSpalten[EingabeSteuerklasse].art);
+      if (!feld.fehler.empty()) return "--klasse: " + feld.fehler;
+      auftrag.klassen.push_back(feld.wert);
+      anfang = ende + 1;
+    }
+    auftrag.fallAusOptionen = true;
+  } else if (const auto spalte = name.starts_with("--")
+                                     ? EingabeZuName(name.substr(2), Fallmodus::Nettolohn)
+                                     : std::nullopt) {
+    if (auftrag.gegeben[*spalte])
+      return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";
+    const Feldpruefung feld = FeldPruefen(wert, kLohnSpalten[*spalte].art);
+    if (!feld.fehler.empty())
+      return std::string("--") + kLohnSpalten[*spalte].name + ": " + feld.fehler;
+    auftrag.werte[*spalte] = feld.wert;
+    auftrag.gegeben[*spalte] = true;
+    auftrag.fallAusOptionen = true;
+  } else {
+    return "unbekannte Option " + Lesbar(name) + " für kurve";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftrag& auftrag) {
-  Befehlszeile zeile(argumente);
-  while (zeile.Weiter()) {
-    const std::string& a = zeile.Naechstes();
-    if (a == "--csv") {
-      auftrag.csv = true;
-      continue;
-    }
-    if (!Befehlszeile::IstOption(a))
-      return "kurve erwartet keine weiteren Argumente (" + Lesbar(a) + ")";
-    const std::string name(Befehlszeile::Name(a));
-    const std::optional<std::string> option = zeile.Wert(a);
-    if (!option) return Lesbar(name) + " braucht einen Wert";
-    const std::string& wert = *option;
-
-    std::string fehler;
-    if (name == "-o") {
-      auftrag.bild = wert;
-      const std::string endung = wert.size() >= 4 ? wert.substr(wert.size() - 4) : "";
-      if (!GleichOhneGross(endung, ".svg") && !GleichOhneGross(endung, ".pdf"))
-        return "-o: der Dateiname endet auf .svg oder .pdf, nicht \"" + Lesbar(wert) + "\"";
-    } else if (name == "--von") {
-      fehler = BetragLesen(name, wert, auftrag.von);
-      auftrag.bereichGegeben = true;
-    } else if (name == "--bis") {
-      fehler = BetragLesen(name, wert, auftrag.bis);
-      auftrag.bereichGegeben = true;
-    } else if (name == "--schritt") {
-      fehler = BetragLesen(name, wert, auftrag.schritt);
-      auftrag.bereichGegeben = true;
-    } else if (name == "--klasse") {
-      // Several classes: the option again, or one list "3,5".
-      for (size_t anfang = 0; anfang <= wert.size();) {
-        const size_t ende = std::min(wert.find(',', anfang), wert.size());
-        const std::string klasse = wert.substr(anfang, ende - anfang);
-        const Feldpruefung feld = FeldPruefen(klasse, kLohnSpalten[EingabeSteuerklasse].art);
-        if (!feld.fehler.empty()) return "--klasse: " + feld.fehler;
-        auftrag.klassen.push_back(feld.wert);
-        anfang = ende + 1;
-      }
-      auftrag.fallAusOptionen = true;
-    } else if (const auto spalte = name.starts_with("--")
-                                       ? EingabeZuName(name.substr(2), Fallmodus::Nettolohn)
-                                       : std::nullopt) {
-      if (auftrag.gegeben[*spalte])
-        return std::string("--") + kLohnSpalten[*spalte].name + " ist doppelt angegeben";
-      const Feldpruefung feld = FeldPruefen(wert, kLohnSpalten[*spalte].art);
-      if (!feld.fehler.empty())
-        return std::string("--") + kLohnSpalten[*spalte].name + ": " + feld.fehler;
-      auftrag.werte[*spalte] = feld.wert;
-      auftrag.gegeben[*spalte] = true;
-      auftrag.fallAusOptionen = true;
-    } else {
-      return "unbekannte Option " + Lesbar(name) + " für kurve";
-    }
-    if (!fehler.empty()) return fehler;
-  }
-
+  static constexpr std::string_view kSchalter[] = {"--csv"};
+  if (std::string fehler =
+          BefehlsargumenteLesen(argumente, "kurve", kSchalter, auftrag.eingabe,
+                                [&auftrag](const std::string& name, const std::string& wert) {
+                                  return OptionSetzen(name, wert, auftrag);
+                                });
+      !fehler.empty())
+    return fehler;
   if (auftrag.schritt <= 0)
     return "--schritt muss größer als 0 sein, nicht " + Pfennigtext(auftrag.schritt);
   if (auftrag.bis < auftrag.von)

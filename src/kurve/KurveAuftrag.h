@@ -35,13 +35,18 @@ struct Kurvenauftrag {
   bool fallAusOptionen = false;
   bool csv = false;  // the rows to standard output
   std::string bild;  // the chart's file, .svg or .pdf; empty: none
+  // The file the case's row is read from, named after the word; empty or
+  // "-": standard input.
+  std::string eingabe;
 
   std::int64_t Stufen() const { return (bis - von) / schritt + 1; }
   std::size_t Kurven() const { return klassen.empty() ? 1 : klassen.size(); }
 };
 
-// Reads the arguments after the word kurve into `auftrag`. Returns what is
-// wrong with them, empty when nothing is.
+// Reads the arguments after the word kurve into `auftrag`: the options of
+// the range, the classes, the rows and the chart, the inputs of the case as
+// --SPALTE WERT, and the file of the case. Returns what is wrong with them,
+// empty when nothing is.
 std::string KurveAufrufLesen(std::span<const std::string> argumente, Kurvenauftrag& auftrag);
 
 // kurve's own range for the case's pay period, where no option gave one: 0

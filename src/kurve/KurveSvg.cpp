@@ -50,21 +50,15 @@ class Svg : public Zeichenflaeche {
   void BeschneidenEnde() override { text_ += "</g>\n"; }
 
   void Flaeche(std::string_view reihe, std::span<const Punkt> umriss, Rgb farbe) override {
-    text_ += "<polygon";
-    Reihe(reihe);
-    text_ += " fill=\"";
-    Farbwert(farbe);
-    text_ += "\" stroke=\"none\"";
+    Reihenkopf("polygon", reihe, " fill=\"", farbe);
+    text_ += " stroke=\"none\"";
     Punkte(umriss);
   }
 
   void Linie(std::string_view reihe, std::span<const Punkt> punkte, Rgb farbe, double breite,
              bool gestrichelt) override {
-    text_ += "<polyline";
-    Reihe(reihe);
-    text_ += " fill=\"none\" stroke=\"";
-    Farbwert(farbe);
-    text_ += "\" stroke-width=\"";
+    Reihenkopf("polyline", reihe, " fill=\"none\" stroke=\"", farbe);
+    text_ += " stroke-width=\"";
     Zahl(breite);
     text_ += "\" stroke-linejoin=\"round\"";
     if (gestrichelt) text_ += " stroke-dasharray=\"4 3\"";
@@ -118,6 +112,18 @@ class Svg : public Zeichenflaeche {
     if (reihe.empty()) return;
     text_ += " data-reihe=\"";
     Maskiert(reihe);
+    text_ += '"';
+  }
+  // The start of a series' element: its name, its data-reihe and the
+  // attribute of its colour up to the colour (`vorFarbe`), the colour and
+  // the quote that closes it.
+  void Reihenkopf(std::string_view element, std::string_view reihe, std::string_view vorFarbe,
+                  Rgb farbe) {
+    text_ += '<';
+    text_ += element;
+    Reihe(reihe);
+    text_ += vorFarbe;
+    Farbwert(farbe);
     text_ += '"';
   }
   void Farbwert(Rgb farbe) {

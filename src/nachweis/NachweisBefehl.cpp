@@ -53,34 +53,30 @@ std::string NachweisAufrufLesen(std::span<const std::string> argumente, Nachweis
   // The inputs given as options, read by the case's reader like a row.
   std::vector<std::string> namen;
   std::vector<std::string> texte;
-  Befehlszeile zeile(argumente);
-  while (zeile.Weiter()) {
-    const std::string& a = zeile.Naechstes();
-    if (a == "--netto") continue;
-    if (a == "--euro") {
+  static constexpr std::string_view kSchalter[] = {"--netto", "--euro"};
+  auto option = [&](const std::string& name, const std::string& wert) -> std::string {
+    if (name == "--euro") {
       auftrag.euro = true;
-      continue;
+    } else if (name == "-o") {
+      if (!Endet(wert, ".pdf") && !Endet(wert, ".txt"))
+        return "-o: der Dateiname endet auf .pdf oder .txt, nicht \"" + Lesbar(wert) + "\"";
+      auftrag.datei = wert;
+    } else if (name != "--netto") {
+      const std::optional<size_t> eingabe =
+          name.starts_with("--") ? EingabeZuName(name.substr(2), modus) : std::nullopt;
+      if (!eingabe) return "unbekannte Option " + Lesbar(name) + " für nachweis";
+      for (const std::string& n : namen)
+        if (EingabeZuName(n, modus) == eingabe)
+          return "--" + std::string(EingabeName(*eingabe, modus)) + " ist doppelt angegeben";
+      namen.push_back(name.substr(2));
+      texte.push_back(wert);
     }
-    if (!Befehlszeile::IstOption(a))
-      return "nachweis erwartet keine weiteren Argumente (" + Lesbar(a) + ")";
-    const std::string name(Befehlszeile::Name(a));
-    const std::optional<std::string> option = zeile.Wert(a);
-    if (!option) return Lesbar(name) + " braucht einen Wert";
-    if (name == "-o") {
-      if (!Endet(*option, ".pdf") && !Endet(*option, ".txt"))
-        return "-o: der Dateiname endet auf .pdf oder .txt, nicht \"" + Lesbar(*option) + "\"";
-      auftrag.datei = *option;
-      continue;
-    }
-    const std::optional<size_t> eingabe =
-        name.starts_with("--") ? EingabeZuName(name.substr(2), modus) : std::nullopt;
-    if (!eingabe) return "unbekannte Option " + Lesbar(name) + " für nachweis";
-    for (const std::string& n : namen)
-      if (EingabeZuName(n, modus) == eingabe)
-        return "--" + std::string(EingabeName(*eingabe, modus)) + " ist doppelt angegeben";
-    namen.push_back(name.substr(2));
-    texte.push_back(*option);
-  }
+    return "";
+  };
+  if (std::string fehler =
+          BefehlsargumenteLesen(argumente, "nachweis", kSchalter, auftrag.eingabe, option);
+      !fehler.empty())
+    return fehler;
   if (namen.empty()) return "";
   std::vector<BenannterWert> paare;
   for (size_t i = 0; i < namen.size(); ++i)

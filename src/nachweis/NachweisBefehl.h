@@ -25,10 +25,13 @@ struct Nachweisauftrag {
   bool nettoZuBrutto = false;    // --netto: the gross wage for the wanted Nettolohn
   bool euro = false;             // --euro: the second column in euros
   std::string datei;             // -o: .pdf or .txt; empty: text to standard output
+  std::string
+      eingabe;  // the file of the case's row, named after the word; empty or "-": standard input
 };
 
-// Reads the arguments after the word nachweis. Returns what is wrong with
-// them, empty when nothing is.
+// Reads the arguments after the word nachweis: --netto, --euro, -o, the
+// inputs of the case as --SPALTE WERT and the file of the case. Returns what
+// is wrong with them, empty when nothing is.
 std::string NachweisAufrufLesen(std::span<const std::string> argumente, Nachweisauftrag& auftrag);
 
 // Computes the case of `werte`/`gegeben` (indexed like kLohnEingaben, the

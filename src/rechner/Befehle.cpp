@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -75,6 +76,24 @@ std::string EingabeOeffnen(const std::string& name, std::ifstream& datei,
   return "";
 }
 
+// The input named after the command ("-" or none: standard input): opened
+// into `datei`, with its size for the progress line when it is a file.
+// Nothing when it can be read, else the exit status, the message said.
+std::optional<int> EingabeWaehlen(const std::string& befehl, const std::string& name,
+                                  Rechnerlauf& lauf, std::ifstream& datei,
+                                  std::optional<std::uintmax_t>& groesse) {
+  if (!name.empty() && name != "-") {
+    groesse.reset();
+    if (const std::string fehler = EingabeOeffnen(name, datei, groesse); !fehler.empty()) {
+      lauf.meldungen << "kalvora-rechner: " << fehler << "\n";
+      return Unbrauchbar;
+    }
+  } else if (lauf.umgebung.eingabeGeschlossen) {
+    return OhneEingabe(befehl, lauf);
+  }
+  return std::nullopt;
+}
+
 // lohn, netto and est: the cases as CSV from the file named, or from
 // standard input.
 int CsvAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
@@ -85,26 +104,18 @@ int CsvAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
   if (aufruf.befehl.size() > 2)
     return AufrufFalsch(lauf.meldungen, befehl + " liest eine Eingabedatei, nicht mehrere (" +
                                             Lesbar(aufruf.befehl[2]) + ")");
-  const bool ausDatei = aufruf.befehl.size() == 2 && aufruf.befehl[1] != "-";
   std::ifstream datei;
   std::optional<std::uintmax_t> groesse = lauf.umgebung.eingabeGroesse;
-  if (ausDatei) {
-    groesse.reset();
-    if (const std::string fehler = EingabeOeffnen(aufruf.befehl[1], datei, groesse);
-        !fehler.empty()) {
-      lauf.meldungen << "kalvora-rechner: " << fehler << "\n";
-      return Unbrauchbar;
-    }
-  } else if (lauf.umgebung.eingabeGeschlossen) {
-    return OhneEingabe(befehl, lauf);
-  }
+  const std::string name = aufruf.befehl.size() == 2 ? aufruf.befehl[1] : "";
+  if (const auto status = EingabeWaehlen(befehl, name, lauf, datei, groesse)) return *status;
   Stammdaten stamm;
   if (b->stammdaten && !StammLesen(aufruf, lauf, stamm)) return Unbrauchbar;
   Fortschritt fortschritt(lauf.meldungen, lauf.umgebung.meldungenAmTerminal, lauf.umgebung.uhr);
   const CsvOptionen optionen{aufruf.trenner, &fortschritt, groesse, !aufruf.ohneKopf,
                              aufruf.formelnEntschaerfen};
   const std::unique_ptr<CsvAuftrag> auftrag = b->auftrag(stamm);
-  return CsvDurchlauf(ausDatei ? datei : lauf.ein, lauf.aus, lauf.meldungen, *auftrag, optionen);
+  return CsvDurchlauf(datei.is_open() ? datei : lauf.ein, lauf.aus, lauf.meldungen, *auftrag,
+                      optionen);
 }
 
 int TabelleAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
@@ -113,30 +124,56 @@ int TabelleAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
   return TabelleAusgeben(operanden, aufruf.cp437, lauf.aus, lauf.meldungen, &fortschritt);
 }
 
-int KurveAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
-  const std::vector<std::string> argumente(aufruf.befehl.begin() + 1, aufruf.befehl.end());
-  Kurvenauftrag auftrag;
-  if (const std::string falsch = KurveAufrufLesen(argumente, auftrag); !falsch.empty())
-    return AufrufFalsch(lauf.meldungen, falsch);
-  if (!auftrag.fallAusOptionen && lauf.umgebung.eingabeGeschlossen)
-    return OhneEingabe("kurve", lauf);
+// The arguments of kurve and nachweis after their word: the operands and the
+// inputs of the case, then the options of the table they read themselves.
+std::vector<std::string> Befehlsargumente(const Aufruf& aufruf) {
+  std::vector<std::string> argumente(aufruf.befehl.begin() + 1, aufruf.befehl.end());
+  argumente.insert(argumente.end(), aufruf.befehlsoptionen.begin(), aufruf.befehlsoptionen.end());
+  return argumente;
+}
+
+// kurve and nachweis: one case, from the options or as one CSV row under its
+// header, from the file named or from standard input; `rechnen` computes it
+// over the master data and returns the exit status.
+int EinFallAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf, const std::string& falsch,
+                      bool fallAusOptionen, const std::string& eingabe,
+                      const std::function<int(std::istream& ein, const Stammdaten&,
+                                              const std::string& stammDatei)>& rechnen) {
+  const std::string& befehl = aufruf.befehl[0];
+  if (!falsch.empty()) return AufrufFalsch(lauf.meldungen, falsch);
+  if (fallAusOptionen && !eingabe.empty())
+    return AufrufFalsch(lauf.meldungen, befehl + " nimmt den Fall aus den Optionen oder aus " +
+                                            Lesbar(eingabe) + ", nicht aus beiden");
+  std::ifstream datei;
+  std::optional<std::uintmax_t> groesse;
+  if (!fallAusOptionen) {
+    if (const auto status = EingabeWaehlen(befehl, eingabe, lauf, datei, groesse)) return *status;
+  }
   Stammdaten stamm;
   const std::optional<std::string> stammDatei = StammLesen(aufruf, lauf, stamm);
   if (!stammDatei) return Unbrauchbar;
-  return KurveAusgeben(auftrag, stamm, {*stammDatei, aufruf.trenner, !aufruf.ohneKopf}, lauf.ein,
-                       lauf.aus, lauf.meldungen);
+  return rechnen(datei.is_open() ? datei : lauf.ein, stamm, *stammDatei);
+}
+
+int KurveAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
+  Kurvenauftrag auftrag;
+  const std::string falsch = KurveAufrufLesen(Befehlsargumente(aufruf), auftrag);
+  return EinFallAusfuehren(
+      aufruf, lauf, falsch, auftrag.fallAusOptionen, auftrag.eingabe,
+      [&](std::istream& ein, const Stammdaten& stamm, const std::string& stammDatei) {
+        return KurveAusgeben(auftrag, stamm, {stammDatei, aufruf.trenner, !aufruf.ohneKopf}, ein,
+                             lauf.aus, lauf.meldungen);
+      });
 }
 
 int NachweisAusfuehren(const Aufruf& aufruf, Rechnerlauf& lauf) {
-  const std::vector<std::string> argumente(aufruf.befehl.begin() + 1, aufruf.befehl.end());
   Nachweisauftrag auftrag;
-  if (const std::string falsch = NachweisAufrufLesen(argumente, auftrag); !falsch.empty())
-    return AufrufFalsch(lauf.meldungen, falsch);
-  if (!auftrag.fallAusOptionen && lauf.umgebung.eingabeGeschlossen)
-    return OhneEingabe("nachweis", lauf);
-  Stammdaten stamm;
-  if (!StammLesen(aufruf, lauf, stamm)) return Unbrauchbar;
-  return NachweisAusgeben(auftrag, stamm, aufruf.trenner, lauf.ein, lauf.aus, lauf.meldungen);
+  const std::string falsch = NachweisAufrufLesen(Befehlsargumente(aufruf), auftrag);
+  return EinFallAusfuehren(aufruf, lauf, falsch, auftrag.fallAusOptionen, auftrag.eingabe,
+                           [&](std::istream& ein, const Stammdaten& stamm, const std::string&) {
+                             return NachweisAusgeben(auftrag, stamm, aufruf.trenner, ein, lauf.aus,
+                                                     lauf.meldungen);
+                           });
 }
 
 constexpr Befehlsart kBefehle[] = {
@@ -144,12 +181,8 @@ constexpr Befehlsart kBefehle[] = {
     {"netto", "[faelle.csv]", false, CsvAusfuehren},
     {"est", "[einkommen.csv]", false, CsvAusfuehren},
     {"tabelle", "NR VON BIS", false, TabelleAusfuehren},
-    {"kurve",
-     "[--von B] [--bis B] [--schritt B] [--klasse K,...] [--csv] [-o DATEI.svg|DATEI.pdf] "
-     "[--SPALTE WERT ...] [< fall.csv]",
-     true, KurveAusfuehren},
-    {"nachweis", "[--netto] [--euro] [-o DATEI.pdf|DATEI.txt] [--SPALTE WERT ...] [< fall.csv]",
-     true, NachweisAusfuehren},
+    {"kurve", "[--SPALTE WERT ...] [fall.csv]", true, KurveAusfuehren},
+    {"nachweis", "[--SPALTE WERT ...] [fall.csv]", true, NachweisAusfuehren},
 };
 
 }  // namespace

@@ -25,8 +25,9 @@ struct Befehlsart {
   std::string_view name;
   // Its operands and own options after the word, for the synopsis of --help.
   std::string_view operanden;
-  // Whether options of its own follow the word (kurve); another command
-  // refuses every option that is not in the table.
+  // Whether the inputs of its case follow the word as options (--SPALTE
+  // WERT: kurve, nachweis); another command refuses every option that is not
+  // in the table.
   bool eigeneOptionen;
   // Runs it (aufruf.befehl[0] is its name); returns the exit status.
   int (*ausfuehren)(const Aufruf& aufruf, Rechnerlauf& lauf);

@@ -101,45 +101,25 @@ kurve  Ein Lohnfall über einer Spanne von Bruttolöhnen: für jeden Bruttolohn
        von --von bis --bis in Schritten von --schritt (Start 0, 10000 und
        10 DM, für die Tagestabelle 0, 500 und 0,50 DM je Tag mal die Zahl
        der Tage) dieselbe Rechnung wie lohn. Der Fall steht als Kopfzeile und
-       eine Zeile mit den Spalten von lohn auf der Standardeingabe, oder er
-       wird mit Optionen --SPALTE WERT angegeben (etwa --Steuerklasse 3
-       --Kinderfreibetraege 1, groß oder klein geschrieben); dann wird die
-       Standardeingabe nicht gelesen. Die Steuerklasse ist nötig wie bei
-       lohn (--Steuerklasse, 0 für keine Lohnsteuer, oder --klasse).
-       SteuerpflLohn und SVpflLohn folgen dem
-       Bruttolohn jeder Stufe und bleiben leer; ein Bruttolohn des Falls
-       wird in der Grafik markiert.
-       --klasse K,...  eine Kurve je Steuerklasse (als Liste oder mehrmals
-                       angegeben), in der Grafik zum Vergleich.
-       --csv           die Zeilen auf die Standardausgabe (ohne -o immer):
-                       Steuerklasse, Bruttolohn, die Ausgabespalten von lohn
-                       und Grenzbelastung: 100 * (1 - ΔNettolohn / ΔBruttolohn)
-                       zur Zeile davor in Prozent, leer in der ersten Zeile.
-                       Zahlen und Trennzeichen wie bei lohn.
-       -o DATEI.svg, -o DATEI.pdf  die Grafik, A4 quer: oben der Nettolohn
-                       und darauf geschichtet die Abzüge (bei mehreren
-                       Klassen eine Nettolohnlinie je Klasse), unten die
-                       Grenzbelastung über ganze Tabellenstufen (ohne
-                       Tabelle von Zeile zu Zeile); Legende und Angaben
-                       zum Fall.
-       Höchstens 1000000 Stufen (alle Klassen zusammen). --bis unter --von,
-       ein Schritt von 0 oder mehr Stufen sind Fehler (Exit-Status 2).
+       eine Zeile mit den Spalten von lohn in der Datei, die dem Wort folgt,
+       oder auf der Standardeingabe, oder er wird mit Optionen --SPALTE WERT
+       angegeben (etwa --Steuerklasse 3 --Kinderfreibetraege 1, groß oder
+       klein geschrieben); dann wird keine Eingabe gelesen. Die Steuerklasse
+       ist nötig wie bei lohn (--Steuerklasse, 0 für keine Lohnsteuer, oder
+       --klasse). SteuerpflLohn und SVpflLohn folgen dem Bruttolohn jeder
+       Stufe und bleiben leer; ein Bruttolohn des Falls wird in der Grafik
+       markiert. Ohne -o oder mit --csv gehen die Zeilen auf die
+       Standardausgabe, mit -o die Grafik in die Datei.
 
 nachweis  Der Berechnungsnachweis eines Lohnfalls zum Ablegen: die Eingaben
        in Worten (mit Rechenart, Lohnzahlungszeitraum und Anzahl), die
        benutzten Stammdaten, jedes Ergebnis und der ganze Rechenweg jedes
        Betrags Schritt für Schritt, Version und Datum. Der Fall kommt wie bei
-       kurve als Kopfzeile und eine Zeile mit den Spalten von lohn oder als
-       Optionen --SPALTE WERT.
-       --netto         der Fall von netto: die Spalte Nettolohn ist der
-                       gewünschte Nettolohn, der Bruttolohn wird gesucht.
-       --euro          eine zweite Spalte in Euro zum festen Kurs von
-                       1,95583 DM je Euro, auf den Cent gerundet (eine
-                       Umrechnung; gerechnet wird in DM).
-       -o DATEI.pdf    als PDF (A4), -o DATEI.txt als Text in die Datei;
-                       ohne -o als Text (UTF-8) auf die Standardausgabe.
-       Exit-Status 1, wenn kein Bruttolohn den Nettolohn ergibt (der
-       Nachweis zeigt den letzten Versuch).
+       kurve als Kopfzeile und eine Zeile mit den Spalten von lohn (aus der
+       Datei oder von der Standardeingabe) oder als Optionen --SPALTE WERT;
+       mit --netto ist es der Fall von netto, mit --euro steht neben jedem
+       Betrag der in Euro. Exit-Status 1, wenn kein Bruttolohn den Nettolohn
+       ergibt (der Nachweis zeigt den letzten Versuch).
 )";
 
 constexpr std::string_view kSchluss = R"(
@@ -218,7 +198,9 @@ std::string RechnerHilfe() {
   for (const Option& o : RechnerOptionen())
     if (o.befehle.empty()) text += Aufrufzeile({std::string(o.name)});
   text += kBefehlsteil;
-  text += "\nOptionen (an beliebiger Stelle; die von kurve und nachweis hinter ihrem Wort):\n";
+  text +=
+      "\nOptionen (an beliebiger Stelle; die Eingaben des Falls bei kurve und nachweis,\n"
+      "--SPALTE WERT, hinter ihrem Wort):\n";
   for (const Option& o : RechnerOptionen()) {
     std::string absatz(o.hilfe);
     if (!o.befehle.empty()) absatz += "\nFür " + BefehleInWorten(o) + ".";

@@ -21,9 +21,9 @@ constexpr Option kOptionen[] = {
        a.stamm = std::string(wert);
        return "";
      },
-     "Die Stammdaten aus DATEI statt aus Stamm.dat im aktuellen\n"
-     "Ordner; ohne beide gelten die mitgelieferten (/usr/share/kalvora),\n"
-     "mit einer Zeile auf der Fehlerausgabe, die die Datei nennt."},
+     R"(Die Stammdaten aus DATEI statt aus Stamm.dat im aktuellen
+Ordner; ohne beide gelten die mitgelieferten (/usr/share/kalvora),
+mit einer Zeile auf der Fehlerausgabe, die die Datei nennt.)"},
     {"--trennzeichen", "", "T", ", ; oder tab", "lohn netto est kurve nachweis",
      [](std::string_view wert, Aufruf& a) -> std::string {
        if (wert == "," || wert == ";" || wert == "\t") {
@@ -35,29 +35,61 @@ constexpr Option kOptionen[] = {
        }
        return "";
      },
-     "Das Trennzeichen der Eingabe und der Ausgabe: , ; oder tab,\n"
-     "statt es an der Kopfzeile zu erkennen."},
+     R"(Das Trennzeichen der Eingabe und der Ausgabe: , ; oder tab,
+statt es an der Kopfzeile zu erkennen.)"},
     {"--ohne-kopf", "", "", "", "lohn netto est kurve",
      [](std::string_view, Aufruf& a) { return Schalter(&Aufruf::ohneKopf, a); },
-     "Die Kopfzeile der Ausgabe fällt weg, damit sich die Ergebnisse\n"
-     "der Teile einer großen Datei aneinanderhängen lassen, etwa auf\n"
-     "allen Kernen (Debian-Paket parallel):\n"
-     "  { head -n 1 faelle.csv | kalvora-rechner lohn\n"
-     "    parallel --pipe -k --header 1 \\\n"
-     "      kalvora-rechner --ohne-kopf lohn < faelle.csv\n"
-     "  } > ergebnis.csv\n"
-     "Die Zeilennummern in Meldungen zählen dann im Teil."},
+     R"(Die Kopfzeile der Ausgabe fällt weg, damit sich die Ergebnisse
+der Teile einer großen Datei aneinanderhängen lassen, etwa auf
+allen Kernen (Debian-Paket parallel):
+  { head -n 1 faelle.csv | kalvora-rechner lohn
+    parallel --pipe -k --header 1 \
+      kalvora-rechner --ohne-kopf lohn < faelle.csv
+  } > ergebnis.csv
+Die Zeilennummern in Meldungen zählen dann im Teil.)"},
     {"--formeln-entschaerfen", "", "", "", "lohn netto est",
      [](std::string_view, Aufruf& a) { return Schalter(&Aufruf::formelnEntschaerfen, a); },
-     "Vor eine Eingabezelle (auch einen Spaltennamen), die mit =, +,\n"
-     "-, @, Tabulator oder CR beginnt und keine Zahl ist, kommt ein '\n"
-     "(etwa '=HYPERLINK(...) oder '@SUMME), damit eine\n"
-     "Tabellenkalkulation sie als Text zeigt und nicht als Formel\n"
-     "ausführt. Zahlen wie -12,50 bleiben. Ohne die Option kommt jede\n"
-     "Eingabezelle Byte für Byte zurück."},
+     R"(Vor eine Eingabezelle (auch einen Spaltennamen), die mit =, +,
+-, @, Tabulator oder CR beginnt und keine Zahl ist, kommt ein '
+(etwa '=HYPERLINK(...) oder '@SUMME), damit eine
+Tabellenkalkulation sie als Text zeigt und nicht als Formel
+ausführt. Zahlen wie -12,50 bleiben. Ohne die Option kommt jede
+Eingabezelle Byte für Byte zurück.)"},
     {"--cp437", "", "", "", "tabelle",
      [](std::string_view, Aufruf& a) { return Schalter(&Aufruf::cp437, a); },
      "Die Bytes in Codepage 437 mit CR LF, wie sie zum Drucker gehen."},
+    {"--von", "", "B", "einen Betrag", "kurve", nullptr,
+     R"(Der erste Bruttolohn der Kurve (Start 0; Beträge mit höchstens
+zwei Stellen nach dem Komma).)"},
+    {"--bis", "", "B", "einen Betrag", "kurve", nullptr,
+     "Der größte Bruttolohn (Start 10000); unter --von ist ein Fehler."},
+    {"--schritt", "", "B", "einen Betrag", "kurve", nullptr,
+     R"(Der Abstand zweier Bruttolöhne (Start 10; für die Tagestabelle
+0, 500 und 0,50 DM je Tag mal die Zahl der Tage). Ein Schritt
+von 0 oder darunter ist ein Fehler, ebenso mehr als 1000000
+Stufen (alle Klassen zusammen).)"},
+    {"--klasse", "", "K,...", "eine Steuerklasse oder eine Liste (3,5)", "kurve", nullptr,
+     R"(Eine Kurve je Steuerklasse (0 bis 6, als Liste oder mehrmals
+angegeben), in der Grafik zum Vergleich.)"},
+    {"--csv", "", "", "", "kurve", nullptr,
+     R"(Die Zeilen auf die Standardausgabe, auch wenn -o eine Grafik
+schreibt (ohne -o immer): Steuerklasse, Bruttolohn, die
+Ausgabespalten von lohn und Grenzbelastung: 100 * (1 -
+ΔNettolohn / ΔBruttolohn) zur Zeile davor in Prozent, leer in
+der ersten Zeile. Zahlen und Trennzeichen wie bei lohn.)"},
+    {"-o", "", "DATEI", "einen Dateinamen", "kurve nachweis", nullptr,
+     R"(kurve: die Grafik als SVG (DATEI.svg) oder PDF (DATEI.pdf), A4
+quer: oben der Nettolohn und darauf geschichtet die Abzüge (bei
+mehreren Klassen eine Nettolohnlinie je Klasse), unten die
+Grenzbelastung über ganze Tabellenstufen (ohne Tabelle von
+Zeile zu Zeile); Legende und Angaben zum Fall.
+nachweis: als PDF (DATEI.pdf, A4) oder als Text (DATEI.txt);
+ohne -o als Text (UTF-8) auf die Standardausgabe.)"},
+    {"--netto", "", "", "", "nachweis", nullptr,
+     "Der Fall von netto: der Bruttolohn zum gewünschten Nettolohn."},
+    {"--euro", "", "", "", "nachweis", nullptr,
+     R"(Eine zweite Spalte in Euro zum festen Kurs von 1,95583 DM je
+Euro, auf den Cent gerundet (gerechnet wird in DM).)"},
     {"--help", "-h", "", "", "",
      [](std::string_view, Aufruf& a) { return Schalter(&Aufruf::hilfe, a); }, "Diese Hilfe."},
     {"--version", "", "", "", "",
@@ -119,8 +151,13 @@ std::string AufrufLesen(std::span<const std::string> argumente, Aufruf& aufruf) 
     } else if (a.find('=') != std::string::npos) {
       return std::string(option->name) + " nimmt keinen Wert (" + Lesbar(a) + ")";
     }
-    if (std::string fehler = option->setzen(wert, aufruf); !fehler.empty()) return fehler;
     aufruf.gegeben.emplace_back(option->name);
+    if (option->setzen == nullptr) {
+      aufruf.befehlsoptionen.push_back(std::string(option->name));
+      if (!option->wert.empty()) aufruf.befehlsoptionen.back() += "=" + wert;
+      continue;
+    }
+    if (std::string fehler = option->setzen(wert, aufruf); !fehler.empty()) return fehler;
   }
   return "";
 }

@@ -30,6 +30,9 @@ struct Aufruf {
   bool version = false;
   std::vector<std::string> befehl;   // the command, its operands and its own options
   std::vector<std::string> gegeben;  // the options of the table given, by name
+  // The options of the table that the command reads itself (setzen nullptr),
+  // as they were written, each with its value.
+  std::vector<std::string> befehlsoptionen;
 };
 
 struct Option {
@@ -44,7 +47,9 @@ struct Option {
   // program's own (--help) and stands without a command.
   std::string_view befehle;
   // Takes the value by its rule into the call; returns what is wrong with
-  // it, empty when nothing is.
+  // it, empty when nothing is. nullptr: the command reads the option
+  // itself, by the same rule as in the Python module (kurve, nachweis); the
+  // option goes to it in aufruf.befehlsoptionen.
   std::string (*setzen)(std::string_view wert, Aufruf& aufruf);
   // Its paragraph in --help, lines without their indent.
   std::string_view hilfe;

@@ -10,6 +10,7 @@ EMSCRIPTEN_BINDINGS(kalvora) {
   // The net wage form, its result and the master data file.
   function("formularLesen", &FormularLesenJs);
   function("linkLesen", &LinkLesenJs);
+  function("linkPaare", &LinkPaareJs);
   function("seitenBetrag", &SeitenBetragJs);
   function("gelieferteStammDatei", &GelieferteStammDateiJs);
   function("seitentexte", &SeitentexteJs);

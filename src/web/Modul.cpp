@@ -3,6 +3,12 @@
 // Texts go out as UTF-8; the bytes of files as Uint8Array.
 #include <emscripten/val.h>
 
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "ansicht/Ergebniszeilen.h"
 #include "ansicht/Rechenweg.h"
 #include "ansicht/Seitenfelder.h"
@@ -25,6 +31,27 @@ namespace kalvora {
 namespace {
 
 using emscripten::val;
+
+// The mode in a link: "modus=brutto" for net-to-gross (netto the default).
+constexpr std::string_view kModus = "modus";
+constexpr std::string_view kModusBrutto = "brutto";
+constexpr std::string_view kModusNetto = "netto";
+
+// Whether `name` is an item of the master data, by its exact name.
+bool IstStammName(std::string_view name) {
+  for (const StammFeld& s : kStammFelder)
+    if (s.name == name) return true;
+  return false;
+}
+
+// The form's controls as the page hands them: each text, and whether a
+// takeover input is typed apart, by the input's place.
+void SteuerAus(const val& texte, const val& abweichend, LohnTexte& t, LohnSchalter& a) {
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    t[i] = texte[i].as<std::string>();
+    a[i] = abweichend[i].as<bool>();
+  }
+}
 
 // Between a choice's short name and its description.
 constexpr std::string_view kWahlStrich = " – ";
@@ -143,32 +170,84 @@ namespace seite {
 val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus) {
   LohnTexte t;
   LohnSchalter a{};
-  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
-    t[i] = texte[i].as<std::string>();
-    a[i] = abweichend[i].as<bool>();
-  }
+  SteuerAus(texte, abweichend, t, a);
   return FormularJs(FormularLesen(t, a, nettoModus));
+}
+
+val LinkPaareJs(const WebRechner& r, const val& texte, const val& abweichend, bool nettoModus) {
+  LohnTexte t;
+  LohnSchalter a{};
+  SteuerAus(texte, abweichend, t, a);
+  const WebFormular f = FormularLesen(t, a, nettoModus);
+  const LohnTexte start = SeitenStarttexte();
+  val paare = val::array();
+  const auto paar = [&paare](std::string_view name, const std::string& text) {
+    val p = val::array();
+    p.call<void>("push", std::string(name));
+    p.call<void>("push", text);
+    paare.call<void>("push", p);
+  };
+  if (nettoModus) paar(kModus, std::string(kModusBrutto));
+  // A takeover input the page asks is typed apart: it goes into the link
+  // even as it starts (an empty one too).
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i)
+    if (f.gefragt[i] && (t[i] != start[i] || kLohnEingaben[i].ohneWert == OhneWert::Folgt))
+      paar(kLohnEingaben[i].name, t[i]);
+  const val jetzt = StammWerteJs(r);
+  const val geliefert = StammWerteJs(WebRechner());
+  for (const StammFeld& s : kStammFelder) {
+    const std::string text = jetzt[s.name].as<std::string>();
+    if (text != geliefert[s.name].as<std::string>()) paar(s.name, text);
+  }
+  return paare;
 }
 
 val LinkLesenJs(const val& paare) {
   std::vector<std::pair<std::string, std::string>> p;
+  std::vector<std::pair<std::string, std::string>> stamm;
   bool netto = false;
+  std::string fehler;
+  std::set<std::string> gesehen;
   const auto n = paare["length"].as<std::size_t>();
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::string name = paare[k][0].as<std::string>();
-    const std::string text = paare[k][1].as<std::string>();
-    if (name == "modus") {
-      netto = text == "brutto";
-      continue;
+  for (std::size_t k = 0; k < n && fehler.empty(); ++k) {
+    const val paar = paare[k];
+    if (paar["length"].as<std::size_t>() != 2) {
+      fehler = Seitensatz("linkKodierung", {});
+      break;
     }
-    p.emplace_back(name, text);
+    const std::string name = paar[0].as<std::string>();
+    const std::string text = paar[1].as<std::string>();
+    if (name.empty()) {
+      fehler = Seitensatz("linkOhneName", {});
+    } else if (!gesehen.insert(name).second) {
+      fehler = Seitensatz("linkDoppelt", {}) + name;
+    } else if (name == kModus) {
+      if (text != kModusBrutto && text != kModusNetto) fehler = Seitensatz("linkModus", {}) + text;
+      netto = text == kModusBrutto;
+    } else if (IstStammName(name)) {
+      stamm.emplace_back(name, text);
+    } else {
+      p.emplace_back(name, text);
+    }
+  }
+  // A link that cannot be read sets nothing: the form starts as it does.
+  if (!fehler.empty()) {
+    p.clear();
+    stamm.clear();
+    netto = false;
   }
   std::vector<std::string> unbekannt;
   LinkSteuer steuer;
   val o = FormularJs(LinkLesen(p, SeitenStarttexte(), netto, &unbekannt, &steuer));
-  val namen = val::array();
-  for (const std::string& u : unbekannt) namen.call<void>("push", u);
-  o.set("unbekannt", namen);
+  std::string meldung;
+  if (!fehler.empty()) {
+    meldung = Seitensatz("linkKaputt", {}) + fehler + ".";
+  } else if (!unbekannt.empty()) {
+    meldung = Seitensatz("linkUnbekannt", {});
+    for (std::size_t k = 0; k < unbekannt.size(); ++k) meldung += (k ? ", " : "") + unbekannt[k];
+    meldung += ".";
+  }
+  o.set("meldung", meldung);
   val texte = val::array();
   val abweichend = val::array();
   for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
@@ -178,6 +257,11 @@ val LinkLesenJs(const val& paare) {
   o.set("texte", texte);
   o.set("abweichend", abweichend);
   o.set("nettoModus", netto);
+  // The link's master data: the shipped ones with the items it names.
+  val stammTexte = StammWerteJs(WebRechner());
+  for (const auto& [name, text] : stamm) stammTexte.set(name, text);
+  o.set("stamm", stammTexte);
+  o.set("stammGenannt", !stamm.empty());
   return o;
 }
 

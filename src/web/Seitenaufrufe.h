@@ -29,18 +29,30 @@ using emscripten::val;
 // period: its control shown), kasten (a takeover input's box that reveals it
 // is shown)}.
 val FormularLesenJs(const val& texte, const val& abweichend, bool nettoModus);
-// linkLesen(paare): a link's fragment, as an array of [name, text] pairs
-// decoded already, read as the form reads it: each named input's control
-// takes its text exactly (a name in any accepted spelling; a takeover input
-// named is typed apart; an empty amount is 0 as the empty field shows), every
-// other control its start text; "modus" = "brutto" is net-to-gross mode. A
-// refused value (Steuerklasse=7, =III, Krankenkasse=9, RVPflicht=2,
-// Steuertabelle=9 or =1.0) stands refused at its field, `gueltig` false, and
-// nothing is to be computed from it. Gives what formularLesen gives, and
-// `unbekannt` (the names that are no input, in their order), `nettoModus`,
-// and what the controls are set to: `texte` and `abweichend` by the input's
-// place.
+// linkLesen(paare): a link's fragment, as an array of its parts in their
+// order, each [name, text] decoded already ([] for a part the page cannot
+// decode), read as the form reads it: each named input's control takes its
+// text exactly (a name in any accepted spelling; a takeover input named is
+// typed apart; an empty amount is 0 as the empty field shows), every other
+// control its start text; "modus" = "brutto" is net-to-gross mode ("netto"
+// the default), a master data item's name gives that item. A refused value
+// (Steuerklasse=7, =III, Krankenkasse=9, RVPflicht=2, Steuertabelle=9 or
+// =1.0) stands refused at its field, `gueltig` false, and nothing is to be
+// computed from it. A link that cannot be read (a part not decoded, a part
+// without a name, a name twice, another mode) sets nothing. Gives what
+// formularLesen gives, and `meldung` (why the link cannot be read, or the
+// names that are no input; empty when there is nothing to say),
+// `unbekannt` (those names, in their order), `nettoModus`, what the controls
+// are set to: `texte` and `abweichend` by the input's place, and `stamm`
+// ({item: text}, the shipped master data with the link's items) with
+// `stammGenannt` (the link names any).
 val LinkLesenJs(const val& paare);
+// linkPaare(rechner, texte, abweichend, nettoModus): the case on screen as
+// its link holds it, as [name, text] pairs: the mode (net-to-gross), every
+// input asked whose text differs from its start (a takeover input typed
+// apart always, an empty one too), the master data items that differ from
+// the shipped ones.
+val LinkPaareJs(const WebRechner& r, const val& texte, const val& abweichend, bool nettoModus);
 std::string SeitenBetragJs(double wert);
 // seitensatz(name, teile): the page's text `name` (web/Seitentexte.h) with
 // its gaps filled by the texts `teile`.

@@ -145,8 +145,12 @@ TEST(Kurve, WrongCallsEndWithStatus2) {
       {{"--klasse", "7"}, "", "--klasse:"},
       {{"--klasse", "1", "-o", "kurve.png"}, "", "endet auf .svg oder .pdf"},
       {{"--farbe", "rot"}, "", "unbekannte Option --farbe"},
-      {{"--von"}, "", "--von braucht einen Wert"},
-      {{"100"}, "", "keine weiteren Argumente"},
+      {{"--von"}, "", "--von braucht einen Betrag"},
+      {{"a.csv", "b.csv"}, "", "kurve liest eine Eingabedatei, nicht mehrere (b.csv)"},
+      {{"--Steuerklasse", "1", "fall.csv"},
+       "",
+       "kurve nimmt den Fall aus den Optionen oder aus fall.csv, nicht aus beiden"},
+      {{"--klasse", "3", "fall.csv"}, "", "nicht aus beiden"},
       {{"--Steuerklasse", "1", "--steuerklasse", "3"}, "", "--Steuerklasse ist doppelt"},
       {{"--SVpflLohn", "3000"}, "", "SVpflLohn folgt in kurve dem Bruttolohn"},
       {{"--TageWochen", "-1", "--Steuertabelle", "2", "--Steuerklasse", "1"},
@@ -172,7 +176,7 @@ TEST(Kurve, WrongCallsEndWithStatus2) {
     EXPECT_EQ(lauf.meldungen.rfind("kalvora-rechner: ", 0), 0u) << lauf.meldungen;
     EXPECT_NE(lauf.meldungen.find(f.meldung), std::string::npos) << name << ": " << lauf.meldungen;
   }
-  // An option kurve does not know is refused by the other commands as before.
+  // An option of kurve is refused by the other commands.
   EXPECT_EQ(RechnerLauf({"--stamm", kDistStamm, "lohn", "--von", "100"}, "Bruttolohn\n1\n").status,
             2);
 }

@@ -51,7 +51,17 @@ TEST(RechnerOptionen, AnOptionTheCommandDoesNotTakeIsRefusedNamingThoseThatDo) {
       {{"--formeln-entschaerfen", "--stamm", kDistStamm, "kurve", "--Steuerklasse", "1"},
        "--formeln-entschaerfen gilt nur für lohn, netto und est, nicht für kurve"},
       {{"--cp437=1", "tabelle", "1", "3000", "3100"}, "--cp437 nimmt keinen Wert (--cp437=1)"},
-      {{"--stamm", kDistStamm, "lohn", "--von", "100"}, "unbekannte Option --von"},
+      {{"--stamm", kDistStamm, "lohn", "--von", "100"}, "--von gilt nur für kurve, nicht für lohn"},
+      {{"--stamm", kDistStamm, "kurve", "--Steuerklasse", "1", "--euro"},
+       "--euro gilt nur für nachweis, nicht für kurve"},
+      {{"--stamm", kDistStamm, "nachweis", "--klasse", "3"},
+       "--klasse gilt nur für kurve, nicht für nachweis"},
+      {{"tabelle", "1", "3000", "3100", "-o", "t.pdf"},
+       "-o gilt nur für kurve und nachweis, nicht für tabelle"},
+      {{"--csv", "--stamm", kDistStamm, "netto"}, "--csv gilt nur für kurve, nicht für netto"},
+      {{"--stamm", kDistStamm, "kurve", "--csv=1"}, "--csv nimmt keinen Wert (--csv=1)"},
+      {{"--stamm", kDistStamm, "kurve", "--klasse"},
+       "--klasse braucht eine Steuerklasse oder eine Liste (3,5)"},
   };
   for (const auto& f : faelle) {
     const Lauf lauf = RechnerLauf(f.argumente, lohn);
@@ -65,7 +75,12 @@ TEST(RechnerOptionen, AnOptionTheCommandDoesNotTakeIsRefusedNamingThoseThatDo) {
            {"--trennzeichen", ";", "est"},
            {"--stamm", kDistStamm, "--ohne-kopf", "--formeln-entschaerfen", "lohn"},
            {"--stamm", kDistStamm, "--trennzeichen", ",", "--ohne-kopf", "kurve", "--Steuerklasse",
-            "1", "--bis", "20"}}) {
+            "1", "--bis", "20"},
+           // kurve's own options before its word too.
+           {"--bis=20", "--schritt", "10", "--csv", "--stamm", kDistStamm, "kurve", "--klasse",
+            "1"},
+           {"--stamm", kDistStamm, "--euro", "nachweis", "--netto", "--Steuerklasse", "1",
+            "--Nettolohn", "2000"}}) {
     const Lauf lauf =
         RechnerLauf(argumente, argumente.back() == "est" ? "ZvE;Tabelle\n50000;1\n" : lohn);
     EXPECT_EQ(lauf.status, 0) << argumente[0] << ": " << lauf.meldungen;
@@ -91,14 +106,14 @@ TEST(RechnerOptionen, TheTableNamesOnlyItsCommands) {
   }
 }
 
-// The manual page's OPTIONEN, up to the options of kurve: an entry (.TP)
-// for each option of the table, in its order, each naming in bold exactly
-// the commands that take it.
+// The manual page's OPTIONEN, up to its subsection on the inputs of a case:
+// an entry (.TP) for each option of the table, in its order, each naming in
+// bold exactly the commands that take it.
 TEST(RechnerOptionen, TheManualPageListsTheTableWithItsCommands) {
   std::ifstream datei(std::string(KALVORA_MAN) + "/kalvora-rechner.1");
   const std::string seite{std::istreambuf_iterator<char>(datei), {}};
   const size_t anfang = seite.find("\n.SH OPTIONEN\n");
-  const size_t ende = seite.find("\nDie folgenden Optionen gelten nur für", anfang);
+  const size_t ende = seite.find("\n.SS Die Eingaben des Falls\n", anfang);
   ASSERT_NE(anfang, std::string::npos);
   ASSERT_NE(ende, std::string::npos);
   std::set<std::string> befehle;
@@ -131,9 +146,9 @@ TEST(RechnerOptionen, TheManualPageListsTheTableWithItsCommands) {
   EXPECT_EQ(eintraege, tabelle);
 }
 
-// The cases as a file named after the command: the bytes of the same cases
-// on standard input; "-" is standard input. A file that cannot be read is
-// named with the reason, status 2.
+// The cases as a file named after the command (kurve and nachweis: their
+// one case): the bytes of the same cases on standard input; "-" is standard
+// input. A file that cannot be read is named with the reason, status 2.
 TEST(RechnerOptionen, AnInputFileMayFollowTheCommand) {
   TempOrdner ordner;
   const std::string faelle = (ordner.pfad() / "faelle.csv").string();
@@ -151,6 +166,21 @@ TEST(RechnerOptionen, AnInputFileMayFollowTheCommand) {
       RechnerLauf({"est", einkommen}).aus,
       "ZvE;Tabelle;ESt;ZvEStufe;Durchschnittssatz;Fehler\n50000;1;11084,00;49950,00;22,17;\n");
 
+  // kurve and nachweis read their one case from the file named as from
+  // standard input.
+  const std::string fall = (ordner.pfad() / "fall.csv").string();
+  const std::string fallZeile = "Steuerklasse,Bruttolohn\n1,3000\n";
+  std::ofstream(fall, std::ios::binary) << fallZeile;
+  for (const auto& befehl :
+       std::vector<std::vector<std::string>>{{"kurve", "--bis", "30"}, {"nachweis"}}) {
+    std::vector<std::string> argumente = {"--stamm", kDistStamm};
+    argumente.insert(argumente.end(), befehl.begin(), befehl.end());
+    const Lauf vonEingabe = RechnerLauf(argumente, fallZeile);
+    ASSERT_EQ(vonEingabe.status, 0) << befehl[0] << ": " << vonEingabe.meldungen;
+    argumente.push_back(fall);
+    EXPECT_EQ(RechnerLauf(argumente, "nicht gelesen\n").aus, vonEingabe.aus) << befehl[0];
+  }
+
   const std::string fehlt = (ordner.pfad() / "fehlt.csv").string();
   const struct {
     std::vector<std::string> argumente;
@@ -162,6 +192,11 @@ TEST(RechnerOptionen, AnInputFileMayFollowTheCommand) {
        "kalvora-rechner: " + ordner.pfad().string() + ": öffnen: " + SystemGrund(EISDIR) + "\n"},
       {{"--stamm", kDistStamm, "lohn", faelle, faelle},
        "kalvora-rechner: lohn liest eine Eingabedatei, nicht mehrere (" + faelle + ")" + kHilfe},
+      {{"--stamm", kDistStamm, "kurve", fehlt},
+       "kalvora-rechner: " + fehlt + ": öffnen: " + SystemGrund(ENOENT) + "\n"},
+      {{"--stamm", kDistStamm, "nachweis", fall, faelle},
+       "kalvora-rechner: nachweis liest eine Eingabedatei, nicht mehrere (" + faelle + ")" +
+           kHilfe},
   };
   for (const auto& f : falsch) {
     const Lauf lauf = RechnerLauf(f.argumente, eingabe);

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "engine/LohnEingaben.h"
+#include "masterdata/StammFelder.h"
 #include "support/Tabellentext.h"
 #include "web/Seitenaufrufe.h"
+#include "web/WebFormular.h"
 #include "web/WebRechner.h"
 
 namespace kalvora {
@@ -493,6 +495,73 @@ TEST(SeitenModul, ThePagesWordsAndFiguresComeFromTheModule) {
             "Die Rechnung von a.csv ist abgebrochen: auf Wunsch. Eine andere Datei kann gerechnet "
             "werden.");
   EXPECT_EQ(SeitensatzJs("gibtEsNicht", teile), "");
+}
+
+// The link of a case: the mode, the inputs that differ from the start (a
+// takeover input typed apart always), the master data items that differ;
+// read back in the same words. A link that cannot be read sets nothing and
+// says why.
+TEST(SeitenModul, TheLinkHoldsWhatDiffersAndIsReadBack) {
+  const auto paare = [](std::vector<std::vector<std::string>> liste) {
+    val l = val::array();
+    for (const auto& p : liste) {
+      val paar = val::array();
+      for (const std::string& t : p) paar.call<void>("push", t);
+      l.call<void>("push", paar);
+    }
+    return l;
+  };
+  const auto texte = [](const val& l) {
+    std::vector<std::string> t;
+    for (std::size_t i = 0; i < l.laenge(); ++i)
+      t.push_back(l[i][0].as<std::string>() + "=" + l[i][1].as<std::string>());
+    return t;
+  };
+  // The start with 3000 typed, the insurable wage typed apart as it
+  // follows (empty), in net-to-gross mode the wanted net wage only; a fund's
+  // rate changed.
+  WebRechner r;
+  val steuer = val::array(), ab = val::array();
+  const LohnTexte start = SeitenStarttexte();
+  for (std::size_t i = 0; i < kLohnEingabenZahl; ++i) {
+    steuer.call<void>("push", i == EingabeBruttolohn ? std::string("3000") : start[i]);
+    ab.call<void>("push", i == EingabeSVpflLohn);
+  }
+  EXPECT_EQ(texte(LinkPaareJs(r, steuer, ab, false)),
+            (std::vector<std::string>{"Bruttolohn=3000", "SVpflLohn="}));
+  EXPECT_EQ(texte(LinkPaareJs(r, steuer, ab, true)),
+            (std::vector<std::string>{"modus=brutto", "Bruttolohn=3000"}));
+  val satz = val::object();
+  const val werte = StammWerteJs(r);
+  for (const StammFeld& f : kStammFelder) satz.set(f.name, werte[f.name].as<std::string>());
+  satz.set("KassenSatz1", std::string("12,5"));
+  ASSERT_EQ(StammUebernehmenJs(r, satz), "");
+  EXPECT_EQ(texte(LinkPaareJs(r, steuer, ab, false)),
+            (std::vector<std::string>{"Bruttolohn=3000", "SVpflLohn=", "KassenSatz1=12,5"}));
+
+  const val gelesen = LinkLesenJs(
+      paare({{"modus", "brutto"}, {"bruttolohn", "2000"}, {"KassenSatz1", "12,5"}, {"Name", "x"}}));
+  EXPECT_TRUE(gelesen["nettoModus"].as<bool>());
+  EXPECT_EQ(gelesen["texte"][EingabeBruttolohn].as<std::string>(), "2000");
+  EXPECT_TRUE(gelesen["stammGenannt"].as<bool>());
+  EXPECT_EQ(gelesen["stamm"]["KassenSatz1"].as<std::string>(), "12,5");
+  EXPECT_EQ(gelesen["meldung"].as<std::string>(),
+            "Der Link nennt Felder, die das Formular nicht hat; sie sind nicht gelesen: Name.");
+  EXPECT_FALSE(LinkLesenJs(paare({{"Bruttolohn", "2000"}}))["stammGenannt"].as<bool>());
+
+  const std::string kaputt =
+      "Der Link lässt sich nicht lesen; das Formular beginnt mit den Anfangswerten. Grund: ";
+  for (const auto& [liste, grund] :
+       std::vector<std::pair<std::vector<std::vector<std::string>>, std::string>>{
+           {{{"Bruttolohn", "1"}, {}}, "ein %-Zeichen, dem keine gültige Kodierung folgt"},
+           {{{"", "1"}}, "ein Teil ohne Namen vor dem „=“"},
+           {{{"Bruttolohn", "1"}, {"Bruttolohn", "2"}, {}}, "ein Name steht zweimal: Bruttolohn"},
+           {{{"modus", "x"}}, "unbekannte Rechenart: x"}}) {
+    const val l = LinkLesenJs(paare(liste));
+    EXPECT_EQ(l["meldung"].as<std::string>(), kaputt + grund + ".");
+    EXPECT_EQ(l["texte"][EingabeBruttolohn].as<std::string>(), start[EingabeBruttolohn]);
+    EXPECT_FALSE(l["nettoModus"].as<bool>());
+  }
 }
 
 }  // namespace

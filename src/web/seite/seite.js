@@ -12,7 +12,6 @@ Kalvora.seite = function (M) {
   var rechner = new M.Rechner();
   var felder = rechner.seitenfelder();
   var T = M.seitentexte();
-  var geliefert = M.stammWerte(new M.Rechner());  // the shipped master data, by item
   var modus = 'netto';  // 'netto': net wage from the gross; 'brutto': gross for a net wage
   var kurve = Kalvora.kurve(M, rechner, $('kurve'), $('ergebnis'));
   var stand = null;     // the form as the module read it last
@@ -345,82 +344,46 @@ Kalvora.seite = function (M) {
   // typed in between replace one another.
   var festgelegt = true;  // the history's present entry is a settled case
   function adresseSchreiben(art) {
-    var teileA = nettoZuBrutto() ? ['modus=brutto'] : [];
-    function paar(name, wert) { teileA.push(encodeURIComponent(name) + '=' + encodeURIComponent(wert)); }
-    elemente.forEach(function (e, nr) {
-      // As typed, so that a note at the field comes with the link.
-      var t = wieGetippt(nr, text(nr));
-      if (e.zeile.hidden || (t === e.feld.startText && !e.abweichend)) return;
-      paar(e.feld.name, t);
-    });
-    var stamm = M.stammWerte(rechner);
-    Object.keys(geliefert).forEach(function (name) {
-      if (stamm[name] !== geliefert[name]) paar(name, stamm[name]);
-    });
-    var neu = '#' + teileA.join('&');
+    // As typed, so that a note at the field comes with the link.
+    var texte = elemente.map(function (e, nr) { return wieGetippt(nr, text(nr)); });
+    var ab = elemente.map(function (e, nr) { return abweichend(nr); });
+    var neu = '#' + M.linkPaare(rechner, texte, ab, nettoZuBrutto()).map(function (p) {
+      return encodeURIComponent(p[0]) + '=' + encodeURIComponent(p[1]);
+    }).join('&');
     if (location.hash === neu || (neu === '#' && !location.hash)) return;
     var url = neu === '#' ? location.pathname + location.search : neu;
     if (festgelegt && art) history.pushState(null, '', url); else history.replaceState(null, '', url);
     if (art) festgelegt = false;
   }
-  // The address taken apart: {paare: [[name, text]] of the case and the
-  // mode, stamm: {item: text} or null}, or {fehler: why it cannot be read}.
-  // The case's names, in any spelling, are the reader's to know.
+  // The address's parts in their order, decoded: [name, text] each, [] for
+  // a part that cannot be decoded. What they mean is the module's to read.
   function adresseZerlegen(hash) {
-    var l = { paare: [], stamm: null };
-    var gesehen = {};
-    var teileA = hash.replace(/^#/, '').split('&').filter(function (p) { return p !== ''; });
-    for (var i = 0; i < teileA.length; i++) {
-      var p = teileA[i], stelle = p.indexOf('=');
-      var roh = stelle < 0 ? [p, ''] : [p.slice(0, stelle), p.slice(stelle + 1)];
-      var name, wert;
+    return hash.replace(/^#/, '').split('&').filter(function (p) { return p !== ''; }).map(function (p) {
+      var stelle = p.indexOf('=');
       try {
-        name = decodeURIComponent(roh[0]);
-        wert = decodeURIComponent(roh[1]);
+        return stelle < 0 ? [decodeURIComponent(p), '']
+          : [decodeURIComponent(p.slice(0, stelle)), decodeURIComponent(p.slice(stelle + 1))];
       } catch (x) {
-        return { fehler: T.linkKodierung };
+        return [];
       }
-      if (name === '') return { fehler: T.linkOhneName };
-      if (gesehen[name]) return { fehler: T.linkDoppelt + name };
-      gesehen[name] = true;
-      if (name === 'modus' && wert !== 'netto' && wert !== 'brutto') return { fehler: T.linkModus + wert };
-      if (Object.prototype.hasOwnProperty.call(geliefert, name)) {
-        l.stamm = l.stamm || {};
-        l.stamm[name] = wert;
-      } else {
-        l.paare.push([name, wert]);
-      }
-    }
-    return l;
+    });
   }
   var linkStamm = null;  // the master data a link was computed with: a Rechner, or why not
   // The case of the address set in the form as the reader reads the link:
   // each control its text exactly, a refused one marked when the form is
   // read. Gives the mode.
   function adresseLesen() {
-    var l = adresseZerlegen(location.hash);
-    var meldung = '';
-    linkStamm = null;
-    if (l.fehler) {
-      meldung = T.linkKaputt + l.fehler + '.';
-      l = { paare: [], stamm: null };
-    }
-    var gelesen = M.linkLesen(l.paare);
-    if (!meldung && gelesen.unbekannt.length) meldung = T.linkUnbekannt + gelesen.unbekannt.join(', ') + '.';
+    var gelesen = M.linkLesen(adresseZerlegen(location.hash));
     elemente.forEach(function (e, nr) {
       werteSetzen(nr, gelesen.texte[nr]);
       if (e.abweichend) e.abweichend.kasten.checked = gelesen.abweichend[nr];
     });
     // The link's master data: the shipped ones with the items it names.
-    var texte = {};
-    Object.keys(geliefert).forEach(function (n) {
-      texte[n] = l.stamm && l.stamm[n] !== undefined ? l.stamm[n] : geliefert[n];
-    });
     var r = new M.Rechner();
-    var grund = l.stamm ? M.stammUebernehmen(r, texte) : '';
-    linkStamm = grund ? { fehler: grund } : { rechner: r, texte: texte };
-    $('link-meldung').textContent = meldung;
-    $('link-meldung').hidden = !meldung;
+    var grund = gelesen.stammGenannt ? M.stammUebernehmen(r, gelesen.stamm) : '';
+    linkStamm = grund ? { fehler: grund } : { rechner: r, texte: gelesen.stamm };
+    $('link-meldung').textContent = gelesen.meldung;
+    $('link-meldung').hidden = !gelesen.meldung;
     return gelesen.nettoModus ? 'brutto' : 'netto';
   }
   // Said while the master data in force are not those of the link the case
