@@ -58,7 +58,7 @@ std::vector<Ergebniszeile> Ergebniszeilen(const Lohnfall& f, double brutto) {
   for (std::size_t i = 0; i < kAbzuege.size(); ++i) {
     const Abzug& a = kAbzuege[i];
     const Abzugslabel& l = kAbzugslabels[i];
-    zeilen.push_back({Posten, l.tafel, l.tafel, l.vergleich, a.spalte, f.*a.betrag, a.muster,
+    zeilen.push_back({Posten, l.tafel, l.tafel, l.vergleich, a.spalte, f.*a.betrag, kBetragsmuster,
                       a.name, Ergebnisposten::Abzug, &a});
   }
   zeilen.push_back({Strich, {}, {}, {}, {}, 0, {}});

@@ -1,11 +1,9 @@
 // The inputs of the income tax query and of the table printing as their
 // screens take them: the field rule of each input and what the chosen table
 // means. The screens and the batch calculator read these, as the payroll
-// inputs are read from LohnEingaben.h.
+// inputs are read from LohnEingaben.h; the tables' names as the faces list
+// them are ansicht/Tabellenmenue.h.
 #pragma once
-
-#include <array>
-#include <string_view>
 
 #include "common/FeldRegel.h"
 #include "engine/TabellenStufen.h"
@@ -30,19 +28,5 @@ constexpr double Durchschnittssatz(double est, double zvE) {
 // bounds "von DM" and "bis DM".
 inline constexpr FeldArt kTabellenNr{2, 2, FeldRegel::GanzerTeil, 1, kTabellenAnzahl};
 inline constexpr FeldArt kTabellenGrenze{11, 7, FeldRegel::Hoechstens, 0, 9000000};
-
-// The tables as the table screen lists them, by number.
-inline constexpr std::array<std::string_view, kTabellenAnzahl> kTabellenMenue = {
-    "<1>............ allgemeine Monatslohnsteuertabelle",
-    "<2>............ allgemeine Tageslohnsteuertabelle",
-    "<3>............ allgemeine Wochenlohnsteuertabelle",
-    "<4>............ allgemeine Jahreslohnsteuertabelle",
-    "<5>............ besondere  Monatslohnsteuertabelle",
-    "<6>............ besondere  Tageslohnsteuertabelle",
-    "<7>............ besondere  Wochenlohnsteuertabelle",
-    "<8>............ besondere  Jahreslohnsteuertabelle",
-    "<9>............ Einkommensteuer Grundtabelle",
-    "<10>........... Einkommensteuer Splittingtabelle",
-};
 
 }  // namespace kalvora

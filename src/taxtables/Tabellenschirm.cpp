@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ansicht/Tabellenmenue.h"
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "engine/SteuerEingaben.h"

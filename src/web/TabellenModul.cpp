@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ansicht/Tabellenmenue.h"
 #include "common/DeutscheEingabe.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Eingabefeld.h"
