@@ -8,7 +8,7 @@ the result offered (reading the file in slices, the module, the progress
 shown, the result's parts), the module's share of it (the same bytes fed at
 once and computed in one go), and kalvora-rechner's (the median of three runs
 of the whole program, right before each run of the page, so that both are
-measured under the same load).
+measured under the same load); the first run, then the medians of five more.
 
   /usr/bin/python3 bench/web_seite.py build/web build/release/bin/kalvora-rechner
 
@@ -209,8 +209,9 @@ def main():
                 sekunden.append(time.perf_counter() - t0)
             return aus, statistics.median(sekunden)
 
-        b.find_element(By.ID, "nav-csv").click()
-        for lauf in ("erster Lauf", "zweiter Lauf"):
+        def seite_rechnen():
+            """The file computed in the page: seconds, progress shown, bytes as the program's,
+            the module's seconds alone, the program's seconds just before."""
             erwartet, nativ = rechner()
             b.execute_script(MELDUNGEN_MERKEN)
             b.find_element(By.ID, "csv-datei").send_keys(datei)
@@ -220,9 +221,21 @@ def main():
             b.find_element(By.ID, "csv-laden").click()
             gleich = herunterladen(ablage, "faelle-lohn.csv") == erwartet
             modul = b.execute_script(CSV_NUR_MODUL, "\n".join(zeilen) + "\n")
+            return seite, anzeigen, gleich, modul, nativ
+
+        def zeile(lauf, seite, anzeigen, gleich, modul, nativ):
             print(f"{ZEILEN} CSV-Zeilen lohn, {lauf}: Seite {seite:.3f} s ({anzeigen} Fortschrittsanzeigen; "
                   f"davon Modul {modul:.3f} s), kalvora-rechner {nativ:.3f} s, Faktor {seite / nativ:.2f}; "
                   f"Bytes {'gleich' if gleich else 'VERSCHIEDEN'}")
+
+        b.find_element(By.ID, "nav-csv").click()
+        zeile("erster Lauf", *seite_rechnen())  # the module's code not yet fully compiled
+        # Then the medians of five runs, each beside the program's runs just before it.
+        laeufe = [seite_rechnen() for _ in range(5)]
+        zeile("zweiter Lauf und folgende (Median von 5)",
+              statistics.median(x[0] for x in laeufe), statistics.median(x[1] for x in laeufe),
+              all(x[2] for x in laeufe), statistics.median(x[3] for x in laeufe),
+              statistics.median(x[4] for x in laeufe))
     finally:
         b.quit()
         shutil.rmtree(ablage, ignore_errors=True)

@@ -4,6 +4,8 @@
 // groesse), then fuettern(bytes) and schliessen() as the slices are read,
 // schritt(zeilen) until "fertig" ("hungrig": the next slice first; "voll":
 // ausgabeNehmen() first), ergebnis() at the end; delete() frees it.
+// ausgabeNehmen() hands a view into the module's memory (a Uint8Array), to
+// be copied before the module is called again.
 #include <emscripten/val.h>
 
 #include <span>
@@ -93,8 +95,12 @@ WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, bool form
                         static_cast<std::uintmax_t>(groesse));
 }
 
-void Fuettern(WebCsvLauf& l, const std::string& bytes) {
-  l.Fuettern(bytes);
+void Fuettern(WebCsvLauf& l, const val& bytes) {
+  // The browser copies the slice (a Uint8Array) straight into the module's
+  // memory: no std::string in between, which embind would fill byte by byte.
+  const auto n = bytes["length"].as<std::size_t>();
+  const auto* ziel = reinterpret_cast<const unsigned char*>(l.Platz(n));
+  val(emscripten::typed_memory_view(n, ziel)).call<void>("set", bytes);
 }
 
 std::string SchrittJs(WebCsvLauf& l, double zeilen) {
@@ -112,7 +118,11 @@ std::string SchrittJs(WebCsvLauf& l, double zeilen) {
 }
 
 val AusgabeNehmenJs(WebCsvLauf& l) {
-  return Bytes(l.AusgabeNehmen());
+  // A view into the module's memory, not a copy: the page copies it at once
+  // (into a Blob), before it calls the module again.
+  const std::string_view stueck = l.AusgabeNehmen();
+  return val(emscripten::typed_memory_view(stueck.size(),
+                                           reinterpret_cast<const unsigned char*>(stueck.data())));
 }
 
 val ErgebnisJs(const WebCsvLauf& l) {

@@ -74,7 +74,7 @@ val NettoJs(const WebRechner& r, const val& werte);
 val CsvArten();
 WebCsvLauf* CsvLaufNeu(const WebRechner& r, const std::string& befehl, bool formelnEntschaerfen,
                        double groesse);
-void Fuettern(WebCsvLauf& l, const std::string& bytes);
+void Fuettern(WebCsvLauf& l, const val& bytes);
 std::string SchrittJs(WebCsvLauf& l, double zeilen);
 val AusgabeNehmenJs(WebCsvLauf& l);
 val ErgebnisJs(const WebCsvLauf& l);

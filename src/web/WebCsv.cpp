@@ -1,6 +1,7 @@
 #include "web/WebCsv.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "common/ZahlText.h"
@@ -41,11 +42,17 @@ WebCsvLauf::WebCsvLauf(const std::string& befehl, std::string eingabe, const Sta
 }
 
 void WebCsvLauf::Fuettern(std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(Platz(bytes.size()), bytes.data(), bytes.size());
+}
+
+char* WebCsvLauf::Platz(std::size_t n) {
   // What is read goes first, the buffer's capacity kept: it holds no more
   // than the read-ahead and one slice.
   vorrat_.erase(0, lesePos_);
   lesePos_ = 0;
-  vorrat_ += bytes;
+  const std::size_t da = vorrat_.size();
+  vorrat_.resize(da + n);
+  return vorrat_.data() + da;
 }
 
 void WebCsvLauf::Schliessen() {
@@ -105,11 +112,11 @@ WebCsvLauf::Stand WebCsvLauf::Beenden() {
   return Stand::Fertig;
 }
 
-std::string WebCsvLauf::AusgabeNehmen() {
-  // A copy, so that the output's buffer keeps its capacity for the next piece.
-  std::string stueck = ergebnis_.ausgabe;
+std::string_view WebCsvLauf::AusgabeNehmen() {
+  // Not copied: the two buffers change places, each keeping its capacity.
+  genommen_.swap(ergebnis_.ausgabe);
   ergebnis_.ausgabe.clear();
-  return stueck;
+  return genommen_;
 }
 
 double WebCsvLauf::Anteil() const {

@@ -47,12 +47,17 @@ class WebCsvLauf {
 
   // The next bytes of the file, then, after the last, Schliessen.
   void Fuettern(std::string_view bytes);
+  // Room for the next `n` bytes of the file, to be written there before the
+  // next call (as Fuettern does; the page's script writes a slice straight
+  // into it).
+  char* Platz(std::size_t n);
   void Schliessen();
   // Computes at most `zeilen` more rows, or fewer, as the Stand says.
   Stand Schritt(long zeilen);
   bool Weiter(long zeilen) { return Schritt(zeilen) != Stand::Fertig; }
-  // The output written since the last call, taken out of the module.
-  std::string AusgabeNehmen();
+  // The output written since the last call, taken out of the module; it
+  // stays valid until the next call.
+  std::string_view AusgabeNehmen();
   // The share of the file's bytes taken so far, from 0 to 1.
   double Anteil() const;
   long Zeilen() const { return zeilen_; }  // rows computed
@@ -71,6 +76,7 @@ class WebCsvLauf {
   std::uintmax_t groesse_ = 0;
   std::size_t stueck_ = kWebAusgabeStueck;
   WebCsv ergebnis_;
+  std::string genommen_;         // the output taken last
   std::size_t weggelassen_ = 0;  // messages not kept
   std::unique_ptr<CsvAuftrag> auftrag_;
   std::unique_ptr<CsvLauf> lauf_;

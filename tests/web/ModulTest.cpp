@@ -18,6 +18,7 @@
 #include "engine/LohnEingaben.h"
 #include "masterdata/StammFelder.h"
 #include "support/Tabellentext.h"
+#include "web/ModulWerte.h"
 #include "web/Seitenaufrufe.h"
 #include "web/WebFormular.h"
 #include "web/WebRechner.h"
@@ -351,12 +352,12 @@ TEST(SeitenModul, TheCsvAreaComputesAFileInSlices) {
   const std::unique_ptr<WebCsvLauf> lauf(
       CsvLaufNeu(r, "est", false, static_cast<double>(beispiel.size())));
   std::string aus;
-  Fuettern(*lauf, beispiel.substr(0, 15));  // a slice ends inside a row
+  Fuettern(*lauf, Bytes(beispiel.substr(0, 15)));  // a slice ends inside a row
   bool geschlossen = false;
   for (std::string stand; (stand = SchrittJs(*lauf, 1)) != "fertig";) {
     if (stand == "hungrig") {
       ASSERT_FALSE(geschlossen) << "hungry after the last slice";
-      Fuettern(*lauf, beispiel.substr(15));
+      Fuettern(*lauf, Bytes(beispiel.substr(15)));
       lauf->Schliessen();
       geschlossen = true;
     }

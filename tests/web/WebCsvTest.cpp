@@ -18,7 +18,7 @@ std::string InScheiben(WebCsvLauf& lauf, const std::string& datei, std::size_t s
   std::size_t gefuettert = 0;
   for (;;) {
     const WebCsvLauf::Stand stand = lauf.Schritt(zeilenJeSchritt);
-    const std::string stueck = lauf.AusgabeNehmen();
+    const std::string_view stueck = lauf.AusgabeNehmen();
     EXPECT_LE(stueck.size(), kWebAusgabeStueck + (std::size_t{1} << 17));
     aus += stueck;
     if (stand == WebCsvLauf::Stand::Fertig) return aus;

@@ -3,7 +3,8 @@
 // JavaScript values they build and read, as a small tree. Objects and
 // arrays are shared as in JavaScript (a copy refers to the same one); only
 // what the binding files use is here: object(), array(), set(), push,
-// operator[], length, as<T>(), and the Uint8Array of a memory view.
+// operator[], length, as<T>(), and the Uint8Array of a memory view, whose
+// set(bytes) writes into the memory it views.
 #pragma once
 
 #include <cstddef>
@@ -52,7 +53,9 @@ class val {
   }
   template <class T>
   explicit val(const memory_view<T>& v)
-      : art_(Art::Bytes), text_(reinterpret_cast<const char*>(v.daten), v.groesse * sizeof(T)) {}
+      : art_(Art::Bytes),
+        text_(reinterpret_cast<const char*>(v.daten), v.groesse * sizeof(T)),
+        speicher_(const_cast<char*>(reinterpret_cast<const char*>(v.daten))) {}
 
   static val object() {
     val v;
@@ -71,7 +74,11 @@ class val {
     if (std::string_view(name) != "Uint8Array") throw std::logic_error(name);
     return val();
   }
-  val new_(const val& ansicht) const { return ansicht; }
+  val new_(const val& ansicht) const {
+    val kopie = ansicht;
+    kopie.speicher_ = nullptr;  // its own bytes
+    return kopie;
+  }
 
   template <class T>
   void set(std::string_view name, const T& x) {
@@ -81,9 +88,25 @@ class val {
 
   template <class R, class T>
   R call(const char* name, const T& x) {
-    if (std::string_view(name) != "push") throw std::logic_error(name);
-    Pruefen(Art::Liste);
-    liste_->push_back(val(x));
+    if (std::string_view(name) == "set") {
+      // A Uint8Array's set(bytes): the bytes written from the start of the
+      // memory viewed, which must hold them (a RangeError otherwise).
+      Pruefen(Art::Bytes);
+      if constexpr (std::is_same_v<T, val>) {
+        x.Pruefen(Art::Bytes);
+        if (speicher_ == nullptr)
+          throw std::logic_error("set: the stand-in writes only into a memory view");
+        if (x.text_.size() > text_.size()) throw std::range_error("set: more bytes than the view");
+        x.text_.copy(speicher_, x.text_.size());
+        text_.replace(0, x.text_.size(), x.text_);
+      } else {
+        throw std::logic_error("set takes a Uint8Array");
+      }
+    } else {
+      if (std::string_view(name) != "push") throw std::logic_error(name);
+      Pruefen(Art::Liste);
+      liste_->push_back(val(x));
+    }
     if constexpr (!std::is_void_v<R>) return R{};
   }
 
@@ -91,6 +114,7 @@ class val {
   // element (undefined beyond the end).
   val operator[](std::string_view name) const {
     if (art_ == Art::Liste && name == "length") return val(static_cast<double>(liste_->size()));
+    if (art_ == Art::Bytes && name == "length") return val(static_cast<double>(text_.size()));
     Pruefen(Art::Objekt);
     const auto it = objekt_->find(std::string(name));
     return it == objekt_->end() ? val() : it->second;
@@ -141,7 +165,8 @@ class val {
   Art art_ = Art::Undefiniert;
   bool wahr_ = false;
   double zahl_ = 0;
-  std::string text_;  // also the bytes of a Uint8Array
+  std::string text_;          // also the bytes of a Uint8Array
+  char* speicher_ = nullptr;  // the memory a Uint8Array views
   Liste liste_;
   Objekt objekt_;
 };
