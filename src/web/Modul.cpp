@@ -294,7 +294,7 @@ val SeitenfelderJs(const WebRechner& r) {
     f.set("startText", starttexte[s.eingabe]);
     f.set("vorzeichen", s.vorzeichen);
     f.set("imNettoModus", s.imNettoModus);
-    f.set("breite", e.art.breite + 3);  // room for the thousands points
+    f.set("breite", SeitenBreite(e.art.breite));
     // What an empty field is read as: 0,00, one day or week.
     f.set("platzhalter", s.art == Bedienart::Betrag   ? SeitenBetrag(0)
                          : s.art == Bedienart::Anzahl ? DeutscheZahl(ZeitraumAnzahl(0), 0)

@@ -26,6 +26,12 @@ inline emscripten::val Bytes(const std::string& bytes) {
   return emscripten::val::global("Uint8Array").new_(ansicht);
 }
 
+// The characters an amount's field of `stellen` places takes as the page
+// writes it: room for the thousands points too.
+inline int SeitenBreite(int stellen) {
+  return stellen + 3;
+}
+
 // An object of named values, as JavaScript writes {name: wert, ...}.
 inline emscripten::val Objekt(
     std::initializer_list<std::pair<const char*, emscripten::val>> felder) {

@@ -33,7 +33,7 @@ const std::vector<Seitentext>& Seitentexte() {
        "Wer anderswo arbeitet, setzt in den Stammdaten „Arbeitskammer: Satz in %“ auf 0."},
       {"ja", "ja"},
       {"nein", "nein"},
-      {"wahlFremd", " (nicht gültig)"},
+      {"wahlFremd", "{} (nicht gültig)"},
       {"druckUngueltig",
        "Kein Ausdruck: eine Eingabe ist nicht gültig. Bitte die markierten Felder berichtigen."},
       {"linkKopiert", "Der Link zu diesem Fall ist kopiert."},

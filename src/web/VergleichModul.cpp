@@ -27,7 +27,7 @@ using emscripten::val;
 
 val FeldBeschreibung(const FeldArt& art, std::string_view hilfe) {
   val f = val::object();
-  f.set("breite", art.breite);
+  f.set("breite", SeitenBreite(art.breite));
   f.set("hilfe", Text(hilfe));
   return f;
 }

@@ -313,6 +313,8 @@ TEST(SeitenModul, MasterDataAreaShowsTakesAndRefuses) {
 TEST(SeitenModul, TheSavingsBoxIsTheComparisonScreensBox) {
   const WebRechner r;
   // 100 DM a month into the direct insurance, free of social insurance.
+  // The contribution's field: 11 places and room for 3 thousands points.
+  EXPECT_EQ(DvFelder()[0]["breite"].as<int>(), 14);
   const val v = VergleichJs(r, Monat3000(3000), 100, 0);
   EXPECT_EQ(v["rechtskreis"].as<std::string>(), "West");
   const val box = v["ersparnis"];

@@ -1,7 +1,8 @@
-// The page, started by start.js once the module is ready. The form's controls, their labels,
-// choices and checks, the result's lines and how each came about all come
-// from the module; this script builds the controls, hands their texts to the
-// module on every change and shows what it answers.
+// The page, started by start.js once the module is ready. The form's
+// controls, their labels, choices and checks, the result's lines and how
+// each came about, the link's rules and every text all come from the
+// module; this script builds the controls, hands their texts to the module
+// on every change and shows what it answers.
 'use strict';
 var Kalvora = Kalvora || {};
 
@@ -114,7 +115,7 @@ Kalvora.seite = function (M) {
     } else if (e.feld.art === 'auswahl') {
       e.input.querySelectorAll('option[data-fremd]').forEach(function (o) { o.remove(); });
       var da = Array.prototype.some.call(e.input.options, function (o) { return o.value === t; });
-      if (!da) el('option', { value: t, 'data-fremd': '' }, e.input, t + T.wahlFremd);
+      if (!da) el('option', { value: t, 'data-fremd': '' }, e.input, M.seitensatz('wahlFremd', [t]));
       e.input.value = t;
     } else {
       e.input.value = t;

@@ -14,7 +14,7 @@ Kalvora.vergleich = function (seite) {
   var offen = false;
 
   $('dv-hilfe').textContent = felder[0].hilfe;
-  beitrag.maxLength = felder[0].breite + 3;
+  beitrag.maxLength = felder[0].breite;
   var frisch = false;
   beitrag.addEventListener('focus', function () { beitrag.select(); frisch = true; });
   beitrag.addEventListener('mouseup', function (e) { if (frisch) e.preventDefault(); frisch = false; });
