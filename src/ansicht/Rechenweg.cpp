@@ -1,6 +1,7 @@
 #include "ansicht/Rechenweg.h"
 
 #include "ansicht/RechenwegZeilen.h"
+#include "ansicht/Zeitraumworte.h"
 #include "common/Cp437.h"
 #include "engine/Pfennig.h"
 #include "engine/Rechtskreis.h"
@@ -20,8 +21,7 @@ Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
   } else {
     std::string formel = Dm(w.jeKind) + " je Kinderfreibetrag × " + Zahl(f.Kinderfreibetraege);
     if (w.gezaehlt)
-      formel = Dm(w.jeKind) + " je " +
-               std::string(ZeitraumAusCode(f.Steuertabelle) == Zeitraum::Tag ? "Tag" : "Woche") +
+      formel = Dm(w.jeKind) + " je " + std::string(ZeitraumWort(ZeitraumAusCode(f.Steuertabelle))) +
                " und Kinderfreibetrag × " + Zahl(f.Kinderfreibetraege) + " × " + Zahl(w.anzahl) +
                " " + std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl);
     if (w.halbiert) formel += " ÷ 2 (Klasse IV)";

@@ -3,6 +3,7 @@
 // and VI with both tariff amounts and the 19 % minimum), the low-wage relief
 // and the conversion to the period, from the steps the engine recorded.
 #include "ansicht/RechenwegZeilen.h"
+#include "ansicht/Zeitraumworte.h"
 #include "engine/Lohnsteuerwerte.h"
 #include "engine/Pfennig.h"
 #include "engine/Tarif.h"
@@ -20,23 +21,6 @@ std::string Klasse(double k) {
                                                       : Zahl(k);
 }
 
-// "für 5 Tage", "eines Tages": the period's words.
-std::string Einheit(Zeitraum z) {
-  switch (z) {
-    case Zeitraum::Tag:
-      return "Tag";
-    case Zeitraum::Woche:
-      return "Woche";
-    case Zeitraum::Monat:
-      return "Monat";
-    case Zeitraum::Jahr:
-      return "Jahr";
-    case Zeitraum::Keiner:
-      break;
-  }
-  return "Zeitraum";
-}
-
 void Jahreslohn(Zeilen& z, const JahresWeg& j, const Lohnfall& f) {
   const Zeitraum zr = ZeitraumAusCode(f.Steuertabelle);
   const Zeitraumregel& r = Regel(zr);
@@ -49,15 +33,17 @@ void Jahreslohn(Zeilen& z, const JahresWeg& j, const Lohnfall& f) {
                Dm(f.SteuerpflLohn) + " ÷ " + n,
            j.lohnJeEinheit);
     if (f.Freibetrag != 0)
-      Betrag(z, "Freibetrag lt. Lohnsteuerkarte je " + Einheit(zr) + " (nicht je Zeitraum)",
+      Betrag(z,
+             "Freibetrag lt. Lohnsteuerkarte je " + std::string(ZeitraumWort(zr)) +
+                 " (nicht je Zeitraum)",
              f.Freibetrag);
     const std::string formel =
         Zahl(W.tage) + " × (" + Dm(j.lohnJeEinheit) + " + " + Dm(W.pfennig) + " − " + frei + ")";
     Betrag(z,
            "Jahresarbeitslohn: " +
                (zr == Zeitraum::Tag ? formel : formel + " ÷ " + Zahl(W.wochenTage)) +
-               " (die Tabellen von 1994 rechnen mit einem Pfennig mehr je " + Einheit(zr) +
-               ", das Jahr zu " + Zahl(W.tage) + " Tagen)",
+               " (die Tabellen von 1994 rechnen mit einem Pfennig mehr je " +
+               std::string(ZeitraumWort(zr)) + ", das Jahr zu " + Zahl(W.tage) + " Tagen)",
            j.jahreslohn);
   } else if (zr == Zeitraum::Monat) {
     Betrag(z, "Steuerpflichtiger Lohn des Monats", f.SteuerpflLohn);

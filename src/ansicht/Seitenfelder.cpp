@@ -1,5 +1,6 @@
 #include "ansicht/Seitenfelder.h"
 
+#include "ansicht/Zeitraumworte.h"
 #include "common/Cp437.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
@@ -11,7 +12,11 @@ namespace {
 using enum Bedienart;
 
 std::vector<Seitenwahl> Zeitraeume() {
-  return {{1, "Monat"}, {2, "Tag"}, {3, "Woche"}, {4, "Jahr"}, {0, "keiner (keine Abzüge)"}};
+  std::vector<Seitenwahl> wahl;
+  for (const Zeitraumwort& w : kZeitraumworte)
+    wahl.push_back({ZeitraumCode(w.zeitraum), std::string(w.wort)});
+  wahl.push_back({ZeitraumCode(Zeitraum::Keiner), "keiner (keine Abzüge)"});
+  return wahl;
 }
 
 std::vector<Seitenwahl> Tabellenarten() {
