@@ -16,12 +16,6 @@ bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string_view OhneBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 Verstoss AusZahlFeld(ZahlFeldFehler f) {
   switch (f) {
     case ZahlFeldFehler::Punkt:
@@ -52,6 +46,12 @@ constexpr double ZehnHoch(int n) {
 }
 
 }  // namespace
+
+std::string_view OhneBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
 
 const char* VerstossName(Verstoss v) {
   switch (v) {

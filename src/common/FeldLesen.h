@@ -33,6 +33,9 @@ const char* VerstossName(Verstoss verstoss);
 // German way, with points between the thousands ("4.500,50").
 enum class Zahlweise { Punkt, Deutsch };
 
+// The text without the blanks around it: they stand in untouched cells.
+std::string_view OhneBlanks(std::string_view text);
+
 // Whether the whole text is one number: an optional sign, digits, at most one
 // point or comma, at least one digit.
 bool IstZahl(std::string_view text);

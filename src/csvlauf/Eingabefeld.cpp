@@ -34,12 +34,6 @@ std::string ErlaubteWerte(const FeldArt& art) {
   }
 }
 
-std::string_view OhneBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 std::string VerstossText(Verstoss verstoss, std::string_view text, const FeldArt& art,
                          double hoechstens) {
   const std::string erlaubt = ErlaubteWerte(art);

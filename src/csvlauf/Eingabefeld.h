@@ -12,9 +12,6 @@
 
 namespace kalvora {
 
-// The text without the blanks around it: they stand in untouched cells.
-std::string_view OhneBlanks(std::string_view text);
-
 // The values a field's rule allows, as its messages name them ("erlaubt: 0
 // bis 6"); empty for a field that takes any value it can hold.
 std::string ErlaubteWerte(const FeldArt& art);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/FeldLesen.h"
 #include "common/Textform.h"
 #include "common/Zitat.h"
 #include "csvlauf/Eingabefeld.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/FeldLesen.h"
 #include "common/Textform.h"
 #include "csvlauf/Eingabefeld.h"
 #include "csvlauf/Kopfzeile.h"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/DeutscheEingabe.h"
+#include "common/FeldLesen.h"
 #include "common/Muster.h"
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/Eingabefeld.h"
