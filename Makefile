@@ -130,6 +130,17 @@ python:
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	$(CMAKE) --build $(RELEASE) -j $(JOBS) --target python
 
+# The Python module built with ThreadSanitizer in $(BUILD)/tsan/python (the
+# engine and the master data with it), for the thread test of
+# tests/python/test_faeden.py, which is skipped without it.
+TSANDIR := $(BUILD)/tsan
+.PHONY: python-tsan
+python-tsan:
+	$(DEPS)
+	$(CMAKE) -S . -B $(TSANDIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVORA_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=thread
+	$(CMAKE) --build $(TSANDIR) -j $(JOBS) --target python
+
 # The page for the browser in build/web/: index.html, kalvora.js (the engine as
 # WebAssembly inside) and kalvora.css, with Debian's emscripten. Its optimizer
 # runs on node and finds Debian's node modules only through NODE_PATH.

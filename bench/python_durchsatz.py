@@ -11,7 +11,7 @@ against the engine bench and the ways of doc/verteilt_rechnen.md:
   file, kalvora-rechner computes it, pandas reads the result: the goal is at
   least 10 times slower than kalvora.lohn;
 - one kalvora-rechner process, GNU parallel --pipepart on both cores (file
-  to file), and a Dask cluster (a scheduler and two workers of one thread,
+  to file, each writing its output into a file beside the input), and a Dask cluster (a scheduler and two workers of one thread,
   separate processes) computing the file through python3 -m kalvora.verteilt
   (file to file, the client's start included, and once more without it:
   kalvora.verteilt.main in this process): the goal is two workers at least
@@ -84,15 +84,14 @@ def rundreise(rahmen, ordner):
 
 
 def ein_rechner(datei):
-    with open(datei, "rb") as e:
-        subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=e, stdout=subprocess.DEVNULL,
-                       check=True)
+    with open(datei, "rb") as e, open(datei + ".rechner", "wb") as a:
+        subprocess.run([RECHNER, "--stamm", STAMM, "lohn"], stdin=e, stdout=a, check=True)
 
 
 def parallel(datei):
     befehl = (f'{{ head -n 1 "{datei}" | "{RECHNER}" --stamm "{STAMM}" lohn; '
               f'parallel --pipepart -a "{datei}" --block -1 -k --header 1 '
-              f'"{RECHNER}" --stamm "{STAMM}" --ohne-kopf lohn; }} > /dev/null')
+              f'"{RECHNER}" --stamm "{STAMM}" --ohne-kopf lohn; }} > "{datei}.parallel"')
     subprocess.run(["bash", "-c", befehl], check=True)
 
 
@@ -163,8 +162,12 @@ def tabelle_speicher():
     return mb, zeit
 
 
+def last():
+    return " ".join(open("/proc/loadavg").read().split()[:3])
+
+
 def main():
-    print(f"Kerne {KERNE}, Last vorher: {' '.join(open('/proc/loadavg').read().split()[:3])}")
+    print(f"Kerne {KERNE}, Last vorher: {last()}")
     with tempfile.TemporaryDirectory() as ordner:
         daten = faelle()
         rahmen = pd.DataFrame(daten)
@@ -207,6 +210,7 @@ def main():
           f"({client_zeit:.1f} s; Ziel unter 100 MB); ein kalvora-rechner: {rechner_mb:.0f} MB")
     print(f"kalvora.tabelle(1, 0, 9000000, block=100_000): {tabelle_mb:.0f} MB Spitze "
           f"({tabelle_zeit:.1f} s)")
+    print(f"Last nachher: {last()}")
 
 
 if __name__ == "__main__":

@@ -148,6 +148,7 @@ void CsvLeser::Uebergehen(CsvSatz& satz, bool inAnfuehrung) {
                                  ? std::to_string(hoechstens_ >> 20) + " MiB"
                                  : std::to_string(hoechstens_) + " Bytes";
   satz.zuLang_ = !inAnfuehrung;
+  satz.offen_ = inAnfuehrung;
   satz.fehler_ =
       inAnfuehrung ? OffenesAnfuehrungszeichen(satz, letztes) : "Datensatz länger als " + grenze;
 }
@@ -162,6 +163,7 @@ CsvLeser::Schritt CsvLeser::AngefuehrtLesen(CsvSatz& satz, std::string& eigen) {
     if (!Fuellen()) {
       // The record is still in the buffer, up to its last byte.
       if (satz.fehler_.empty()) satz.fehler_ = OffenesAnfuehrungszeichen(satz, puffer_[ende_ - 1]);
+      satz.offen_ = true;
       break;
     }
     const char c = puffer_[pos_++];
@@ -235,6 +237,7 @@ bool CsvLeser::Lesen(CsvSatz& satz) {
   satz.fehler_.clear();
   satz.zuLang_ = false;
   satz.crlf_ = false;
+  satz.offen_ = false;
   size_t rohEnde = 0;
 
   for (Schritt schritt = Schritt::Feldende; schritt == Schritt::Feldende;) {  // one field per round

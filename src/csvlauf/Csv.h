@@ -50,6 +50,8 @@ class CsvSatz {
   bool ZuLang() const { return zuLang_; }
   // The record ended with CR LF.
   bool Crlf() const { return crlf_; }
+  // The input ended inside a quoted field of the record.
+  bool Offen() const { return offen_; }
   // A line with nothing on it but blanks.
   bool Leer() const {
     return fehler_.empty() && Roh().find_first_not_of(' ') == std::string_view::npos;
@@ -72,6 +74,7 @@ class CsvSatz {
   std::string fehler_;
   bool zuLang_ = false;
   bool crlf_ = false;
+  bool offen_ = false;
 };
 
 class CsvLeser {

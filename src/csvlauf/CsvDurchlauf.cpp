@@ -29,6 +29,7 @@ CsvLauf::CsvLauf(CsvQuelle ein, CsvZiel aus, CsvZiel meldungen, CsvAuftrag& auft
       ergebnis_(auftrag.Ausgaben().size()),
       fall_(auftrag.Fall().has_value()) {
   for (const AusgabeSpalte& a : auftrag.Ausgaben()) stellen_.push_back(a.nachkommastellen);
+  if (optionen.windows1252) zeilen_.KodierungVorgeben(*optionen.windows1252);
 }
 
 bool CsvAuftrag::FallRechnen(const Lohnfall& fall, double* ergebnis, std::string& fehler) {

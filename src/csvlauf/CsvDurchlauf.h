@@ -161,6 +161,10 @@ struct CsvOptionen {
   // row read (a part of a file behind its header line): the messages name
   // the rows by their line in the whole file.
   long zeilenVersatz = 0;
+  // Whether the input is in Windows-1252 up to its first row (a part of a
+  // file: as the file's earlier part showed); nothing: as its header and
+  // the bytes read ahead behind it show.
+  std::optional<bool> windows1252 = std::nullopt;
 };
 
 // Reads CSV from `ein` and writes CSV to `aus` with the same separator (and
@@ -190,6 +194,10 @@ class CsvLauf {
   bool Weiter(long zeilen);
   // Bytes of the input taken so far.
   std::uintmax_t Verbraucht() const { return zeilen_.Verbraucht(); }
+  // Whether the input has shown Windows-1252 so far, and the record read
+  // last (after the end: whether a quote was open there).
+  bool Windows1252() const { return zeilen_.Windows1252(); }
+  const CsvSatz& LetzterSatz() const { return zeilen_.Satz(); }
   // Writes what is left and gives the exit status.
   Beendigung Beenden();
 

@@ -52,7 +52,9 @@ bool Zeilenleser::KopfLesen(std::string& fehler) {
     fallleser_.emplace(gegeben, *fall_, Zahlen());
   }
   crlf_ = satz_.Crlf();
-  windows1252_ = IstWindows1252(satz_.Roh()) || IstWindows1252Anfang(leser_.Vorausgelesen());
+  // Naechste has looked at the header itself.
+  windows1252_ = vorgegeben_ ? windows1252_ || *vorgegeben_
+                             : windows1252_ || IstWindows1252Anfang(leser_.Vorausgelesen());
   return true;
 }
 

@@ -59,6 +59,10 @@ class Zeilenleser {
   // each row).
   bool Crlf() const { return crlf_; }
   bool Windows1252() const { return windows1252_; }
+  // Whether the input is in Windows-1252 up to its first row, as the
+  // earlier part of a file showed, in place of what the bytes read ahead
+  // behind the header show (before KopfLesen).
+  void KodierungVorgeben(bool windows1252) { vorgegeben_ = windows1252; }
 
   const CsvSatz& Satz() const { return satz_; }
   char Trenner() const { return leser_.Trenner(); }
@@ -73,6 +77,7 @@ class Zeilenleser {
   std::optional<Fallmodus> fall_;
   bool crlf_ = false;
   bool windows1252_ = false;
+  std::optional<bool> vorgegeben_;
   CsvLeser leser_;
   CsvSatz satz_;
   std::vector<size_t> zuordnung_;

@@ -91,17 +91,17 @@ void Jahreslohn(const Lohnfall& fall, Zeitraum zeitraum, JahresWeg& s) {
       s.versorgungJahr = W.monate * s.versorgungJeEinheit;
       break;
     case Zeitraum::Tag:
+    case Zeitraum::Woche: {
+      // The tables' year in days; of a week, that divided by its days.
       s.lohnJeEinheit = fall.SteuerpflLohn / s.anzahl;
       s.versorgungJeEinheit = fall.Versorgungsbezuege / s.anzahl;
-      s.jahreslohn = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag);
-      s.versorgungJahr = s.versorgungJeEinheit * W.tage;
+      const double lohnTage = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag);
+      const double versorgungTage = s.versorgungJeEinheit * W.tage;
+      const bool woche = zeitraum == Zeitraum::Woche;
+      s.jahreslohn = woche ? lohnTage / W.wochenTage : lohnTage;
+      s.versorgungJahr = woche ? versorgungTage / W.wochenTage : versorgungTage;
       break;
-    case Zeitraum::Woche:
-      s.lohnJeEinheit = fall.SteuerpflLohn / s.anzahl;
-      s.versorgungJeEinheit = fall.Versorgungsbezuege / s.anzahl;
-      s.jahreslohn = W.tage * (s.lohnJeEinheit + W.pfennig - fall.Freibetrag) / W.wochenTage;
-      s.versorgungJahr = s.versorgungJeEinheit * W.tage / W.wochenTage;
-      break;
+    }
     case Zeitraum::Jahr:
       s.lohnJeEinheit = fall.SteuerpflLohn;
       s.versorgungJeEinheit = fall.Versorgungsbezuege;
@@ -158,33 +158,29 @@ template <bool A>
   return s.jahressteuer;
 }
 
+// A counted period: the tax of one day or week, `einheit`, truncated to
+// pfennigs, times the count.
+template <bool A>
+double JeEinheit(double einheit, double anzahl, LohnsteuerWeg* weg) {
+  const double steuer = AufPfennigAbgeschnitten(einheit);
+  if (A) {
+    weg->einheitRoh = einheit;
+    weg->einheitHundertfach = 100 * einheit;
+    weg->einheitSteuer = steuer;
+  }
+  return anzahl * steuer;
+}
+
 template <bool A>
 double Umrechnen(const Lohnfall& fall, double j, LohnsteuerWeg* weg) {
-  const double tw = fall.TageWochen;
   switch (ZeitraumAusCode(fall.Steuertabelle)) {
     case Zeitraum::Monat:
       if (A) weg->einheitHundertfach = 100 * j / W.monate;
       return ZwoelftelAufPfennig(j);
-    case Zeitraum::Tag: {
-      const double tag = W.tagesanteil * j;
-      const double steuer = AufPfennigAbgeschnitten(tag);
-      if (A) {
-        weg->einheitRoh = tag;
-        weg->einheitHundertfach = 100 * tag;
-        weg->einheitSteuer = steuer;
-      }
-      return tw * steuer;
-    }
-    case Zeitraum::Woche: {
-      const double woche = W.wochenTage * j * W.tagesanteil;
-      const double steuer = AufPfennigAbgeschnitten(woche);
-      if (A) {
-        weg->einheitRoh = woche;
-        weg->einheitHundertfach = 100 * woche;
-        weg->einheitSteuer = steuer;
-      }
-      return tw * steuer;
-    }
+    case Zeitraum::Tag:
+      return JeEinheit<A>(W.tagesanteil * j, fall.TageWochen, weg);
+    case Zeitraum::Woche:
+      return JeEinheit<A>(W.wochenTage * j * W.tagesanteil, fall.TageWochen, weg);
     case Zeitraum::Jahr:
       return j;
     case Zeitraum::Keiner:

@@ -13,8 +13,9 @@ namespace kalvora {
 // has SSE4.1's roundsd, asked here of the flags the run-time library fills
 // before the program starts (until then, and elsewhere, std::floor). roundsd
 // with mode 9 (towards minus infinity, no inexact flag) gives the same double
-// as std::floor for every input, -0 and NaN included, and raises the same
-// arithmetic faults (invalid only for a signalling NaN).
+// as std::floor for every input, -0, the infinities and a quiet NaN included,
+// and raises the same arithmetic faults: none, but invalid for a signalling
+// NaN (which no arithmetic and no reader produces).
 inline double Abgerundet(double x) {
 #if defined(__x86_64__) && !defined(__SSE4_1__) && defined(__GNUC__)
   if (__builtin_cpu_supports("sse4.1")) {

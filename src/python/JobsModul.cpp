@@ -3,10 +3,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +14,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include "common/Textform.h"
 #include "common/ZahlText.h"
 #include "csvlauf/Auftraege.h"
 #include "csvlauf/Eingabefeld.h"
@@ -176,8 +177,8 @@ py::tuple Rechnen(const std::string& befehl, const std::vector<std::string>& nam
   py::list meldungen;
   for (const std::string& m : besitz->meldungen) meldungen.append(m);
   py::array_t<double> ergebnis({static_cast<py::ssize_t>(k), static_cast<py::ssize_t>(zeilen)},
-                               besitz->ergebnis.data(), frei);
-  py::array_t<std::uint32_t> nummern(static_cast<py::ssize_t>(zeilen), besitz->fehler.data(), frei);
+                               besitz->ergebnis.get(), frei);
+  py::array_t<std::uint32_t> nummern(static_cast<py::ssize_t>(zeilen), besitz->fehler.get(), frei);
   return py::make_tuple(ausgaben, ergebnis, nummern, meldungen);
 }
 
@@ -236,32 +237,60 @@ std::vector<long> Zuordnen(const std::string& befehl, const std::vector<std::str
 
 // A part of a CSV file through the pass of kalvora-rechner: `daten` is the
 // file's header line and whole lines behind it, `versatz` the lines of the
-// file between its header and them. Returns the output (with its header
-// line only when `kopfzeile`), the pass's exit status and its messages.
+// file between its header and them, `windows1252` whether the file showed
+// that encoding before them (at its start or in an earlier part). Returns
+// the output (with its header line only when `kopfzeile`), the pass's exit
+// status, its messages, whether the input has shown Windows-1252 by its end,
+// the line of the file on which a record begins whose quote is still open
+// at the end (0: none) and the bytes of `daten` read up to the end of the
+// last record. With `nurKopf` only the header is read (the bytes behind it
+// as the pass reads ahead, for the encoding).
 py::tuple CsvTeil(const std::string& befehl, const py::bytes& daten, const PyStamm& stamm,
-                  long versatz, bool kopfzeile) {
+                  long versatz, bool kopfzeile, bool windows1252, bool nurKopf) {
   const Stammdaten stammdaten = stamm.stamm;
-  std::istringstream ein(std::string{daten});
-  std::ostringstream aus;
-  std::ostringstream meldungen;
+  // An immutable bytes object: read without the GIL where it stands.
+  const std::string_view eingabe = daten;
+  std::string aus;
+  std::string meldungen;
   Beendigung status = AlleGerechnet;
+  bool kodierung = false;
+  long offen = 0;
+  std::uintmax_t verbraucht = 0;
   const std::unique_ptr<CsvAuftrag> auftrag = Auftrag(befehl, stammdaten);
   CsvOptionen optionen;
   optionen.kopfzeile = kopfzeile;
   optionen.zeilenVersatz = versatz;
   optionen.meldungsVorsatz = "kalvora.verteilt: ";
+  if (!nurKopf) optionen.windows1252 = windows1252;
   {
     py::gil_scoped_release ohneGil;
-    status = CsvDurchlauf(ein, aus, meldungen, *auftrag, optionen);
+    if (!nurKopf) aus.reserve(eingabe.size() * 6);  // the output is about that much larger
+    CsvLauf lauf(QuelleAus(eingabe), ZielAus(aus), ZielAus(meldungen), *auftrag, optionen);
+    if (lauf.Anfangen() && !nurKopf)
+      while (lauf.Weiter(std::numeric_limits<long>::max())) {
+      }
+    status = lauf.Beenden();
+    kodierung = lauf.Windows1252();
+    verbraucht = lauf.Verbraucht();
+    if (!nurKopf && lauf.LetzterSatz().Offen()) offen = lauf.LetzterSatz().Zeile() + versatz;
   }
-  return py::make_tuple(py::bytes(aus.str()), static_cast<int>(status), py::bytes(meldungen.str()));
+  return py::make_tuple(py::bytes(aus), static_cast<int>(status), py::bytes(meldungen), kodierung,
+                        offen, verbraucht);
 }
 
 }  // namespace
 
 void JobsBinden(py::module_& m) {
   m.def("csv_teil", &CsvTeil, py::arg("befehl"), py::arg("daten"), py::arg("stamm"),
-        py::arg("versatz"), py::arg("kopfzeile"));
+        py::arg("versatz"), py::arg("kopfzeile"), py::arg("windows1252") = false,
+        py::arg("nur_kopf") = false);
+  // Whether the lines `zeilen` (whole lines) hold a byte sequence that is
+  // no UTF-8: then the pass takes its file as Windows-1252 from there on.
+  m.def(
+      "ist_windows1252",
+      [](const py::bytes& zeilen) { return IstWindows1252(std::string_view(zeilen)); },
+      py::arg("zeilen"));
+  m.attr("satz_hoechstens") = kCsvSatzHoechstens;
   m.def("zuordnen", &Zuordnen, py::arg("befehl"), py::arg("namen"));
   m.def("rechnen", &Rechnen, py::arg("befehl"), py::arg("namen"), py::arg("spalten"),
         py::arg("zeilen"), py::arg("stamm"), py::arg("faeden"), py::arg("zeilennamen"),

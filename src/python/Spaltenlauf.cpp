@@ -106,16 +106,17 @@ class Zahlenlesung {
 // `werte` and `gegeben`: a number (NaN or None: given empty), a text (blank:
 // empty), a column that is not there: not given. With `folgenLassen` the
 // inputs that follow the gross wage stay not given, to follow each step's.
+// `eingaben` and `leser` are the thread's, kept from row to row (the inputs
+// without a column stay not given).
 std::string FallZeile(std::span<const Spaltendaten> spalten, std::size_t i, Fallmodus modus,
                       std::vector<std::unique_ptr<Zahlenlesung>>& lesungen, Eingabewerte& eingaben,
-                      double* werte, bool* gegeben, bool folgenLassen) {
-  for (Eingabewert& e : eingaben) e.art = Eingabewert::Art::Fehlt;
+                      Fallleser& leser, double* werte, bool* gegeben, bool folgenLassen) {
   for (std::size_t c = 0; c < spalten.size(); ++c) {
     const Spaltendaten& s = spalten[c];
     Eingabewert& e = eingaben[s.eingabe];
     if (s.zahlen != nullptr) {
       if (std::isnan(s.zahlen[i])) {
-        e = Eingabewert::Leer();
+        e.art = Eingabewert::Art::Leer;
       } else {
         e.art = Eingabewert::Art::Gelesen;
         e.lesung = lesungen[c]->Lesen(s.zahlen[i]);
@@ -125,10 +126,10 @@ std::string FallZeile(std::span<const Spaltendaten> spalten, std::size_t i, Fall
       e.art = Eingabewert::Art::Text;
       e.text = *text;
     } else {
-      e = Eingabewert::Leer();
+      e.art = Eingabewert::Art::Leer;
     }
   }
-  const Fallurteil u = FallLesen(eingaben, modus, Zahlweise::Punkt);
+  const Fallurteil& u = leser.Lesen(eingaben);
   std::string fehler = FallUebernehmen(u, modus, werte, gegeben);
   if (folgenLassen)
     for (std::size_t k = 0; k < kLohnEingabenZahl; ++k)
@@ -174,7 +175,8 @@ bool GrenzbelastungRechnen(CsvAuftrag& auftrag, double* werte, bool* gegeben, st
 }
 
 // Rows `von` to `bis` of the run into `ergebnis` and `fehlerNummern` (the
-// texts in `meldungen`); stops early once `abbrechen` is set.
+// texts in `meldungen`), every row's values and number; stops early once
+// `abbrechen` is set (the rows left are not written).
 void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_t zeilen,
           std::size_t von, std::size_t bis, double* ergebnis, std::uint32_t* fehlerNummern,
           Meldungen& meldungen, const std::atomic<bool>& abbrechen,
@@ -192,6 +194,12 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
                                         : nullptr);
   }
   Eingabewerte fallwerte;
+  std::optional<Fallleser> fallleser;
+  if (fall) {
+    std::array<bool, kLohnEingabenZahl> mitSpalte{};
+    for (const Spaltendaten& s : spalten) mitSpalte[s.eingabe] = true;
+    fallleser.emplace(mitSpalte, *fall, Zahlweise::Punkt);
+  }
   std::vector<double> werte(eingaben.size());
   const std::unique_ptr<bool[]> gegeben(new bool[eingaben.size()]);
   std::vector<double> zeile(k);
@@ -204,8 +212,8 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
     std::fill(gegeben.get(), gegeben.get() + eingaben.size(), false);
     fehler.clear();
     if (fall)
-      fehler = FallZeile(spalten, i, *fall, lesungen, fallwerte, werte.data(), gegeben.get(),
-                         grenzSchritt.has_value());
+      fehler = FallZeile(spalten, i, *fall, lesungen, fallwerte, *fallleser, werte.data(),
+                         gegeben.get(), grenzSchritt.has_value());
     for (std::size_t c = 0; c < spalten.size() && fehler.empty() && !fall; ++c) {
       const Spaltendaten& s = spalten[c];
       double& wert = werte[s.eingabe];
@@ -218,15 +226,20 @@ void Teil(CsvAuftrag& auftrag, std::span<const Spaltendaten> spalten, std::size_
     }
     if (fehler.empty() && grenzSchritt) {
       if (GrenzbelastungRechnen(auftrag, werte.data(), gegeben.get(), *grenzSchritt, netto,
-                                zeile.data(), ergebnis[i], fehler))
+                                zeile.data(), ergebnis[i], fehler)) {
+        fehlerNummern[i] = 0;
         continue;
+      }
     } else if (fehler.empty() &&
                ZeileRechnen(auftrag, werte.data(), gegeben.get(), zeile.data(), fehler)) {
       for (std::size_t c = 0; c < k; ++c)
         ergebnis[c * zeilen + i] = ZahlGerundetWert(zeile[c], ausgaben[c].nachkommastellen);
+      fehlerNummern[i] = 0;
       continue;
     }
-    { fehlerNummern[i] = meldungen.Nummer(fehler); }
+    for (std::size_t c = 0; c < (grenzSchritt ? 1 : k); ++c)
+      ergebnis[c * zeilen + i] = std::numeric_limits<double>::quiet_NaN();
+    fehlerNummern[i] = meldungen.Nummer(fehler);
   }
 }
 
@@ -242,13 +255,13 @@ Spaltenergebnis SpaltenRechnen(const Auftragsquelle& auftrag, std::span<const Sp
   std::vector<std::unique_ptr<CsvAuftrag>> auftraege;
   for (std::size_t t = 0; t < teile; ++t) auftraege.push_back(auftrag());
   Spaltenergebnis e;
-  e.ergebnis.assign((grenzSchritt ? 1 : auftraege[0]->Ausgaben().size()) * zeilen,
-                    std::numeric_limits<double>::quiet_NaN());
-  e.fehler.assign(zeilen, 0);
+  e.ergebnis = std::make_unique_for_overwrite<double[]>(
+      (grenzSchritt ? 1 : auftraege[0]->Ausgaben().size()) * zeilen);
+  e.fehler = std::make_unique_for_overwrite<std::uint32_t[]>(zeilen);
   std::vector<Meldungen> meldungen(teile);
   auto teil = [&](std::size_t t) {
     Teil(*auftraege[t], spalten, zeilen, zeilen * t / teile, zeilen * (t + 1) / teile,
-         e.ergebnis.data(), e.fehler.data(), meldungen[t], abbrechen, grenzSchritt);
+         e.ergebnis.get(), e.fehler.get(), meldungen[t], abbrechen, grenzSchritt);
   };
   std::vector<std::jthread> faedenListe;
   for (std::size_t t = 1; t < teile; ++t) faedenListe.emplace_back(teil, t);

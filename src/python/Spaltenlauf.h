@@ -31,10 +31,12 @@ struct Spaltendaten {
 // (NaN for a row with a fault), rounded to the column's places as the CSV
 // writes it; fehler[i] is 0 for a row computed, else 1 + the index of why
 // it has no result in `meldungen` (each text once: a fault that repeats
-// costs a row no more than a result does).
+// costs a row no more than a result does). Each thread writes its own rows
+// only, so the pages of the arrays are first touched by the thread that
+// fills them.
 struct Spaltenergebnis {
-  std::vector<double> ergebnis;
-  std::vector<std::uint32_t> fehler;
+  std::unique_ptr<double[]> ergebnis;
+  std::unique_ptr<std::uint32_t[]> fehler;
   std::vector<std::string> meldungen;
 };
 

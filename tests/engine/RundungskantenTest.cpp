@@ -4,9 +4,14 @@
 // levy 0.15 % from 1000 DM up to 20 DM. "floor" rounds down to a whole number.
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
 #include "common/Muster.h"
 #include "engine/Abrechnung.h"
 #include "engine/Beispielfall.h"
+#include "engine/Pfennig.h"
 
 namespace kalvora {
 namespace {
@@ -96,6 +101,43 @@ TEST(Rundungskanten, FiguresWorkedOutByHand) {
     Abrechnung(k.fall, stamm);
     EXPECT_EQ(ZahlGerundet(k.fall.*k.feld, 2), k.erwartet) << k.name;
   }
+}
+
+// Every rounding floors through Abgerundet, which on most processors is an
+// instruction of its own rather than std::floor: it must round towards minus
+// infinity (not to the nearest, not towards 0), keep the sign of -0, leave
+// the largest and the non-finite values as they are, and raise no fault the
+// screen's guard would report.
+TEST(Rundungskanten, FlooringRoundsTowardsMinusInfinityAndRaisesNoFault) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Fall {
+    double x;
+    double erwartet;
+  };
+  // volatile: the values reach the function at run time, not folded.
+  volatile Fall faelle[] = {
+      {2.5, 2},
+      {2.9999999999999996, 2},  // the double just below 3
+      {-2.5, -3},
+      {-0.3, -1},
+      {-1e-300, -1},
+      {1e-300, 0},
+      {4503599627370495.5, 4503599627370495},  // 2^52 - 0.5, the last fraction
+      {4503599627370497, 4503599627370497},    // above 2^52 every double is whole
+      {1e300, 1e300},
+      {-1e300, -1e300},
+      {inf, inf},
+      {-inf, -inf},
+  };
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (const volatile Fall& f : faelle) EXPECT_EQ(Abgerundet(f.x), f.erwartet) << f.x;
+  volatile double null = 0.0;
+  volatile double minusNull = -0.0;
+  volatile double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(std::signbit(Abgerundet(null)));
+  EXPECT_TRUE(std::signbit(Abgerundet(minusNull)));
+  EXPECT_TRUE(std::isnan(Abgerundet(nan)));
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_OVERFLOW | FE_DIVBYZERO), 0);
 }
 
 }  // namespace

@@ -39,8 +39,12 @@ def tls_optionen(z):
 
 
 def starten(befehl, ordner, name):
-    return subprocess.Popen(befehl, cwd=ordner, env=UMGEBUNG,
-                            stderr=open(ordner / f"{name}.log", "w"))
+    # A session of its own, so that a worker's nanny and its process end
+    # together (beenden).
+    p = subprocess.Popen(befehl, cwd=ordner, env=UMGEBUNG, start_new_session=True,
+                         stderr=open(ordner / f"{name}.log", "w"))
+    p.sitzung = True
+    return p
 
 
 def beenden(prozesse):
@@ -51,6 +55,12 @@ def beenden(prozesse):
             p.wait(timeout=30)
         except subprocess.TimeoutExpired:
             p.kill()
+            p.wait(timeout=30)
+        if getattr(p, "sitzung", False):
+            try:  # what is left of its session: a worker whose nanny was killed
+                os.killpg(p.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
 
 
 def scheduler(ordner, z, name="scheduler"):
@@ -129,10 +139,30 @@ def test_a_million_rows_on_two_workers_are_one_rechners_bytes(cluster, tmp_path)
     assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
 
 
+# A row whose message has other bytes in Windows-1252 ("schließenden").
+SCHLIESSEND = b'1,3000,"a"b\n'
+MUELLER = "1,3000,Müller\n".encode("cp1252")
+
 # Rows the CSV pass reads as kalvora-rechner reads them, a block boundary
 # among them: a short row, an unclosed quote, a NUL inside a number, a
-# German spreadsheet file in Windows-1252, CRLF, an empty input.
+# German spreadsheet file in Windows-1252, CRLF, an empty input; quoted
+# cells that hold line ends (a cut at a line end would fall inside them), a
+# stray quote inside a field more than the longest record before the end
+# (no later line end is outside quotes by their count); a file in
+# Windows-1252 whose first such byte stands in the bytes the pass reads
+# ahead behind the header (its messages in Windows-1252 from the first row
+# on), or only far behind them (in UTF-8 up to that row, then in
+# Windows-1252, also in blocks of nothing but ASCII).
 DATEIEN = {
+    "zeilenumbruch": b"Steuerklasse,Bruttolohn,Anschrift\n"
+                     + (b'1,3000,"Hauptstr. 1\n12345 Ort"\n' + b'3,4000,"a ""b"""\n'
+                        + b'1,2000,"x\r\n\ny"\n' + b"2,2500,schlicht\n") * 300,
+    "streuzeichen": b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 300
+                    + b'1,30"00,x\n' + b"1,3000,y\n" * 130_000 + SCHLIESSEND,
+    "deutsch_vorn": b"Steuerklasse,Bruttolohn,Name\n" + SCHLIESSEND + b"1,3000,x\n" * 3000
+                    + MUELLER + b"1,3000,x\n" * 3000 + SCHLIESSEND,
+    "deutsch_spaet": b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 9000 + SCHLIESSEND
+                     + MUELLER + (b"1,3000,y\n" * 500 + SCHLIESSEND) * 20,
     "kurze_zeile": b"Steuerklasse,Kinderfreibetraege,Bruttolohn,Name\n"
                    + b"1,0,3000,a\n" * 300 + b"1,3000\n" + b"3,1,4000,b\n" * 300,
     "anfuehrung": b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 400
@@ -152,6 +182,24 @@ def test_odd_files_as_the_batch_tool(cluster, tmp_path, name):
     erwartet = rechner(eingabe)
     assert lauf.returncode == erwartet.returncode, lauf.stderr.decode()
     assert ausgabe.read_bytes() == erwartet.stdout
+    if name == "deutsch_spaet":  # the file shows both ways of writing the message
+        assert "schließend".encode() in erwartet.stdout and "schließend".encode("cp1252") in \
+            erwartet.stdout.split("Müller".encode("cp1252"))[1]
+
+
+def test_a_quote_open_past_the_longest_record_is_refused_before_any_output(cluster, tmp_path):
+    # The quote swallows every later line, so the file cannot be cut at a
+    # line end: status 2, the old output kept.
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    eingabe.write_bytes(b"Steuerklasse,Bruttolohn,Name\n" + b"1,3000,x\n" * 100
+                        + b'1,3000,"offen\n' + b"1,3000,y\n" * 130_000)
+    ausgabe.write_bytes(b"alt")
+    lauf = verteilt(cluster, eingabe, ausgabe, "--block", "4kB")
+    fehler = lauf.stderr.decode()
+    assert lauf.returncode == 2 and "Zeile 102: ein Anführungszeichen ist nach mehr als 1 MiB " \
+        "nicht geschlossen" in fehler, fehler
+    assert ausgabe.read_bytes() == b"alt"
+    assert not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]
 
 
 @pytest.mark.parametrize("ziel, meldung", [
@@ -225,6 +273,15 @@ def test_time_outs_for_a_missing_scheduler_file_no_scheduler_and_no_worker(clust
     assert not ausgabe.exists()
 
 
+def teil_begonnen(p, ordner):
+    """Waits (a minute at most) until the run `p` has begun its temporary
+    file in `ordner`."""
+    ende = time.monotonic() + 60
+    while not [n for n in os.listdir(ordner) if n.endswith(".teil")]:
+        assert p.poll() is None and time.monotonic() < ende, p.communicate(timeout=60)
+        time.sleep(0.01)
+
+
 def grosse_eingabe(pfad):
     faelle(400_000, seed=3).to_csv(pfad, index=False)
 
@@ -234,8 +291,7 @@ def test_an_input_changed_during_the_run_gives_no_output(cluster, tmp_path):
     grosse_eingabe(eingabe)
     ausgabe.write_bytes(b"alt")
     p = verteilt(cluster, eingabe, ausgabe, "--block", "16kB", warten=False)  # many blocks
-    while not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]:
-        time.sleep(0.01)
+    teil_begonnen(p, tmp_path)
     with open(eingabe, "ab") as f:
         f.write(b"1,0,1,1,0,0,0,0,0,1,0,0,0,3000,,0\n")
     _, fehler = p.communicate(timeout=300)
@@ -250,8 +306,7 @@ def test_ctrl_c_and_sigterm_leave_the_old_output(cluster, tmp_path, nummer):
     grosse_eingabe(eingabe)
     ausgabe.write_bytes(b"alt")
     p = verteilt(cluster, eingabe, ausgabe, "--block", "16kB", warten=False)  # many blocks
-    while not [n for n in os.listdir(tmp_path) if n.endswith(".teil")]:
-        time.sleep(0.01)
+    teil_begonnen(p, tmp_path)
     time.sleep(0.5)
     p.send_signal(nummer)
     _, fehler = p.communicate(timeout=60)
@@ -284,3 +339,30 @@ def test_the_cases_of_both_rechtskreise(cluster, tmp_path):
             assert ergebnis.loc[0, spalte] == betrag, (fall.nr, spalte)
         gerechnet += 1
     assert gerechnet >= 6
+
+
+def test_the_last_worker_gone_ends_the_run_after_the_time_out(cluster, tmp_path):
+    eingabe, ausgabe = tmp_path / "ein.csv", tmp_path / "aus.csv"
+    grosse_eingabe(eingabe)
+    ausgabe.write_bytes(b"alt")
+    s, datei = scheduler(tmp_path, cluster["z"], "allein")  # a scheduler of one worker
+    w = starten(["dask", "worker", "--scheduler-file", str(datei), "--host", "127.0.0.1",
+                 "--nworkers", "1", "--nthreads", "1", "--no-dashboard",
+                 *tls_optionen(cluster["z"]), "--local-directory", str(tmp_path / "w")],
+                tmp_path, "worker")
+    try:
+        ende = time.time() + 90
+        while "Registered to" not in (tmp_path / "worker.log").read_text() and time.time() < ende:
+            time.sleep(0.1)
+        p = verteilt(dict(cluster, datei=str(datei)), eingabe, ausgabe, "--block", "16kB",
+                     zeitlimit=3, warten=False)
+        teil_begonnen(p, tmp_path)
+        time.sleep(1)
+        anfang = time.monotonic()
+        os.killpg(w.pid, signal.SIGKILL)  # nanny and worker end at once, their blocks undone
+        _, fehler = p.communicate(timeout=120)
+        assert time.monotonic() - anfang < 60
+        assert p.returncode == 2 and "kein Worker mehr" in fehler.decode(), fehler.decode()
+        assert ausgabe.read_bytes() == b"alt"
+    finally:
+        beenden([w, s])

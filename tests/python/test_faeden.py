@@ -4,7 +4,9 @@ no more than a good one."""
 
 import contextlib
 import os
+import shutil
 import subprocess
+import sys
 import threading
 import time
 
@@ -14,11 +16,11 @@ import pytest
 import kalvora
 
 
-def test_master_data_changed_by_another_thread_do_not_reach_a_running_call():
-    # Class I, 3000 DM: wage tax 441.50; church tax 9 % of it is 39.735 ->
-    # 39.73, 8 % is 35.32. One call gives one of them for every row, never both.
+def unter_wechsel(n, mal):
+    """lohn over n rows (`mal` times) and kurve (20 times) while another
+    thread switches the church tax rate of their master data between 8 and
+    9 %: the church taxes each call gave."""
     s = kalvora.Stammdaten()
-    n = 2_000_000
     daten = {"Steuerklasse": np.ones(n), "KiStPflicht": np.ones(n), "Bruttolohn": np.full(n, 3000.0)}
     weiter = True
 
@@ -30,15 +32,60 @@ def test_master_data_changed_by_another_thread_do_not_reach_a_running_call():
     faden = threading.Thread(target=wechseln)
     faden.start()
     try:
-        ergebnisse = [kalvora.lohn(daten, s, faeden=4)["Kirchensteuer"].unique() for _ in range(3)]
+        ergebnisse = [kalvora.lohn(daten, s, faeden=4)["Kirchensteuer"].unique()
+                      for _ in range(mal)]
         kurven = [kalvora.kurve(Steuerklasse=1, KiStPflicht=1, von=3000, bis=3000, stamm=s)
                   ["Kirchensteuer"].tolist() for _ in range(20)]
     finally:
         weiter = False
         faden.join()
+    return ergebnisse, kurven
+
+
+def test_master_data_changed_by_another_thread_do_not_reach_a_running_call():
+    # Class I, 3000 DM: wage tax 441.50; church tax 9 % of it is 39.735 ->
+    # 39.73, 8 % is 35.32. One call gives one of them for every row, never both.
+    ergebnisse, kurven = unter_wechsel(2_000_000, 3)
     for kirchensteuer in ergebnisse:
         assert len(kirchensteuer) == 1 and kirchensteuer[0] in (39.73, 35.32), kirchensteuer
     assert all(k in ([39.73], [35.32]) for k in kurven)
+
+
+def tsan_modul():
+    """The package built with ThreadSanitizer (make python-tsan) and the
+    run-time library to preload, or the reason why there is none."""
+    ordner = os.environ.get("KALVORA_TSAN_PYTHON", "")
+    paket = os.path.join(ordner, "kalvora")
+    if not ordner or not os.path.isdir(paket) or not any(
+            n.startswith("_kalvora") for n in os.listdir(paket)):
+        return None, f"kein mit ThreadSanitizer gebautes Paket in {ordner!r} (make python-tsan)"
+    gcc = shutil.which("gcc")
+    bibliothek = subprocess.run([gcc, "-print-file-name=libtsan.so"], capture_output=True,
+                                text=True, timeout=60).stdout.strip() if gcc else ""
+    if not os.path.isabs(bibliothek):
+        return None, "libtsan nicht gefunden (Debian: libgcc-12-dev)"
+    return (ordner, bibliothek), ""
+
+
+def test_master_data_changed_by_another_thread_under_thread_sanitizer():
+    # The module, the engine and the master data built with ThreadSanitizer,
+    # loaded into another interpreter with its run-time library preloaded,
+    # run the test above on fewer rows: the thread that changes the master
+    # data and the call's threads share nothing unguarded (a report ends the
+    # process with status 66).
+    modul, grund = tsan_modul()
+    if modul is None:
+        pytest.skip(grund)
+    ordner, bibliothek = modul
+    skript = ("import sys; sys.path.insert(0, sys.argv[1]); import test_faeden; "
+              "test_faeden.unter_wechsel(20_000, 3); print('gerechnet')")
+    lauf = subprocess.run(
+        [sys.executable, "-c", skript, os.path.dirname(os.path.abspath(__file__))],
+        capture_output=True, text=True, timeout=600,
+        env=dict(os.environ, PYTHONPATH=ordner, LD_PRELOAD=bibliothek,
+                 TSAN_OPTIONS="exitcode=66 halt_on_error=0"))
+    assert "ThreadSanitizer" not in lauf.stderr, lauf.stderr[-20000:]
+    assert lauf.returncode == 0 and "gerechnet" in lauf.stdout, lauf.stderr[-5000:]
 
 
 @contextlib.contextmanager

@@ -21,14 +21,30 @@ fehler="ausnahme" ist sie ein ValueError. Jede Rechnung nimmt eine Kopie der
 Stammdaten, wie sie beim Aufruf sind; Strg-C bricht sie ab (KeyboardInterrupt).
 """
 
+import importlib
 import operator
 import os
 import warnings
 
-import numpy as np
-import pandas as pd
-
 from . import _kalvora as _k
+
+
+class _Spaeter:
+    """numpy or pandas, imported where a function first uses it: the Dask
+    client (kalvora.verteilt) and its workers compute no frame and start
+    without them."""
+
+    __slots__ = ("_name",)
+
+    def __init__(self, name):
+        self._name = name
+
+    def __getattr__(self, name):
+        return getattr(importlib.import_module(self._name), name)
+
+
+np = _Spaeter("numpy")
+pd = _Spaeter("pandas")
 
 __all__ = ["lohn", "netto", "est", "tabelle", "tabelle_zeilen", "kurve", "grenzbelastung",
            "rechenweg", "nachweis", "Stammdaten", "DurchgereichtWarnung"]

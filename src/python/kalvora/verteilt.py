@@ -1,19 +1,23 @@
 """kalvora-rechner lohn, netto oder est auf einem Dask-Cluster.
 
     python3 -m kalvora.verteilt SCHEDULER EINGABE.csv AUSGABE.csv
-            [--befehl lohn|netto|est] [--stamm DATEI] [--block 16MB]
+            [--befehl lohn|netto|est] [--stamm DATEI] [--block 1MB]
             [--zeitlimit SEKUNDEN] [--tls-ca-file CA.pem --tls-cert CERT.pem
              --tls-key KEY.pem]
 
 SCHEDULER ist die Adresse eines laufenden `dask scheduler` (tcp://host:8786,
 mit TLS tls://host:8786) oder der Pfad seiner --scheduler-file. Die Worker
 lesen EINGABE.csv selbst (der Pfad gilt auf jedem Worker: ein gemeinsames
-Verzeichnis), in Blöcken von etwa --block Bytes, an Zeilenenden geschnitten,
-und geben jeden Block mit der Kopfzeile davor durch denselben CSV-Lauf wie
+Verzeichnis), in Blöcken von etwa --block Bytes, an Zeilenenden außerhalb
+von Anführungszeichen geschnitten (eine Zelle in Anführungszeichen darf
+Zeilenumbrüche enthalten; bleibt ein Anführungszeichen länger als der
+längste Datensatz offen, wird die Datei vor jeder Ausgabe abgewiesen), und
+geben jeden Block mit der Kopfzeile davor durch denselben CSV-Lauf wie
 kalvora-rechner: AUSGABE.csv ist Byte für Byte, was ein kalvora-rechner mit
 EINGABE.csv auf der Standardeingabe schriebe, eine fehlerhafte Zeile mit
-ihrer Zeile in der Datei in der Spalte Fehler. Die Meldungen der Zeilen
-gehen auf die Standardfehlerausgabe.
+ihrer Zeile in der Datei in der Spalte Fehler, die Meldungen in der
+Kodierung, die kalvora-rechner an dieser Zeile der Datei hätte. Die
+Meldungen der Zeilen gehen auf die Standardfehlerausgabe.
 
 Der Client schreibt die Blöcke in der Reihenfolge der Datei, sobald sie
 fertig sind, in eine temporäre Datei neben AUSGABE.csv und setzt sie erst
@@ -46,7 +50,6 @@ _BEFEHLE = ("lohn", "netto", "est")
 # The most blocks in flight: the client holds at most these results while it
 # waits for the one it writes next.
 _IM_FLUG_JE_FADEN = 2
-_KOPF_HOECHSTENS = 1 << 20
 
 
 class Unbrauchbar(Exception):
@@ -76,30 +79,118 @@ def _block_lesen(pfad, anfang, ende, identitaet):
         return f.read(ende - anfang)
 
 
-def _block_rechnen(pfad, anfang, ende, identitaet, kopf, befehl, stamm_bytes, versatz):
-    """A block through the CSV pass: (its output rows, status, messages)."""
+def _block_rechnen(pfad, anfang, ende, identitaet, kopf, befehl, stamm_bytes, versatz,
+                   windows1252):
+    """A block through the CSV pass: (its output rows, status, messages, the
+    line on which a record begins whose quote is open at the block's end or
+    0)."""
     daten = _block_lesen(pfad, anfang, ende, identitaet)
     stamm = _k.Stamm.aus_text(stamm_bytes)
-    aus, status, meldungen = _k.csv_teil(befehl, kopf + daten, stamm, versatz, False)
+    aus, status, meldungen, _, offen, _ = _k.csv_teil(befehl, kopf + daten, stamm, versatz, False,
+                                                      windows1252)
     _pruefen_gleich(pfad, identitaet)
-    return aus, status, meldungen
+    return aus, status, meldungen, offen
+
+
+_LESEN = 1 << 20  # bytes the client reads at a time
+
+
+class _Zaehlung:
+    """What the client knows of the file's rows up to where it has read: their
+    lines, whether the quotes are open there (each quote opens or closes
+    one) and whether a row was no UTF-8 (the pass then takes the file as
+    Windows-1252 from that row on)."""
+
+    def __init__(self, f):
+        self.f = f
+        self.zeilen = 0
+        self.offen = False
+        self.windows1252 = False
+        self._rest = b""  # the begun line, for the encoding
+        self._ueberlang = False  # it is longer than the pass keeps a record
+
+    def lesen(self, von, bis):
+        self.f.seek(von)
+        while von < bis:
+            teil = self.f.read(min(_LESEN, bis - von))
+            if not teil:
+                raise EingabeGeaendert(self.f.name)
+            von += len(teil)
+            self.zeilen += teil.count(b"\n")
+            self.offen ^= bool(teil.count(b'"') & 1)
+            if not self.windows1252:
+                self._kodierung(teil)
+
+    def _kodierung(self, teil):
+        # Whole lines only: a character cut by a read is no fault. A line
+        # longer than a record the pass keeps is passed over, unread, as
+        # the pass passes over it.
+        ende = teil.rfind(b"\n") + 1
+        if ende == 0:
+            self._rest += teil
+        else:
+            zeilen, self._rest = self._rest + teil[:ende], teil[ende:]
+            if self._ueberlang:
+                zeilen = zeilen[zeilen.index(b"\n") + 1:]
+            self._ueberlang = False
+            if not zeilen.isascii() and _k.ist_windows1252(zeilen):
+                self.windows1252 = True
+        if len(self._rest) > _k.satz_hoechstens:
+            self._rest, self._ueberlang = b"", True
+
+    def ende(self):
+        """At the end of the file: its last line if it has no line end."""
+        if not self.windows1252 and not self._ueberlang and not self._rest.isascii():
+            self.windows1252 = _k.ist_windows1252(self._rest)
+
+
+def _schnitt(f, von, offen, groesse):
+    """Where a block that should end at `von` + 1 ends: behind the first line
+    end from `von` on outside quotes (`offen`: the quotes are open before
+    `von`), looked for up to the longest record the pass keeps; else behind
+    the first line end (the worker finds whether a quote is open there)."""
+    f.seek(von)
+    pos, grenze = von, min(groesse, von + _k.satz_hoechstens)
+    while pos < grenze:
+        teil = f.read(min(_LESEN, grenze - pos))
+        if not teil:
+            break
+        i = 0
+        while True:
+            anf = teil.find(b'"', i)
+            if not offen:
+                zeile = teil.find(b"\n", i)
+                if zeile >= 0 and (anf < 0 or zeile < anf):
+                    return pos + zeile + 1
+            if anf < 0:
+                break
+            offen, i = not offen, anf + 1
+        pos += len(teil)
+    if grenze == groesse:
+        return groesse
+    f.seek(von)
+    return von + len(f.readline())
 
 
 def _bloecke(f, kopfende, groesse, block):
     """The blocks of the file open as `f` behind its header: (start, end,
-    lines before start), each cut at the first line start at or after every
-    `block` bytes. Reads the file a MiB at a time to count its lines."""
-    anfang, zeilen = kopfende, 0
+    lines before start, whether a row before start was no UTF-8), each cut
+    at the first line end outside quotes at or after every `block` bytes."""
+    z = _Zaehlung(f)
+    anfang = kopfende
     while anfang < groesse:
+        zeilen, windows1252 = z.zeilen, z.windows1252
         ende = min(anfang + block, groesse)
         if ende < groesse:
-            f.seek(ende - 1)
-            if f.read(1) != b"\n":
-                ende += len(f.readline())  # to the end of the line it cuts
-        yield anfang, ende, zeilen
-        f.seek(anfang)
-        for rest in range(ende - anfang, 0, -(1 << 20)):
-            zeilen += f.read(min(rest, 1 << 20)).count(b"\n")
+            z.lesen(anfang, ende - 1)
+            schnitt = _schnitt(f, ende - 1, z.offen, groesse)
+            z.lesen(ende - 1, schnitt)
+            ende = schnitt
+        else:
+            z.lesen(anfang, ende)
+        if ende == groesse:
+            z.ende()
+        yield anfang, ende, zeilen, windows1252
         anfang = ende
 
 
@@ -109,7 +200,7 @@ def _groesse(text):
     try:
         zahl = parse_bytes(text)
     except (ValueError, TypeError):
-        raise Unbrauchbar(f"--block: {text!r} ist keine Größe (etwa 16MB)") from None
+        raise Unbrauchbar(f"--block: {text!r} ist keine Größe (etwa 1MB)") from None
     if not 1000 <= zahl <= 1 << 30:
         raise Unbrauchbar(f"--block: {text} liegt nicht zwischen 1kB und 1GiB")
     return int(zahl)
@@ -182,13 +273,22 @@ class _Lauf:
         self.a = a
         self.stamm_bytes = stamm_bytes
         self.zeitlimit = zeitlimit
+        self._ohne = None  # since when no worker has been there
+
+    def _kein_worker(self):
+        """Unbrauchbar once no worker has been there for the time-out."""
+        if _worker_zahl(self.c):
+            self._ohne = None
+        elif self._ohne is None:
+            self._ohne = time.monotonic()
+        elif time.monotonic() - self._ohne > self.zeitlimit:
+            raise Unbrauchbar(f"kein Worker mehr seit {self.zeitlimit:g} s")
 
     def _warten(self, futures):
         """Waits until one of `futures` is done; Unbrauchbar when no worker
         has been there for the time-out."""
         from distributed import wait
 
-        ohne = None
         while True:
             try:
                 fertig, _ = wait(futures, timeout=0.5, return_when="FIRST_COMPLETED")
@@ -196,17 +296,22 @@ class _Lauf:
                 fertig = None
             if fertig:
                 return fertig
-            if _worker_zahl(self.c):
-                ohne = None
-            elif ohne is None:
-                ohne = time.monotonic()
-            elif time.monotonic() - ohne > self.zeitlimit:
-                raise Unbrauchbar(f"kein Worker mehr seit {self.zeitlimit:g} s")
+            self._kein_worker()
+
+    def _ergebnis(self, f):
+        """The result of the future `f`, which is done: a worker gone with it
+        has it computed again, so this waits too as long as there is a
+        worker."""
+        while True:
+            try:
+                return f.result(timeout=0.5)
+            except TimeoutError:
+                self._kein_worker()
 
     def _alle(self, funktion, argumente, im_flug, fertig_mit):
         """`funktion` over every item of the iterable `argumente` on the
-        cluster, at most `im_flug` at a time; calls fertig_mit(result) in
-        their order."""
+        cluster, at most `im_flug` at a time; calls fertig_mit(result,
+        item) in their order."""
         from asyncio import CancelledError as AsyncioCancelled
         from concurrent.futures import CancelledError
 
@@ -222,13 +327,13 @@ class _Lauf:
                     uebrig = False
                     break
                 f = self.c.submit(funktion, *weiter, pure=False, retries=1)
-                laufend[f] = gegeben
+                laufend[f] = gegeben, weiter
                 gegeben += 1
             if laufend:
                 for f in self._warten(list(laufend)):
-                    i = laufend.pop(f)
+                    i, weiter = laufend.pop(f)
                     try:
-                        bereit[i] = f.result()
+                        bereit[i] = self._ergebnis(f), weiter
                     except EingabeGeaendert:
                         raise Unbrauchbar(f"{self.a.eingabe} hat sich während des Laufs "
                                           "geändert; keine Ausgabe") from None
@@ -236,7 +341,7 @@ class _Lauf:
                         raise Unbrauchbar("der Cluster hat einen Block verworfen") from None
                     f.release()
             while naechster in bereit:
-                fertig_mit(bereit.pop(naechster))
+                fertig_mit(*bereit.pop(naechster))
                 naechster += 1
 
 
@@ -256,16 +361,20 @@ def _laufen(a, aus, info):
     with open(eingabe, "rb") as f:
         if _identitaet(os.fstat(f.fileno())) != identitaet:
             raise Unbrauchbar(f"{a.eingabe} hat sich während des Laufs geändert; keine Ausgabe")
-        kopf = f.readline(_KOPF_HOECHSTENS)
-    if kopf and not kopf.endswith(b"\n") and len(kopf) == _KOPF_HOECHSTENS:
-        raise Unbrauchbar(f"{a.eingabe}: die Kopfzeile ist länger als {_KOPF_HOECHSTENS} Bytes")
+        # The header with the bytes the pass reads ahead behind it, which
+        # tell its encoding as they tell it to kalvora-rechner.
+        anfang = f.read(_k.satz_hoechstens + (1 << 16))
     # The header as the pass takes it: an unusable one ends the run here.
-    kopf_aus, status, meldungen = _k.csv_teil(a.befehl, kopf, _k.Stamm.aus_text(stamm_bytes), 0,
-                                              True)
+    kopf_aus, status, meldungen, windows1252, _, kopfende = _k.csv_teil(
+        a.befehl, anfang, _k.Stamm.aus_text(stamm_bytes), 0, True, nur_kopf=True)
     if status == 2:
         raise Unbrauchbar(meldungen.decode("utf-8", "replace").strip().removeprefix(
             "kalvora.verteilt: "))
+    kopf = anfang[:kopfende]
     aus.write(kopf_aus)
+    if meldungen:  # the columns passed through
+        sys.stderr.buffer.write(meldungen)
+        sys.stderr.flush()
     if info.st_size <= len(kopf):
         return 0  # no rows
     with client(a.scheduler, zeitlimit, security) as c, open(eingabe, "rb") as f:
@@ -277,8 +386,13 @@ def _laufen(a, aus, info):
         faeden = sum(w.get("nthreads", 1) for w in c.scheduler_info()["workers"].values())
         ergebnis = [0]
 
-        def geschrieben(teil):
-            zeilen, status, meldungen = teil
+        def geschrieben(teil, block):
+            zeilen, status, meldungen, offen = teil
+            if offen and block[2] < info.st_size:
+                raise Unbrauchbar(
+                    f"{a.eingabe}, Zeile {offen}: ein Anführungszeichen ist nach mehr als "
+                    f"{_k.satz_hoechstens >> 20} MiB nicht geschlossen; so ist die Datei nicht in "
+                    "Blöcke zu teilen (ein kalvora-rechner rechnet sie)")
             aus.write(zeilen)
             if meldungen:
                 sys.stderr.buffer.write(meldungen)
@@ -286,10 +400,12 @@ def _laufen(a, aus, info):
             ergebnis[0] = max(ergebnis[0], status)
 
         # Each block with the lines before it, so that a message names its
-        # line in the whole file.
+        # line in the whole file, and the file's encoding before it.
         lauf._alle(_block_rechnen,
-                   ((eingabe, anfang, ende, identitaet, kopf, a.befehl, stamm_bytes, versatz)
-                    for anfang, ende, versatz in _bloecke(f, len(kopf), info.st_size, block)),
+                   ((eingabe, von, bis, identitaet, kopf, a.befehl, stamm_bytes, versatz,
+                     windows1252 or vorher1252)
+                    for von, bis, versatz, vorher1252 in _bloecke(f, len(kopf), info.st_size,
+                                                                  block)),
                    max(4, _IM_FLUG_JE_FADEN * faeden), geschrieben)
     try:
         _pruefen_gleich(eingabe, identitaet)
@@ -317,7 +433,7 @@ def main(argumente=None):
     p.add_argument("ausgabe")
     p.add_argument("--befehl", choices=_BEFEHLE, default="lohn")
     p.add_argument("--stamm")
-    p.add_argument("--block", default="16MB")
+    p.add_argument("--block", default="1MB")
     p.add_argument("--zeitlimit", type=float, default=60.0)
     p.add_argument("--tls-ca-file")
     p.add_argument("--tls-cert")
