@@ -57,6 +57,6 @@ kb_klein=$(spitze_kb "$rechner" --stamm "$stamm" lohn < "$tmp/klein.csv")
 awk -v wa="$w_awk" -v ca="$c_awk" -v wr="$w_rechner" -v cr="$c_rechner" \
     -v g="$kb_gross" -v k="$kb_klein" 'BEGIN {
   printf "1000000 Zeilen, Wanduhr: awk %.3f s, kalvora-rechner lohn %.3f s, Faktor %.2f\n", wa, wr, wr / wa
-  printf "1000000 Zeilen, CPU-Zeit: awk %.3f s, kalvora-rechner lohn %.3f s, Faktor %.2f (Ziel <= 3)\n", ca, cr, cr / ca
+  printf "1000000 Zeilen, CPU-Zeit: awk %.3f s, kalvora-rechner lohn %.3f s, Faktor %.2f (Ziel <= 2.5)\n", ca, cr, cr / ca
   printf "Speicherspitze: %d kB bei 1000000 Zeilen, %d kB bei 10000 Zeilen\n", g, k
 }'

@@ -84,7 +84,8 @@ void ZiffernBis(char* ende, Ganz zahl) {
 // and at least one digit before the point, behind an optional minus sign,
 // into `ziel`; returns the length.
 template <int kStellen>
-std::size_t FestkommaSchreibenMit(char* ziel, bool minus, std::uint64_t ganz, char punkt) {
+[[gnu::always_inline]] inline std::size_t FestkommaSchreibenMit(char* ziel, bool minus,
+                                                                std::uint64_t ganz, char punkt) {
   constexpr std::uint64_t kTeiler = kZehnerpotenz[kStellen];
   const std::uint64_t vor = ganz / kTeiler;
   const auto nach = static_cast<std::uint32_t>(ganz % kTeiler);
@@ -183,7 +184,10 @@ inline std::size_t Schreiben(char* ziel, double wert, int nachkommastellen, char
     return static_cast<std::size_t>(p - ziel);
   }
   const std::uint64_t gerundet = GerundetGanz(betrag, nachkommastellen);
-  return FestkommaSchreiben(ziel, wert < 0 && gerundet != 0, gerundet, nachkommastellen, punkt);
+  const bool minus = wert < 0 && gerundet != 0;
+  // Two places, as every amount has, without a choice of the places.
+  if (nachkommastellen == 2) return FestkommaSchreibenMit<2>(ziel, minus, gerundet, punkt);
+  return FestkommaSchreiben(ziel, minus, gerundet, nachkommastellen, punkt);
 }
 
 }  // namespace

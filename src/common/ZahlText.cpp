@@ -128,11 +128,13 @@ ZahlFeldFehler FeldPruefung(std::string_view text, int vorkomma) {
 bool GewoehnlichLesen(std::string_view text, Zahlbild& b) {
   const bool minus = !text.empty() && text[0] == '-';
   std::size_t punkt = std::string_view::npos;
+  std::uint64_t ganz = 0;
+  int ziffern = 0;
   for (std::size_t i = minus ? 1 : 0; i < text.size(); ++i) {
     const unsigned ziffer = static_cast<unsigned char>(text[i]) - unsigned{'0'};
     if (ziffer < 10) {
-      if (b.ziffern < 19) b.ganz = b.ganz * 10 + ziffer;
-      ++b.ziffern;
+      if (ziffern < 19) ganz = ganz * 10 + ziffer;
+      ++ziffern;
     } else if (text[i] == '.' && punkt == std::string_view::npos) {
       punkt = i;
     } else {
@@ -140,6 +142,8 @@ bool GewoehnlichLesen(std::string_view text, Zahlbild& b) {
     }
   }
   const auto laenge = static_cast<int>(text.size());
+  b.ganz = ganz;
+  b.ziffern = ziffern;
   b.punkte = punkt != std::string_view::npos ? 1 : 0;
   b.minusZeichen = minus ? 1 : 0;
   b.vorPunkt = b.punkte == 1 ? static_cast<int>(punkt) : laenge;

@@ -59,7 +59,8 @@ struct Zahlbild {
   int nachkomma = 0;
 };
 // The usual text, digits behind an optional minus with at most one point,
-// in one tight pass into `b`; false for any other text.
+// in one tight pass into `b`; false for any other text (`b` then holds
+// nothing to go by).
 bool GewoehnlichLesen(std::string_view text, Zahlbild& b);
 // ZahlFeldLesen of `text` from its picture `b`.
 ZahlFeldWert ZahlFeldWertAus(std::string_view text, const Zahlbild& b, int vorkomma);

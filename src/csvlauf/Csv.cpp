@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -13,11 +15,41 @@ namespace kalvora {
 namespace {
 
 // What makes a field need quotes, for each separator.
+// Beside the separator, the bytes that end an unquoted field.
+constexpr char kBesondere[] = {'"', '\r', '\n'};
+
 bool BrauchtAnfuehrung(unsigned char c, char trenner) {
-  return c == static_cast<unsigned char>(trenner) || c == '"' || c == '\r' || c == '\n';
+  if (c == static_cast<unsigned char>(trenner)) return true;
+  for (const char b : kBesondere)
+    if (c == static_cast<unsigned char>(b)) return true;
+  return false;
+}
+
+// The bytes of `w` equal to `c`: the high bit of the lowest of them is set
+// (of higher ones maybe not), in a little-endian word.
+std::uint64_t Gleiche(std::uint64_t w, char c) {
+  constexpr std::uint64_t kEins = 0x0101010101010101u;
+  const std::uint64_t x = w ^ (kEins * static_cast<unsigned char>(c));
+  return (x - kEins) & ~x & (kEins << 7);
 }
 
 }  // namespace
+
+const char* CsvLeser::FeldendeSuchen(const char* anfang, const char* grenze) const {
+  const char* stop = anfang;
+  // Eight bytes at a time while there are eight: the first that ends the field.
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; grenze - stop >= 8; stop += 8) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, stop, 8);
+      std::uint64_t ende = Gleiche(w, trenner_);
+      for (const char b : kBesondere) ende |= Gleiche(w, b);
+      if (ende != 0) return stop + std::countr_zero(ende) / 8;
+    }
+  }
+  while (stop < grenze && !besonders_[static_cast<unsigned char>(*stop)]) ++stop;
+  return stop;
+}
 
 CsvQuelle QuelleAus(std::istream& ein) {
   return [&ein](char* ziel, size_t n) {
@@ -195,8 +227,7 @@ CsvLeser::Schritt CsvLeser::BisZumTrennerLesen(CsvSatz& satz, CsvSatz::Feld& fel
     }
     const char* const anfang = puffer_.data() + pos_;
     const char* const grenze = puffer_.data() + std::min(ende_, satzAnfang_ + hoechstens_ + 1);
-    const char* stop = anfang;
-    while (stop < grenze && !besonders_[static_cast<unsigned char>(*stop)]) ++stop;
+    const char* const stop = FeldendeSuchen(anfang, grenze);
     if (eigen) eigen->append(anfang, static_cast<size_t>(stop - anfang));
     pos_ += static_cast<size_t>(stop - anfang);
     if (stop == grenze) continue;

@@ -129,6 +129,9 @@ class CsvLeser {
   // end, `rohEnde`.
   Schritt BisZumTrennerLesen(CsvSatz& satz, CsvSatz::Feld& feld, std::string* eigen,
                              size_t& rohEnde);
+  // The first byte from `anfang` on, before `grenze`, that ends an unquoted
+  // field (besonders_), or `grenze`.
+  const char* FeldendeSuchen(const char* anfang, const char* grenze) const;
   // Offsets inside the record stay valid when Fuellen moves it.
   size_t Relativ() const { return pos_ - satzAnfang_; }
 

@@ -51,6 +51,31 @@ TEST(CsvLeser, ReadsRecordsAsRfc4180) {
       EXPECT_EQ(AlleSaetze(f.text, puffer), f.erwartet) << f.text << " " << puffer;
 }
 
+// A long unquoted field ends at the byte that ends it wherever that byte
+// stands among the eight the reader looks at together: the separator, a
+// line end, a stray quote (data, and the record's fault) or a lone CR (data).
+TEST(CsvLeser, ALongFieldEndsAtItsFirstSpecialByteInAnyPlace) {
+  for (char trenner : {',', ';', '\t'}) {
+    for (size_t vor = 0; vor <= 17; ++vor) {
+      const std::string lang(vor, 'x');
+      const std::string t(1, trenner);
+      const std::string zeile = lang + t + "12345678901234567" + t + "y";
+      EXPECT_EQ(AlleSaetze(zeile + "\n", 1 << 16, trenner),
+                (std::vector<Gelesen>{{{lang, "12345678901234567", "y"}, 1, "", zeile}}))
+          << vor;
+      if (vor > 0) {  // a quote at the start opens a quoted field
+        const auto quote = AlleSaetze(lang + "\"" + lang + t + "z\n", 1 << 16, trenner);
+        ASSERT_EQ(quote.size(), 1u) << vor;
+        EXPECT_EQ(quote[0].felder, (std::vector<std::string>{lang + "\"" + lang, "z"})) << vor;
+        EXPECT_NE(quote[0].fehler, "") << vor;
+      }
+      EXPECT_EQ(AlleSaetze(lang + "\r" + lang + "\r\n", 1 << 16, trenner)[0].felder,
+                (std::vector<std::string>{lang + "\r" + lang}))
+          << vor;
+    }
+  }
+}
+
 TEST(CsvLeser, FaultyRecordsStayRecords) {
   const auto saetze = AlleSaetze("a\"b,c\n\"x\"y,z\n1\n\"offen,2\n3\n");
   ASSERT_EQ(saetze.size(), 4u);

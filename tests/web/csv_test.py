@@ -14,6 +14,7 @@ import time
 import unittest
 
 from browser import By, WebDriverWait, Browser, MIT_STAMM, RECHNER, STAMM, rechner
+from selenium.common.exceptions import ElementClickInterceptedException
 
 GROSS_ZEILEN = 20971520  # 200 MB of short rows
 
@@ -126,7 +127,11 @@ class Csv(Browser):
         lang = self.datei("lang.csv", b"Steuerklasse,Bruttolohn\n" + b"1,3000\n" * (6 << 20))
         b.find_element(By.ID, "csv-datei").send_keys(lang)
         self.assertFalse(b.find_element(By.ID, "csv-datei").is_enabled())
-        b.find_element(By.ID, "csv-abbrechen").click()
+        # The run brings its progress into view; the button is clicked once it
+        # stands still and nothing lies over it.
+        WebDriverWait(b, 10, poll_frequency=0.02,
+                      ignored_exceptions=[ElementClickInterceptedException]).until(
+            lambda b: b.find_element(By.ID, "csv-abbrechen").click() or True)
         self.assertEqual(self.meldung(), "Die Rechnung von lang.csv ist abgebrochen: auf Wunsch. "
                                          "Eine andere Datei kann gerechnet werden.")
         self.assertFalse(b.find_element(By.ID, "csv-laden").is_displayed())
