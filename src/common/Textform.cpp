@@ -128,7 +128,7 @@ void Umschreiben(char32_t c, std::u32string& aus) {
 }  // namespace
 
 bool NurAscii(std::string_view text) {
-  // Eight bytes at a time, then four, two and one: the high bits of them all.
+  // Eight bytes at a time, then the rest: the high bits of them all.
   const char* p = text.data();
   std::size_t n = text.size();
   std::uint64_t hoch = 0;
@@ -137,21 +137,7 @@ bool NurAscii(std::string_view text) {
     std::memcpy(&acht, p, 8);
     hoch |= acht;
   }
-  if (n >= 4) {
-    std::uint32_t vier = 0;
-    std::memcpy(&vier, p, 4);
-    hoch |= vier;
-    p += 4;
-    n -= 4;
-  }
-  if (n >= 2) {
-    std::uint16_t zwei = 0;
-    std::memcpy(&zwei, p, 2);
-    hoch |= zwei;
-    p += 2;
-    n -= 2;
-  }
-  if (n == 1) hoch |= static_cast<unsigned char>(*p);
+  for (; n > 0; ++p, --n) hoch |= static_cast<unsigned char>(*p);
   return (hoch & 0x8080808080808080u) == 0;
 }
 

@@ -99,12 +99,15 @@ TEST(Muster, RoundedNumberWithoutPadding) {
 // Each count of digits before the point, at each count of places: the
 // places keep their leading zeros, the digits change count at each power of
 // ten, and a whole part beyond 32 bits (2^32 = 4294967296) is written whole.
+// A value, its count of places and its text.
+struct Gerundet {
+  double wert;
+  int stellen;
+  const char* text;
+};
+
 TEST(Muster, EveryCountOfDigitsAndPlacesIsWrittenWhole) {
-  const struct {
-    double wert;
-    int stellen;
-    const char* text;
-  } faelle[] = {
+  const Gerundet faelle[] = {
       {0, 0, "0"},
       {0, 2, "0.00"},
       {0.05, 2, "0.05"},    // 0.05000000000000000277...
@@ -149,11 +152,7 @@ TEST(Muster, RoundedValueIsTheDoubleOfItsText) {
 }
 
 TEST(Muster, GermanNumbersGroupThousandsWithPointsAndTakeAComma) {
-  const struct {
-    double wert;
-    int stellen;
-    const char* text;
-  } faelle[] = {
+  const Gerundet faelle[] = {
       {0, 0, "0"},
       {100, 0, "100"},
       {999.5, 0, "1.000"},  // rounded first, then grouped

@@ -158,10 +158,16 @@ TEST(Fallleser, EachCaseHasItsOwnVerdicts) {
     gegeben[i] = true;
   Fallleser leser(gegeben, M::Nettolohn, Zahlweise::Punkt);
 
-  const Fallurteil& tag = leser.Lesen(Werte({{EingabeSteuertabelle, T("2")},
-                                             {EingabeSteuerklasse, T("1")},
-                                             {EingabeBruttolohn, T("100")},
-                                             {EingabeSteuerpflLohn, L}}));
+  // A row of the file: its period, tax class, gross and taxable wage.
+  auto zeile = [&](const char* tabelle, const char* klasse, const char* brutto,
+                   const Eingabewert& steuerpfl) -> const Fallurteil& {
+    return leser.Lesen(Werte({{EingabeSteuertabelle, T(tabelle)},
+                              {EingabeSteuerklasse, T(klasse)},
+                              {EingabeBruttolohn, T(brutto)},
+                              {EingabeSteuerpflLohn, steuerpfl}}));
+  };
+
+  const Fallurteil& tag = zeile("2", "1", "100", L);
   EXPECT_TRUE(tag.gueltig);
   EXPECT_EQ(tag.felder[EingabeTageWochen].stand, Feldstand::Startwert);
   EXPECT_EQ(tag.fall.TageWochen, 1);
@@ -169,10 +175,7 @@ TEST(Fallleser, EachCaseHasItsOwnVerdicts) {
   EXPECT_EQ(tag.fall.SVpflLohn, 100);
   EXPECT_EQ(tag.fall.Krankenkasse, 1);
 
-  const Fallurteil& monat = leser.Lesen(Werte({{EingabeSteuertabelle, T("1")},
-                                               {EingabeSteuerklasse, T("7")},
-                                               {EingabeBruttolohn, T("3000")},
-                                               {EingabeSteuerpflLohn, T("2500")}}));
+  const Fallurteil& monat = zeile("1", "7", "3000", T("2500"));
   EXPECT_FALSE(monat.gueltig);
   EXPECT_EQ(monat.felder[EingabeSteuerklasse].verstoss, Verstoss::NichtErlaubt);
   EXPECT_EQ(monat.felder[EingabeSteuerklasse].text, "7");
@@ -180,10 +183,7 @@ TEST(Fallleser, EachCaseHasItsOwnVerdicts) {
   EXPECT_EQ(monat.felder[EingabeSteuerpflLohn].stand, Feldstand::Gegeben);
   EXPECT_EQ(monat.fall.SVpflLohn, 2500);
 
-  const Fallurteil& wieder = leser.Lesen(Werte({{EingabeSteuertabelle, T("1")},
-                                                {EingabeSteuerklasse, T("3")},
-                                                {EingabeBruttolohn, T("3000")},
-                                                {EingabeSteuerpflLohn, L}}));
+  const Fallurteil& wieder = zeile("1", "3", "3000", L);
   EXPECT_TRUE(wieder.gueltig);
   EXPECT_EQ(wieder.felder[EingabeSteuerklasse].stand, Feldstand::Gegeben);
   EXPECT_EQ(wieder.felder[EingabeSteuerklasse].verstoss, Verstoss::Keiner);
