@@ -29,7 +29,44 @@ constexpr std::array<std::string_view, kLohnEingabenZahl> kLohnSpaltentexte{{
     "West (alte Länder) oder Ost (neue Länder und Berlin-Ost): die Beitragsbemessungsgrenzen",
 }};
 
+constexpr std::string_view kSteuertabellen[] = {"keine", "Monat", "Tage", "Wochen", "Jahr"};
+constexpr std::string_view kTabellenarten[] = {"allgemein", "besonders", "ohne Geringverdiener",
+                                               "ohne Geringverdiener"};
+constexpr std::string_view kKassen[] = {"keine",
+                                        "Kasse aus Stamm.dat",
+                                        "Kasse aus Stamm.dat",
+                                        "Kasse aus Stamm.dat",
+                                        "Kasse aus Stamm.dat",
+                                        "Kasse aus Stamm.dat"};
+constexpr std::string_view kRechtskreise[] = {"(alte Länder)", "(neue Länder und Berlin-Ost)"};
+
+// Indexed like kLohnEingaben.
+constexpr std::array<Spaltenkurztext, kLohnEingabenZahl> kLohnSpaltenkurztexte{{
+    {kSteuertabellen, {}},
+    {{}, "Zahl der Tage/Wochen bei Tabelle 2/3, 0 wird 1, negativ ist ein Fehler"},
+    {kTabellenarten, {}},
+    {kKassen, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, " (0: keine Lohnsteuer)"},
+    {{}, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, {}},
+    {{}, "Vorschuss negativ, Zuzahlung positiv"},
+    {kRechtskreise, ", als Wort: die Beitragsbemessungsgrenzen"},
+}};
+
 }  // namespace
+
+Spaltenkurztext LohnSpaltenkurztext(std::size_t eingabe) {
+  return kLohnSpaltenkurztexte.at(eingabe);
+}
 
 std::string_view LohnSpaltentext(std::size_t eingabe, bool netto) {
   if (netto && eingabe == EingabeBruttolohn)

@@ -4,11 +4,13 @@
 
 #include "rechner/Befehle.h"
 #include "rechner/Optionen.h"
+#include "rechner/Spaltenliste.h"
 
 namespace kalvora {
 namespace {
 
-// Between the calls and the options: what the program does, each command.
+// Between the calls and the options: what the program does, up to the input
+// columns of lohn, which come from the inputs' table.
 constexpr std::string_view kBefehlsteil = R"(
 Das Ergebnis geht auf die Standardausgabe (etwa > ergebnis.csv).
 
@@ -39,26 +41,11 @@ beiseite, dazu die Wörter des Formulars der Seite und lange Formen
 (Kirchensteuerpflicht, Kinderfreibeträge, Steuerpflichtiger Lohn).
 
 lohn   Spalten (beliebige Auswahl und Reihenfolge):
-         Steuertabelle      1 Monat, 2 Tage, 3 Wochen, 4 Jahr, 0 keine (Start 1)
-         TageWochen         Zahl der Tage/Wochen bei Tabelle 2/3, 0 wird 1,
-                            negativ ist ein Fehler (Start 0)
-         Tabellenart        1 allgemein, 2 besonders, 3/4 ohne Geringverdiener
-                            (Start 1)
-         Krankenkasse       0 keine, 1-5 Kasse aus Stamm.dat (Start 1)
-         RVPflicht, AVPflicht, PVPflicht, KiStPflicht   0 oder 1 (Start 1)
-         Altersentlastung   0 oder 1 (Start 0)
-         Steuerklasse       0-6, nötig (0: keine Lohnsteuer)
-         Kinderfreibetraege 0 bis 12 in Schritten
-                            von 0.5 (Start 0)
-         Freibetrag, Versorgungsbezuege   negativ wird 0 (Start 0)
-         Bruttolohn         (Start 0)
-         SteuerpflLohn      fehlt/leer: = Bruttolohn
-         SVpflLohn          fehlt/leer: = SteuerpflLohn
-         AbzugZuzahlung     Vorschuss negativ, Zuzahlung positiv (Start 0)
-         Rechtskreis        West (alte Länder) oder Ost (neue Länder und
-                            Berlin-Ost), als Wort: die Beitragsbemessungs-
-                            grenzen (Start West)
-       Eine fehlende Spalte nimmt den Startwert; ohne Spalte Steuerklasse
+)";
+
+// After the input columns of lohn: the rest of lohn, the other commands.
+constexpr std::string_view kNachSpalten =
+    R"(       Eine fehlende Spalte nimmt den Startwert; ohne Spalte Steuerklasse
        wird keine Zeile gerechnet (Status 2): für keine Lohnsteuer eine
        Spalte Steuerklasse mit 0. Ein leeres Feld ist ein Fehler der Zeile,
        außer bei SteuerpflLohn und SVpflLohn (sie folgen dann) und bei
@@ -143,9 +130,12 @@ Beispiel:
 constexpr std::size_t kBreite = 78;
 constexpr std::string_view kEinzugAufruf = "                  ";  // under "kalvora-rechner "
 constexpr std::size_t kEinzugOption = 15;
+constexpr std::size_t kEinzugSpalte = 9;
+constexpr std::size_t kEinzugSpaltentext = 28;
 
-// The words of a synopsis; a bracketed group stays one word.
-std::vector<std::string> Worte(std::string_view text) {
+// The words of a synopsis; a bracketed group (between `auf` and `zu`) stays
+// one word.
+std::vector<std::string> Worte(std::string_view text, char auf = '[', char zu = ']') {
   std::vector<std::string> worte;
   int tiefe = 0;
   std::string wort;
@@ -155,11 +145,38 @@ std::vector<std::string> Worte(std::string_view text) {
       wort.clear();
       continue;
     }
-    tiefe += c == '[' ? 1 : c == ']' ? -1 : 0;
+    tiefe += c == auf ? 1 : c == zu ? -1 : 0;
     wort += c;
   }
   if (!wort.empty()) worte.push_back(wort);
   return worte;
+}
+
+// The width of `text` on a terminal: its UTF-8 characters.
+std::size_t Breite(std::string_view text) {
+  std::size_t breite = 0;
+  for (char c : text) breite += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return breite;
+}
+
+// One input column: its names, then its text broken into lines under the
+// column of texts, never within parentheses.
+std::string Spaltenabsatz(const Spaltenzeile& spalte) {
+  std::string zeile = std::string(kEinzugSpalte, ' ') + spalte.namen;
+  zeile += Breite(zeile) < kEinzugSpaltentext ? std::string(kEinzugSpaltentext - Breite(zeile), ' ')
+                                              : std::string(3, ' ');
+  std::string text;
+  bool erstes = true;
+  for (const std::string& w : Worte(spalte.text, '(', ')')) {
+    if (!erstes && Breite(zeile) + 1 + Breite(w) > kBreite) {
+      text += zeile + "\n";
+      zeile = std::string(kEinzugSpaltentext, ' ') + w;
+    } else {
+      zeile += (erstes ? "" : " ") + w;
+    }
+    erstes = false;
+  }
+  return text + zeile + "\n";
 }
 
 // One call of the synopsis, broken under the program's name.
@@ -198,6 +215,8 @@ std::string RechnerHilfe() {
   for (const Option& o : RechnerOptionen())
     if (o.befehle.empty()) text += Aufrufzeile({std::string(o.name)});
   text += kBefehlsteil;
+  for (const Spaltenzeile& spalte : LohnSpaltenliste()) text += Spaltenabsatz(spalte);
+  text += kNachSpalten;
   text +=
       "\nOptionen (an beliebiger Stelle; die Eingaben des Falls bei kurve und nachweis,\n"
       "--SPALTE WERT, hinter ihrem Wort):\n";
