@@ -366,3 +366,25 @@ def test_the_last_worker_gone_ends_the_run_after_the_time_out(cluster, tmp_path)
         assert ausgabe.read_bytes() == b"alt"
     finally:
         beenden([w, s])
+
+
+def test_a_worker_writes_its_rows_beside_the_output_where_it_sees_it_else_sends_them(tmp_path):
+    # The same block both ways: into its file beside the client's temporary
+    # file, or back as bytes where the worker does not see that folder.
+    from kalvora import verteilt
+
+    eingabe = tmp_path / "ein.csv"
+    eingabe.write_bytes(b"Steuerklasse,Bruttolohn\n1,3000\n3,4000\n")
+    ident = verteilt._identitaet(os.stat(eingabe))
+    stamm = kalvora.Stammdaten().bytes()
+    kopf = len(b"Steuerklasse,Bruttolohn\n")
+    zeilen = rechner(eingabe).stdout.split(b"\n", 1)[1]
+    block = (str(eingabe), kopf, eingabe.stat().st_size, ident, b"Steuerklasse,Bruttolohn\n",
+             "lohn", stamm, 0, False)
+    anderswo = verteilt._block_rechnen(*block, str(tmp_path / "fehlt" / ".aus.x.teil"))
+    assert anderswo == (zeilen, 0, b"", 0)
+    temp = tmp_path / ".aus.csv.x.teil"
+    temp.write_bytes(b"")
+    daneben = verteilt._block_rechnen(*block, str(temp))
+    assert daneben == (None, 0, b"", 0)
+    assert (tmp_path / f".aus.csv.x.{kopf}.teil").read_bytes() == zeilen

@@ -21,7 +21,10 @@ Meldungen der Zeilen gehen auf die Standardfehlerausgabe.
 
 Der Client schreibt die Blöcke in der Reihenfolge der Datei, sobald sie
 fertig sind, in eine temporäre Datei neben AUSGABE.csv und setzt sie erst
-am Ende an deren Stelle; er hält dabei nur wenige Blöcke. AUSGABE.csv darf
+am Ende an deren Stelle. Sieht ein Worker den Ordner von AUSGABE.csv (auf
+derselben Maschine oder in einem gemeinsamen Verzeichnis), schreibt er
+seinen Block als Datei daneben, die der Client anhängt; sonst schickt er
+ihn dem Client, der nur wenige Blöcke hält. AUSGABE.csv darf
 weder EINGABE.csv noch ein Ordner, ein Gerät oder eine FIFO sein. Ändert
 sich EINGABE.csv während des Laufs (Größe, Zeit, Inode), gibt es keine
 Ausgabe. Strg-C und SIGTERM brechen ab und lassen eine alte AUSGABE.csv,
@@ -37,6 +40,7 @@ die Worker.
 
 import argparse
 import os
+import shutil
 import signal
 import sys
 import tempfile
@@ -79,17 +83,63 @@ def _block_lesen(pfad, anfang, ende, identitaet):
         return f.read(ende - anfang)
 
 
+def _teil(temp, anfang):
+    """The file of the block from `anfang` beside the client's temporary
+    file `temp`."""
+    return f"{temp.removesuffix('.teil')}.{anfang}.teil"
+
+
+def _teile_loeschen(temp):
+    """The files of the blocks of the run whose temporary file is `temp`."""
+    ordner, name = os.path.split(temp)
+    vorn = name.removesuffix(".teil") + "."
+    for n in os.listdir(ordner or "."):
+        if n.startswith(vorn) and n.endswith(".teil") and n != name:
+            try:
+                os.unlink(os.path.join(ordner, n))
+            except FileNotFoundError:
+                pass
+
+
 def _block_rechnen(pfad, anfang, ende, identitaet, kopf, befehl, stamm_bytes, versatz,
-                   windows1252):
+                   windows1252, temp):
     """A block through the CSV pass: (its output rows, status, messages, the
     line on which a record begins whose quote is open at the block's end or
-    0)."""
+    0). Where this worker sees the client's temporary file `temp` (the same
+    machine or a shared folder), the rows go into the block's file beside
+    it (_teil) and only None comes back in their place."""
     daten = _block_lesen(pfad, anfang, ende, identitaet)
     stamm = _k.Stamm.aus_text(stamm_bytes)
     aus, status, meldungen, _, offen, _ = _k.csv_teil(befehl, kopf + daten, stamm, versatz, False,
                                                       windows1252)
     _pruefen_gleich(pfad, identitaet)
+    if os.path.exists(temp):
+        teil = _teil(temp, anfang)
+        with open(teil, "wb") as f:
+            f.write(aus)
+        if os.path.exists(temp):
+            return None, status, meldungen, offen
+        os.unlink(teil)  # the run has ended meanwhile
     return aus, status, meldungen, offen
+
+
+def _anhaengen(aus, teil):
+    """The block's file `teil` at the end of the open file `aus`, copied by
+    the system, then removed."""
+    aus.flush()
+    with open(teil, "rb") as t:
+        rest = os.fstat(t.fileno()).st_size
+        try:
+            while rest > 0:
+                n = os.copy_file_range(t.fileno(), aus.fileno(), rest)
+                if n == 0:
+                    raise EingabeGeaendert(teil)
+                rest -= n
+        except OSError:
+            if rest < os.fstat(t.fileno()).st_size:
+                raise
+            shutil.copyfileobj(t, aus, 1 << 20)  # a system that does not copy between files
+    os.unlink(teil)
 
 
 _LESEN = 1 << 20  # bytes the client reads at a time
@@ -345,9 +395,9 @@ class _Lauf:
                 naechster += 1
 
 
-def _laufen(a, aus, info):
+def _laufen(a, aus, temp, info):
     """Computes EINGABE (`info` its os.stat when the run began) into the
-    open file `aus`; returns the exit status."""
+    open file `aus`, the temporary file `temp`; returns the exit status."""
     zeitlimit = a.zeitlimit
     block = _groesse(a.block)
     security = _sicherheit(a)
@@ -393,7 +443,10 @@ def _laufen(a, aus, info):
                     f"{a.eingabe}, Zeile {offen}: ein Anführungszeichen ist nach mehr als "
                     f"{_k.satz_hoechstens >> 20} MiB nicht geschlossen; so ist die Datei nicht in "
                     "Blöcke zu teilen (ein kalvora-rechner rechnet sie)")
-            aus.write(zeilen)
+            if zeilen is None:
+                _anhaengen(aus, _teil(temp, block[1]))
+            else:
+                aus.write(zeilen)
             if meldungen:
                 sys.stderr.buffer.write(meldungen)
                 sys.stderr.flush()
@@ -403,7 +456,7 @@ def _laufen(a, aus, info):
         # line in the whole file, and the file's encoding before it.
         lauf._alle(_block_rechnen,
                    ((eingabe, von, bis, identitaet, kopf, a.befehl, stamm_bytes, versatz,
-                     windows1252 or vorher1252)
+                     windows1252 or vorher1252, temp)
                     for von, bis, versatz, vorher1252 in _bloecke(f, len(kopf), info.st_size,
                                                                   block)),
                    max(4, _IM_FLUG_JE_FADEN * faeden), geschrieben)
@@ -458,7 +511,7 @@ def main(argumente=None):
         fd, temp = tempfile.mkstemp(dir=ordner, prefix="." + os.path.basename(a.ausgabe) + ".",
                                     suffix=".teil")
         with os.fdopen(fd, "wb", buffering=1 << 20) as aus:
-            status = _laufen(a, aus, eingabe_info)
+            status = _laufen(a, aus, temp, eingabe_info)
             aus.flush()
             os.fsync(aus.fileno())
             if ziel_info is not None:
@@ -484,6 +537,7 @@ def main(argumente=None):
     except _Signal as s:
         if temp is not None:
             os.unlink(temp)
+            _teile_loeschen(temp)
             temp = None
         print(f"{_NAME}: abgebrochen, {a.ausgabe} bleibt, wie sie war", file=sys.stderr)
         for nummer, handler in alt.items():
@@ -494,6 +548,7 @@ def main(argumente=None):
     finally:
         if temp is not None:
             os.unlink(temp)
+            _teile_loeschen(temp)
         for nummer, handler in alt.items():
             signal.signal(nummer, handler)
 
