@@ -53,32 +53,15 @@ std::string_view OhneBlanks(std::string_view text) {
   return text;
 }
 
+// In the order of the enumerators.
+constexpr std::array<const char*, 11> kVerstossNamen = {
+    "",      "fehlt",    "leer",    "keineZahl",    "zuLang",         "punkt",
+    "minus", "vorkomma", "zuGross", "nichtErlaubt", "negativeAnzahl",
+};
+static_assert(kVerstossNamen.size() == static_cast<std::size_t>(Verstoss::NegativeAnzahl) + 1);
+
 const char* VerstossName(Verstoss v) {
-  switch (v) {
-    case Verstoss::Keiner:
-      return "";
-    case Verstoss::Fehlt:
-      return "fehlt";
-    case Verstoss::Leer:
-      return "leer";
-    case Verstoss::KeineZahl:
-      return "keineZahl";
-    case Verstoss::ZuLang:
-      return "zuLang";
-    case Verstoss::Punkt:
-      return "punkt";
-    case Verstoss::Minus:
-      return "minus";
-    case Verstoss::Vorkomma:
-      return "vorkomma";
-    case Verstoss::ZuGross:
-      return "zuGross";
-    case Verstoss::NichtErlaubt:
-      return "nichtErlaubt";
-    case Verstoss::NegativeAnzahl:
-      return "negativeAnzahl";
-  }
-  return "";
+  return kVerstossNamen[static_cast<std::size_t>(v)];
 }
 
 namespace {
