@@ -43,7 +43,8 @@ run: release
 # The suite built with the Release optimisation, assertions and debug
 # information kept (build type ReleaseChecked, see CMakeLists.txt). The
 # benchmark programs are built too (not run), so that they follow the code.
-test:
+# The Python module under ThreadSanitizer is built first, for the thread test.
+test: python-tsan
 	$(DEPS)
 	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=ReleaseChecked -DKALVORA_BENCH=ON
 	$(CMAKE) --build $(TESTDIR) -j $(JOBS)
