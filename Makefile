@@ -44,8 +44,9 @@ run: release
 # information kept (build type ReleaseChecked, see CMakeLists.txt). The
 # benchmark programs are built too (not run), so that they follow the code.
 # The Python module under ThreadSanitizer is built first, for the thread test.
-test: python-tsan
+test:
 	$(DEPS)
+	$(TSAN_BAUEN)
 	$(CMAKE) -S . -B $(TESTDIR) $(GEN) -DCMAKE_BUILD_TYPE=ReleaseChecked -DKALVORA_BENCH=ON
 	$(CMAKE) --build $(TESTDIR) -j $(JOBS)
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
@@ -136,11 +137,14 @@ python:
 # tests/python/test_faeden.py, which is skipped without it.
 TSANDIR := $(BUILD)/tsan
 .PHONY: python-tsan
+define TSAN_BAUEN
+$(CMAKE) -S . -B $(TSANDIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVORA_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=thread
+$(CMAKE) --build $(TSANDIR) -j $(JOBS) --target python
+endef
 python-tsan:
 	$(DEPS)
-	$(CMAKE) -S . -B $(TSANDIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVORA_TESTS=OFF \
-	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=thread
-	$(CMAKE) --build $(TSANDIR) -j $(JOBS) --target python
+	$(TSAN_BAUEN)
 
 # The page for the browser in build/web/: index.html, kalvora.js (the engine as
 # WebAssembly inside) and kalvora.css, with Debian's emscripten. Its optimizer

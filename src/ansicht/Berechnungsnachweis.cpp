@@ -5,6 +5,7 @@
 #include "ansicht/Ergebniszeilen.h"
 #include "ansicht/RechenwegZeilen.h"
 #include "ansicht/Seitenfelder.h"
+#include "ansicht/Zeitraumworte.h"
 #include "common/Cp437.h"
 #include "common/Version.h"
 #include "engine/Abzuege.h"
@@ -95,7 +96,7 @@ Berechnungsnachweis NachweisErstellen(const Nachweisfall& n, const Stammdaten& s
     if (feld.eingabe == EingabeSteuertabelle) zeitraum += InWorten(feld, f.Steuertabelle);
   if (ZeitraumGezaehlt(f.Steuertabelle))
     zeitraum += ", " + Zahl(f.TageWochen) + " " +
-                std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl);
+                std::string(Texte(ZeitraumAusCode(f.Steuertabelle)).mehrzahl);
   b.kopf.push_back(zeitraum);
   b.abschnitte.push_back(Eingaben(n, stamm));
   b.abschnitte.push_back(Stammdatenteil(f, stamm));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ansicht/Ergebniszeilen.h"
+#include "ansicht/Zeitraumworte.h"
 #include "common/Cp437Literal.h"
 #include "common/Muster.h"
 #include "common/ZahlText.h"
@@ -28,7 +29,7 @@ std::string Zeile(std::string links, const Ergebniszeile* rechts) {
 
 std::string ZeitraumText(const Lohnfall& f) {
   const Zeitraumregel& r = Regel(ZeitraumAusCode(f.Steuertabelle));
-  std::string text(r.druck);
+  std::string text(Texte(ZeitraumAusCode(f.Steuertabelle)).druck);
   if (r.gezaehlt) text += " (" + ZahlFrei(f.TageWochen) + ")";
   return text;
 }

@@ -23,7 +23,7 @@ Zeilen Kirchensteuer(const KirchensteuerWeg& w, const Lohnfall& f) {
     if (w.gezaehlt)
       formel = Dm(w.jeKind) + " je " + std::string(ZeitraumWort(ZeitraumAusCode(f.Steuertabelle))) +
                " und Kinderfreibetrag × " + Zahl(f.Kinderfreibetraege) + " × " + Zahl(w.anzahl) +
-               " " + std::string(Regel(ZeitraumAusCode(f.Steuertabelle)).mehrzahl);
+               " " + std::string(Texte(ZeitraumAusCode(f.Steuertabelle)).mehrzahl);
     if (w.halbiert) formel += " ÷ 2 (Klasse IV)";
     Betrag(z,
            "− Kürzung für Kinderfreibeträge: " + formel + " = " +
@@ -64,7 +64,7 @@ void Grenze(Zeilen& z, const GrenzWeg& g, const Lohnfall& f) {
     if (g.gezaehlt) {
       Betrag(z,
              name + ": " + Dm(g.je) + " " + einheit + " × " + Zahl(g.anzahl) + " " +
-                 std::string(Regel(zr).mehrzahl),
+                 std::string(Texte(zr).mehrzahl),
              g.grenze);
       return;
     }

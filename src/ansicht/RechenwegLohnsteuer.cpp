@@ -27,7 +27,8 @@ void Jahreslohn(Zeilen& z, const JahresWeg& j, const Lohnfall& f) {
   const std::string frei = Dm(f.Freibetrag);
   if (r.gezaehlt) {
     const std::string n = Zahl(j.anzahl);
-    Betrag(z, "Steuerpflichtiger Lohn für " + n + " " + std::string(r.mehrzahl), f.SteuerpflLohn);
+    Betrag(z, "Steuerpflichtiger Lohn für " + n + " " + std::string(Texte(zr).mehrzahl),
+           f.SteuerpflLohn);
     Betrag(z,
            std::string(zr == Zeitraum::Tag ? "Lohn eines Tages: " : "Lohn einer Woche: ") +
                Dm(f.SteuerpflLohn) + " ÷ " + n,
@@ -374,9 +375,9 @@ void Umrechnung(Zeilen& z, const LohnsteuerWeg& w, const Lohnfall& f) {
              w.einheitSteuer);
       Abschneidehinweis(z, DezimalAbweichungHundertfach(w.einheitHundertfach), w.einheitRoh,
                         w.einheitSteuer);
-      const Zeitraumregel& r = Regel(ZeitraumAusCode(f.Steuertabelle));
       Betrag(z,
-             "Lohnsteuer für " + Zahl(f.TageWochen) + " " + std::string(r.mehrzahl) + ": " +
+             "Lohnsteuer für " + Zahl(f.TageWochen) + " " +
+                 std::string(Texte(ZeitraumAusCode(f.Steuertabelle)).mehrzahl) + ": " +
                  Zahl(f.TageWochen) + " × " + Dm(w.einheitSteuer),
              w.zeitraumSteuer);
       return;

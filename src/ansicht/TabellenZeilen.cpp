@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ansicht/Zeitraumworte.h"
 #include "common/Cp437.h"
 #include "common/Muster.h"
 
@@ -13,7 +14,7 @@ constexpr int kEinkommensteuerSeite = 59;  //
 
 // The column label of a table: its period's, or the income tax table's name.
 std::string Label(int tabelle) {
-  if (IstLohnsteuertabelle(tabelle)) return std::string(Regel(TabellenZeitraum(tabelle)).tabelle);
+  if (IstLohnsteuertabelle(tabelle)) return std::string(Texte(TabellenZeitraum(tabelle)).tabelle);
   return tabelle == 9 ? "Grundtabelle    " : "Splittingtabelle";
 }
 

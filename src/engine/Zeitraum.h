@@ -14,65 +14,41 @@ namespace kalvora {
 // 1 month, 2 day, 3 week, 4 year.
 enum class Zeitraum { Keiner, Monat, Tag, Woche, Jahr };
 
-// What a period changes in the calculation, on the screens and on paper. For
-// a counted period (days or weeks in TageWochen) the ceilings and the church
-// tax reduction are per day or week and multiplied by the count.
+// What a period changes in the calculation (its words on the screens and on
+// paper stand in ansicht/Zeitraumworte.h). For a counted period (days or weeks in TageWochen) the
+// ceilings and the church tax reduction are per day or week and multiplied by the count.
 struct Zeitraumregel {
   bool gezaehlt = false;
   // The period's share of a month for the contribution ceilings:
   // grenzeMal / grenzeDurch (a day 1/30, a week 7/30, a year 12).
   double grenzeMal = 0;
   double grenzeDurch = 1;
-  double kistKuerzung = 0;          // church tax reduction per child allowance, DM
-  bool arbeitskammer = true;        // the chamber levy is taken
-  std::string_view druck{};         // on the print-out, a counted period with its count
-  std::string_view anzahlLabel{};   // a counted period: the form's label of the count
-  std::string_view mehrzahl{};      // a counted period: the word of several ("für 5 Tage")
-  std::string_view einheit = "DM";  // of the amounts of one period
-  // The printed wage tax table: the label of its wage column, the upper end
-  // of its first step and the width of a step, DM.
-  std::string_view tabelle{};
+  double kistKuerzung = 0;    // church tax reduction per child allowance, DM
+  bool arbeitskammer = true;  // the chamber levy is taken
+  // The printed wage tax table: the upper end of its first step and the
+  // width of a step, DM.
   double ersteStufe = 0;
   double stufe = 0;
 };
 
 inline constexpr std::array<Zeitraumregel, 5> kZeitraumregeln{{
     {},
-    {.grenzeMal = 1,
-     .kistKuerzung = 25,
-     .druck = "Monat '94",
-     .einheit = "DM je Monat",
-     .tabelle = "  Monat  ",
-     .ersteStufe = 4.65,
-     .stufe = 4.5},
+    {.grenzeMal = 1, .kistKuerzung = 25, .ersteStufe = 4.65, .stufe = 4.5},
     {.gezaehlt = true,
      .grenzeMal = 1,
      .grenzeDurch = 30,
      .kistKuerzung = 0.83,
-     .druck = "Tage '94",
-     .anzahlLabel = "  Tage <   >",
-     .mehrzahl = "Tage",
-     .einheit = "DM je Tag",
-     .tabelle = "   Tag   ",
      .ersteStufe = 0.14,
      .stufe = 0.15},
     {.gezaehlt = true,
      .grenzeMal = 7,
      .grenzeDurch = 30,
      .kistKuerzung = 5.83,
-     .druck = "Wochen '94",
-     .anzahlLabel = "Wochen <   >",
-     .mehrzahl = "Wochen",
-     .einheit = "DM je Woche",
-     .tabelle = "  Woche  ",
      .ersteStufe = 1.07,
      .stufe = 1.05},
     {.grenzeMal = 12,
      .kistKuerzung = 300,
      .arbeitskammer = false,
-     .druck = "Jahr '94 ",
-     .einheit = "DM je Jahr",
-     .tabelle = "  Jahr   ",
      .ersteStufe = 55.99,
      .stufe = 54},
 }};

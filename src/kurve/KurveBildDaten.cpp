@@ -1,5 +1,6 @@
 #include "kurve/KurveBildDaten.h"
 
+#include "ansicht/Zeitraumworte.h"
 #include "common/Muster.h"
 #include "csvlauf/LohnSpalten.h"
 #include "engine/Abzuege.h"
@@ -41,10 +42,10 @@ std::string Wert(double wert) {
 // What the amounts are for: the pay period of the case, a count of days or
 // weeks other than one with it.
 std::string Einheit(const Lohnfall& fall) {
-  const Zeitraumregel& r = Regel(ZeitraumAusCode(fall.Steuertabelle));
-  if (r.gezaehlt && fall.TageWochen != 1)
-    return "DM für " + Wert(fall.TageWochen) + " " + std::string(r.mehrzahl);
-  return std::string(r.einheit);
+  const Zeitraum z = ZeitraumAusCode(fall.Steuertabelle);
+  if (Regel(z).gezaehlt && fall.TageWochen != 1)
+    return "DM für " + Wert(fall.TageWochen) + " " + std::string(Texte(z).mehrzahl);
+  return std::string(Texte(z).einheit);
 }
 
 // A file name in the caption as valid UTF-8: a byte that is not is shown as "?".

@@ -71,7 +71,14 @@ inline constexpr std::string_view kNettoHilfe = "Bitte geben Sie den Nettolohn e
 // The label of the day or week count for Steuertabelle 2 and 3; empty for
 // the periods without a count.
 constexpr std::string_view ZeitraumLabel(double steuertabelle) {
-  return Regel(ZeitraumAusCode(steuertabelle)).anzahlLabel;
+  switch (ZeitraumAusCode(steuertabelle)) {
+    case Zeitraum::Tag:
+      return "  Tage <   >";
+    case Zeitraum::Woche:
+      return "Wochen <   >";
+    default:
+      return "";
+  }
 }
 
 // Behind the help of a takeover field, from its 59th character: Down skips.
