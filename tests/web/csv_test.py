@@ -14,7 +14,8 @@ import time
 import unittest
 
 from browser import By, WebDriverWait, Browser, MIT_STAMM, RECHNER, STAMM, rechner
-from selenium.common.exceptions import ElementClickInterceptedException
+from selenium.common.exceptions import (ElementClickInterceptedException,
+                                        ElementNotInteractableException)
 
 GROSS_ZEILEN = 20971520  # 200 MB of short rows
 
@@ -124,14 +125,25 @@ class Csv(Browser):
         self.assertIn("1 Zeile gerechnet", self.rechnen(pfad))
 
         # A run ended on request; while it runs no other file can be chosen.
+        # Each step of the module waits 2 ms, so that the run is still going
+        # when Abbrechen is clicked however fast the module computes.
+        b.execute_script("""
+            window.schrittOhnePause = Module.CsvLauf.prototype.schritt;
+            Module.CsvLauf.prototype.schritt = function (n) {
+              const bis = performance.now() + 2;
+              while (performance.now() < bis) {}
+              return window.schrittOhnePause.call(this, n);
+            };""")
         lang = self.datei("lang.csv", b"Steuerklasse,Bruttolohn\n" + b"1,3000\n" * (6 << 20))
         b.find_element(By.ID, "csv-datei").send_keys(lang)
         self.assertFalse(b.find_element(By.ID, "csv-datei").is_enabled())
         # The run brings its progress into view; the button is clicked once it
         # stands still and nothing lies over it.
         WebDriverWait(b, 10, poll_frequency=0.02,
-                      ignored_exceptions=[ElementClickInterceptedException]).until(
+                      ignored_exceptions=[ElementClickInterceptedException,
+                                          ElementNotInteractableException]).until(
             lambda b: b.find_element(By.ID, "csv-abbrechen").click() or True)
+        b.execute_script("Module.CsvLauf.prototype.schritt = window.schrittOhnePause;")
         self.assertEqual(self.meldung(), "Die Rechnung von lang.csv ist abgebrochen: auf Wunsch. "
                                          "Eine andere Datei kann gerechnet werden.")
         self.assertFalse(b.find_element(By.ID, "csv-laden").is_displayed())
