@@ -17,12 +17,7 @@ namespace kalvora {
 namespace {
 
 double Betrag(const Lohnfall& l, const std::string& spalte) {
-  const std::pair<const char*, double> werte[] = {
-      {"Lohnsteuer", l.Lohnsteuer}, {"Kirchensteuer", l.Kirchensteuer}, {"KVBeitrag", l.KVBeitrag},
-      {"RVBeitrag", l.RVBeitrag},   {"AVBeitrag", l.AVBeitrag},         {"PVBeitrag", l.PVBeitrag},
-      {"AKBeitrag", l.AKBeitrag},   {"Nettolohn", l.Nettolohn}};
-  for (const auto& [name, wert] : werte)
-    if (spalte == name) return wert;
+  if (const std::optional<double> b = faelle::Fallbetrag(l, spalte)) return *b;
   ADD_FAILURE() << "no column " << spalte;
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,8 @@
 
 #include "common/Cp437.h"
 #include "csvlauf/Csv.h"
+#include "engine/Abzuege.h"
+#include "engine/Lohnfall.h"
 
 namespace kalvora::faelle {
 
@@ -124,6 +127,15 @@ inline std::vector<Fall> Lesen() {
     faelle.push_back(std::move(f));
   }
   return faelle;
+}
+
+// The amount of a computed case under its column's name: a deduction or the
+// net wage; none for another name.
+inline std::optional<double> Fallbetrag(const Lohnfall& l, std::string_view spalte) {
+  for (const Abzug& a : kAbzuege)
+    if (a.spalte == spalte) return l.*a.betrag;
+  if (spalte == "Nettolohn") return l.Nettolohn;
+  return std::nullopt;
 }
 
 // What a message of kalvora-rechner and of the page's CSV area says for a

@@ -28,15 +28,9 @@ TEST(SeiteFaelle, TheCsvAreaGivesEachCaseItsFiguresOrItsRefusal) {
 
 // A result's figure by its batch column.
 double Betrag(const WebAbrechnung& a, const std::string& spalte) {
-  const Lohnfall& l = a.fall;
-  const std::pair<const char*, double> werte[] = {
-      {"Lohnsteuer", l.Lohnsteuer}, {"Kirchensteuer", l.Kirchensteuer},
-      {"KVBeitrag", l.KVBeitrag},   {"RVBeitrag", l.RVBeitrag},
-      {"AVBeitrag", l.AVBeitrag},   {"PVBeitrag", l.PVBeitrag},
-      {"AKBeitrag", l.AKBeitrag},   {"Nettolohn", l.Nettolohn},
-      {"Auszahlung", a.auszahlung}, {"BruttoGefunden", a.brutto}};
-  for (const auto& [name, wert] : werte)
-    if (spalte == name) return wert;
+  if (const std::optional<double> b = faelle::Fallbetrag(a.fall, spalte)) return *b;
+  if (spalte == "Auszahlung") return a.auszahlung;
+  if (spalte == "BruttoGefunden") return a.brutto;
   ADD_FAILURE() << "no column " << spalte;
   return 0;
 }
