@@ -16,7 +16,13 @@ namespace kalvora {
 namespace {
 
 constexpr int kMaxNachkommastellen = 3;
-constexpr std::uint64_t kZehnerpotenz[kMaxNachkommastellen + 1] = {1, 10, 100, 1000};
+// 10^0 to 10^19, every power of ten a 64-bit number holds.
+constexpr auto kZehnerpotenz = [] {
+  std::array<std::uint64_t, 20> t{};
+  t[0] = 1;
+  for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+  return t;
+}();
 
 struct MusterForm {
   int breite;
@@ -53,15 +59,9 @@ constexpr char kPaare[] =
 // How many digits `zahl` has, at least one: from its bits, log10(2) being
 // about 1233 / 4096, the number of digits or one more.
 int Ziffernzahl(std::uint64_t zahl) {
-  static constexpr auto kZehnHoch = [] {
-    std::array<std::uint64_t, 20> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
-    return t;
-  }();
   const std::uint64_t ungleichNull = zahl | 1;  // 0 has a digit as 1 has
   const int stufe = static_cast<int>(std::bit_width(ungleichNull)) * 1233 >> 12;
-  return stufe + 1 - (ungleichNull < kZehnHoch[static_cast<std::size_t>(stufe)] ? 1 : 0);
+  return stufe + 1 - (ungleichNull < kZehnerpotenz[static_cast<std::size_t>(stufe)] ? 1 : 0);
 }
 
 // The digits of `zahl` (at least one), written from the right so that they
