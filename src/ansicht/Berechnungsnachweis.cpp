@@ -7,6 +7,7 @@
 #include "ansicht/Seitenfelder.h"
 #include "ansicht/Zeitraumworte.h"
 #include "common/Cp437.h"
+#include "common/Textform.h"
 #include "common/Version.h"
 #include "engine/Abzuege.h"
 #include "engine/LohnEingaben.h"
@@ -124,15 +125,8 @@ std::optional<double> EuroBetrag(const Rechenwegzeile& zeile) {
 
 namespace {
 
-std::size_t Breite(std::string_view utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 std::string Rechts(const std::string& text, std::size_t breite) {
-  const std::size_t b = Breite(text);
+  const std::size_t b = Utf8Zeichenzahl(text);
   return b >= breite ? text : std::string(breite - b, ' ') + text;
 }
 
@@ -164,21 +158,21 @@ std::string NachweisText(const Berechnungsnachweis& b, std::size_t breite) {
   constexpr std::size_t kSpalte = 16;
   const std::size_t spalten = b.euro ? 2 * (kSpalte + 1) : kSpalte + 1;
   const std::size_t links = breite > spalten + 20 ? breite - spalten : 20;
-  std::string t = b.titel + "\n" + std::string(Breite(b.titel), '=') + "\n";
+  std::string t = b.titel + "\n" + std::string(Utf8Zeichenzahl(b.titel), '=') + "\n";
   for (const std::string& k : b.kopf) t += k + "\n";
   for (const Nachweisabschnitt& a : b.abschnitte) {
-    t += "\n" + a.titel + "\n" + std::string(Breite(a.titel), '-') + "\n";
+    t += "\n" + a.titel + "\n" + std::string(Utf8Zeichenzahl(a.titel), '-') + "\n";
     if (b.euro)
       t += std::string(links, ' ') + Rechts("DM", kSpalte + 1) + Rechts("Euro", kSpalte + 1) + "\n";
     for (const Rechenwegzeile& z : a.zeilen) {
       // A long text goes on in lines that begin with two blanks.
       std::vector<std::string> stuecke =
-          Umbrechen(z.text, [&](const std::string& s) { return Breite(s) + 3 <= links; });
+          Umbrechen(z.text, [&](const std::string& s) { return Utf8Zeichenzahl(s) + 3 <= links; });
       for (std::size_t i = 1; i < stuecke.size(); ++i) stuecke[i] = "  " + stuecke[i];
       for (std::size_t i = 0; i + 1 < stuecke.size(); ++i) t += stuecke[i] + "\n";
       std::string letzte = stuecke.back();
       if (!z.betrag.empty() || b.euro) {
-        letzte += std::string(links - std::min(links, Breite(letzte)), ' ');
+        letzte += std::string(links - std::min(links, Utf8Zeichenzahl(letzte)), ' ');
         letzte += Rechts(z.betrag, kSpalte + 1);
         if (const auto euro = b.euro ? EuroBetrag(z) : std::nullopt)
           letzte += Rechts(Dm(*euro), kSpalte + 1);

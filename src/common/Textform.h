@@ -15,6 +15,14 @@ namespace kalvora {
 // the Windows-1252 character it stands for.
 std::u32string Zeichen(std::string_view text);
 
+// How many characters a UTF-8 text has, the width it takes in a fixed-width
+// column: every byte that does not continue a character.
+constexpr std::size_t Utf8Zeichenzahl(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 // Whether `c` does not show: the format characters (zero-width space and
 // joiners, word joiner, byte order mark, soft hyphen, the marks of writing
 // direction) and the control characters other than tab, CR and LF.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/Muster.h"
+#include "common/Textform.h"
 #include "kurve/KurveAchsen.h"
 #include "kurve/KurveAusduennen.h"
 #include "kurve/KurveLagen.h"
@@ -248,9 +249,7 @@ Punkt Malfeld::AufSeite(Punkt wert) const {
 }
 
 double TextBreiteGeschaetzt(std::string_view text, const Schriftart& schrift, std::string_view) {
-  double zeichen = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) zeichen += 1;
+  const auto zeichen = static_cast<double>(Utf8Zeichenzahl(text));
   return zeichen * schrift.groesse * (schrift.fett ? 0.62 : 0.56);
 }
 

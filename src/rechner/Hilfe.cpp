@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/Textform.h"
 #include "rechner/Befehle.h"
 #include "rechner/Optionen.h"
 #include "rechner/Spaltenliste.h"
@@ -152,23 +153,17 @@ std::vector<std::string> Worte(std::string_view text, char auf = '[', char zu = 
   return worte;
 }
 
-// The width of `text` on a terminal: its UTF-8 characters.
-std::size_t Breite(std::string_view text) {
-  std::size_t breite = 0;
-  for (char c : text) breite += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return breite;
-}
-
 // One input column: its names, then its text broken into lines under the
 // column of texts, never within parentheses.
 std::string Spaltenabsatz(const Spaltenzeile& spalte) {
   std::string zeile = std::string(kEinzugSpalte, ' ') + spalte.namen;
-  zeile += Breite(zeile) < kEinzugSpaltentext ? std::string(kEinzugSpaltentext - Breite(zeile), ' ')
-                                              : std::string(3, ' ');
+  zeile += Utf8Zeichenzahl(zeile) < kEinzugSpaltentext
+               ? std::string(kEinzugSpaltentext - Utf8Zeichenzahl(zeile), ' ')
+               : std::string(3, ' ');
   std::string text;
   bool erstes = true;
   for (const std::string& w : Worte(spalte.text, '(', ')')) {
-    if (!erstes && Breite(zeile) + 1 + Breite(w) > kBreite) {
+    if (!erstes && Utf8Zeichenzahl(zeile) + 1 + Utf8Zeichenzahl(w) > kBreite) {
       text += zeile + "\n";
       zeile = std::string(kEinzugSpaltentext, ' ') + w;
     } else {
